@@ -1,0 +1,31 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// Digests, the two block ciphers of our file formats and Base64. Bytes travel as std::string. Safe from any thread.
+namespace engine::crypto {
+
+// Malformed Base64, a key of the wrong length, or cipher text that does not belong to the key.
+struct Error : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Both run in ECB mode with PKCS#7 padding and take a 16-byte key. Triple-DES uses the key's first half twice.
+enum class Cipher { Aes128, TripleDes };
+
+std::string Md5(std::string_view bytes);     // the 16 raw bytes
+std::string Md5Hex(std::string_view bytes);  // 32 lowercase digits
+
+std::string Encrypt(Cipher cipher, std::string_view plain, std::string_view key);
+std::string Decrypt(Cipher cipher, std::string_view secret, std::string_view key);
+
+// Standard alphabet, '=' padding, no line breaks. Reading skips white space and refuses anything else.
+std::string ToBase64(std::string_view bytes);
+std::string FromBase64(std::string_view text);
+
+// `digits` lowercase hexadecimal digits from the system's secure generator, which no game seed affects.
+std::string RandomHex(size_t digits);
+
+}  // namespace engine::crypto
