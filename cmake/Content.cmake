@@ -13,3 +13,5 @@ endfunction()
 add_content_step(pictures ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/content/pictures.py ${ASSETS}/art ${RESOURCES})
 
 add_content_step(data ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/content/data.py ${ASSETS} ${RESOURCES})
+
+add_content_step(sounds ${PYTHON} -B ${PROJECT_SOURCE_DIR}/tools/content/sounds.py ${ASSETS}/sounds ${RESOURCES})
