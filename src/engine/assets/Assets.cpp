@@ -1,0 +1,58 @@
+#include "engine/assets/Assets.h"
+
+#include <deque>
+#include <map>
+
+#include "engine/base/Frame.h"
+#include "engine/base/Log.h"
+#include "engine/base/Service.h"
+#include "engine/base/Time.h"
+#include "engine/system/Application.h"
+
+namespace engine {
+namespace {
+
+struct Library : Tracked {
+    struct Request {
+        std::int64_t frame;
+        Callback<> completion;
+    };
+
+    Library() { Frame::On(Phase::Completions, {this, &Library::Complete}); }
+
+    void Complete() {
+        while (!requests.empty() && requests.front().frame < Time::FrameCount()) {
+            const Callback<> completion = std::move(requests.front().completion);
+            requests.pop_front();
+            Guarded("a load completion", completion);
+        }
+    }
+
+    std::map<std::type_index, std::unordered_map<std::string, std::shared_ptr<const void>>> loaded;
+    std::deque<Request> requests;
+};
+
+}  // namespace
+
+std::filesystem::path Assets::Path(const std::string& key) {
+    return Application::ResourceFolder() / key;
+}
+
+std::shared_ptr<const void> Assets::detail::Get(std::type_index kind, const std::string& key, Loader load) {
+    auto& ofKind = Service<Library>().loaded[kind];
+    if (const auto found = ofKind.find(key); found != ofKind.end()) return found->second;
+    try {
+        return ofKind[key] = load(key);
+    } catch (const FatalError&) {
+        throw;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Cannot load {}: {}", key, error.what()));
+        return nullptr;
+    }
+}
+
+void Assets::detail::CompleteInLaterFrame(Callback<> completion) {
+    Service<Library>().requests.push_back({Time::FrameCount(), std::move(completion)});
+}
+
+}  // namespace engine

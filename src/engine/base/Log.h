@@ -1,0 +1,62 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+enum class LogLevel { Info, Warning, Error };
+
+// The log: every line goes to the log file, errors to the terminal as well. Safe from any thread.
+namespace Log {
+
+void Write(LogLevel level, std::string_view text);
+inline void Info(std::string_view text) {
+    Write(LogLevel::Info, text);
+}
+inline void Warning(std::string_view text) {
+    Write(LogLevel::Warning, text);
+}
+inline void Error(std::string_view text) {
+    Write(LogLevel::Error, text);
+}
+
+// Error lines so far, and exceptions that were dropped without one.
+int ErrorCount();
+void CountSilentError();
+
+// Starts afresh. With `verbose` the terminal gets every line.
+void Open(const std::filesystem::path& file, bool verbose);
+// Hands every line to `watcher` too, under the log's lock, until it is replaced.
+void Watch(std::function<void(LogLevel, std::string_view)> watcher);
+
+}  // namespace Log
+
+struct FatalError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Ends a run that cannot go on: the program prints `message` (one line: which file, and why) and exits with 1.
+// Throws FatalError, to leave the work at hand.
+[[noreturn]] void Fatal(const std::string& message);
+// The first message given to Fatal since the log was opened, or the empty text.
+std::string FatalMessage();
+
+// Runs `work`; an exception is logged as an error and goes no further.
+template <class Work>
+void Guarded(std::string_view what, Work&& work) {
+    try {
+        work();
+    } catch (const FatalError&) {
+        // Already recorded; the main loop ends the run.
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Exception in {}: {}", what, error.what()));
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+
+#include "engine/scene/SceneObject.h"
+
+namespace engine {
+
+// Behaviour or looks attached to a scene object, which owns it. It has no object yet in its constructor: set-up
+// belongs in OnCreate. An exception in a hook is logged, and the frame goes on.
+class Component : public Tracked {
+public:
+    SceneObject& Object() const { return *object; }
+    const std::string& Name() const { return object->name; }
+    Vec2 Position() const { return object->Position(); }
+
+    bool IsEnabled() const { return enabled; }
+    void SetEnabled(bool on);
+    // Enabled, on an active object, and not destroyed.
+    bool IsActiveAndEnabled() const { return awake; }
+
+    // Removes this component alone, at once.
+    void DestroyComponent();
+
+protected:
+    // Inside Add, or inside instantiation once the whole template is built; on inactive objects too.
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    // Once, before the first update.
+    virtual void OnStart() {}
+    virtual void OnDisable() {}
+    // Handles to it, and to all that is destroyed with it, still work here.
+    virtual void OnDestroy() {}
+    virtual void OnParentChanged() {}
+
+private:
+    // Override these as any other hook. They are private as the empty ones take the component off their list.
+    virtual void OnFixedUpdate() { wantsFixedUpdate = false; }
+    virtual void OnUpdate() { wantsUpdate = false; }
+    virtual void OnLateUpdate() { wantsLateUpdate = false; }
+
+    friend class SceneObject;
+    friend class SceneState;
+
+    void Call(void (Component::*hook)());
+    void RefreshAwake();
+    void RunDestroyHooks();
+
+    SceneObject* object = nullptr;
+    bool enabled = true;
+    bool created = false;
+    bool awake = false;
+    bool startQueued = false;
+    bool dying = false;
+    bool wantsFixedUpdate = true;
+    bool wantsUpdate = true;
+    bool wantsLateUpdate = true;
+};
+
+template <class T>
+Handle<T> SceneObject::Get() const {
+    for (const auto& component : components) {
+        if (T* found = dynamic_cast<T*>(component.get())) return {found, *component};
+    }
+    return nullptr;
+}
+
+template <class T>
+Handle<T> SceneObject::GetInParents() const {
+    for (const SceneObject* object = this; object; object = object->parent) {
+        if (const Handle<T> found = object->Get<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+Handle<T> SceneObject::GetInChildren() const {
+    Handle<T> found = Get<T>();
+    for (std::size_t i = 0; !found && i < children.size(); ++i) found = children[i]->GetInChildren<T>();
+    return found;
+}
+
+template <class T>
+std::vector<Handle<T>> SceneObject::GetAllInChildren() {
+    std::vector<Handle<T>> all;
+    for (const Handle<Component>& component : ComponentsBelow()) {
+        if (const Handle<T> found = component.As<T>()) all.push_back(found);
+    }
+    return all;
+}
+
+}  // namespace engine

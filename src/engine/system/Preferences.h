@@ -1,0 +1,23 @@
+#pragma once
+
+#include <string>
+
+// Small values that outlast the run, in preferences.json in the data folder, written whenever one changes.
+// A value of another kind than the one asked for reads as the fallback. Safe from any thread.
+namespace engine::Preferences {
+
+bool Has(const std::string& key);
+std::string GetString(const std::string& key, const std::string& fallback = "");
+int GetInt(const std::string& key, int fallback = 0);
+float GetFloat(const std::string& key, float fallback = 0);
+
+void SetString(const std::string& key, const std::string& value);
+void SetInt(const std::string& key, int value);
+void SetFloat(const std::string& key, float value);
+void Delete(const std::string& key);
+void DeleteAll();
+
+// For the engine. A damaged file is fatal, and stays as it is.
+void Load();
+
+}  // namespace engine::Preferences

@@ -1,0 +1,118 @@
+#include "engine/scene/Scene.h"
+
+#include <gmock/gmock.h>
+
+#include "engine/assets/Template.h"
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using testing::ElementsAre;
+using SceneTest = EngineTest;
+using Story = std::vector<std::string>;
+
+struct Probe : Component {
+    explicit Probe(Story& story) : story(story) {}
+    void Tell(const char* what) { story.push_back(Name() + " " + what); }
+    void OnCreate() override { Tell(partner ? "created with partner" : "created"); }
+    void OnEnable() override { Tell("enabled"); }
+    void OnStart() override { Tell("started"); }
+    void OnDisable() override { Tell("disabled"); }
+    void OnDestroy() override { Tell("destroyed"); }
+    void OnUpdate() override { onUpdate(); }
+
+    Story& story;
+    Handle<SceneObject> partner;
+    Callback<> onUpdate;
+};
+
+TEST_F(SceneTest, HooksRunInOrderOnceTheWholeTemplateIsBuilt) {
+    Story story;
+    Handle<SceneObject> root = Scene::Build("a", [&](Builder root) {
+        auto& probe = root.Add<Probe>(story);
+        probe.partner = root.Child("b").Inactive();
+        probe.partner->Add<Probe>(story);
+    });
+    EXPECT_THAT(std::exchange(story, {}), ElementsAre("a created with partner", "b created", "a enabled"));
+
+    Step(2);
+    root->Find("b")->SetActive(true);
+    Step();
+    root->Destroy();
+    EXPECT_THAT(story, ElementsAre("a started", "b enabled", "b started", "a disabled", "a destroyed", "b disabled",
+                                   "b destroyed"));
+    EXPECT_FALSE(root);
+    EXPECT_THROW(root->Position(), std::logic_error);
+}
+
+TEST_F(SceneTest, AnObjectMayDestroyItselfOrThrowInItsUpdate) {
+    Story story;
+    auto& thrower = Scene::Create("thrower").Add<Probe>(story);
+    thrower.onUpdate = {thrower, [] { throw std::runtime_error("oops"); }};
+    auto& quitter = Scene::Create("quitter").Add<Probe>(story);
+    quitter.onUpdate = {quitter, [&] {
+                            quitter.Object().Destroy();
+                            quitter.Tell("still readable");
+                        }};
+    const Handle<Probe> stale = quitter;
+
+    Step();
+    Scene::Create("takes the slot");
+
+    EXPECT_EQ(story.back(), "quitter still readable");
+    EXPECT_FALSE(stale);
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("oops")));
+    Stop();
+}
+
+TEST_F(SceneTest, ReparentingKeepsTheChosenPlacementAndInheritsTheActiveFlag) {
+    SceneObject& parent = Scene::Build("parent", [](Builder root) { root.At(10, 0).Rotated(90).Scaled(2).Inactive(); });
+    SceneObject& child = Scene::Build("child", [](Builder root) { root.At(10, 4); });
+
+    child.SetParent(parent);
+    EXPECT_LT(Distance(child.LocalPosition(), {2, 0}), 1e-5f);
+    EXPECT_EQ(child.LocalScale(), Vec2(0.5f, 0.5f));
+    EXPECT_FALSE(child.IsActive());
+    EXPECT_THROW(parent.SetParent(child), std::logic_error);
+
+    parent.SetLocalPosition({0, 0});
+    EXPECT_LT(Distance(child.Position(), {0, 4}), 1e-5f);
+    child.SetParent(nullptr, Keep::Local);
+    EXPECT_LT(Distance(child.Position(), {2, 0}), 1e-5f);
+    EXPECT_TRUE(child.IsActive());
+}
+
+TEST_F(SceneTest, ASceneLoadSparesOnlyKeptObjects) {
+    Scene::Define(1, [] { Scene::Create("new"); });
+    Scene::Create("kept").KeepAcrossScenes();
+    Scene::Create("old");
+    Scene::Load(1);
+    Step();
+    EXPECT_TRUE(Scene::Find("kept") && Scene::Find("new"));
+    EXPECT_EQ(Scene::ObjectCount(), 2);
+}
+
+const RegisterTemplates templates{{"Test/Crate.prefab", [](Builder root) { root.Child("Lid"); }}};
+
+TEST_F(SceneTest, LoadsCompleteLaterInOrderAndNeverForADeadOwner) {
+    Story story;
+    SceneObject& doomed = Scene::Create("doomed");
+    const auto load = [&](Owner owner, const std::string& key) {
+        Assets::Load<Template>(key, {owner, [&](Asset<Template> loaded) {
+                                         story.push_back(loaded ? Scene::Copy(loaded->Instantiate()).name : "nothing");
+                                     }});
+    };
+    load(Scene::Root(), "Test/Missing.prefab");
+    load(doomed, "Test/Crate.prefab");
+    load(Scene::Root(), "Test/Crate.prefab");
+    doomed.Destroy();
+    EXPECT_TRUE(story.empty());
+
+    Step();
+    EXPECT_THAT(story, ElementsAre("nothing", "Crate"));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Test/Missing.prefab")));
+}
+
+}  // namespace
+}  // namespace engine
