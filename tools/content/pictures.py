@@ -6,6 +6,7 @@
 
 import base64
 import hashlib
+import itertools
 import json
 import os
 import subprocess
@@ -45,6 +46,14 @@ def shared_markup(sheet):
     return used + markup(element for element in root if not element.get("data-key"))
 
 
+def variants(text):
+    """The name and the classes of each picture that a symbol stands for."""
+    if text == "sides":
+        joins = (sides for count in range(5) for sides in itertools.combinations("nesw", count))
+        return [("".join(sides) or "o", " ".join(f"join-{side}" for side in sides)) for sides in joins]
+    return [variant.partition("=")[::2] for variant in text.strip().rstrip(";").split(";")]
+
+
 def read_sheet(sheet):
     shared = shared_markup(COMMON) + shared_markup(sheet)
     for symbol in (element for element in parse(sheet) if element.get("data-key")):
@@ -53,10 +62,10 @@ def read_sheet(sheet):
         facts = {
             "size": [width, height],
             "pivot": [0.5, 0.5] if left == top == 0 else [-left / width, (top + height) / height],
+            "density": scale,
             "border": [float(side) for side in symbol.get("data-border", "0 0 0 0").split()],
         }
-        for variant in symbol.get("data-variants", "").strip().rstrip(";").split(";"):
-            name, _, classes = variant.partition("=")
+        for name, classes in variants(symbol.get("data-variants", "")):
             svg = (
                 f'<svg xmlns="{SVG}" viewBox="{symbol.get("viewBox")}" width="{round(width * scale)}" '
                 f'height="{round(height * scale)}" class="{symbol.get("class", "")} {classes.strip()}" '

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/assets/Assets.h"
+#include "engine/base/Math.h"
+
+namespace engine {
+
+// A picture: Assets::Get<Sprite>("Assets/Asset/….png"). Loading one reads only its measures; the pixels are read
+// when it is first drawn. Lengths are in pixels of its source, which are canvas pixels at a scale of 1.
+class Sprite {
+public:
+    struct Border {
+        float left = 0, top = 0, right = 0, bottom = 0;
+    };
+
+    static Asset<Sprite> Load(const std::string& key);
+    static bool Exists(const std::string& key);
+    // In alphabetical order.
+    static std::vector<std::string> KeysStartingWith(const std::string& prefix);
+
+    // The picture's rectangle with its pivot at the origin.
+    Box Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }
+    bool HasBorder() const { return border.left + border.top + border.right + border.bottom > 0; }
+
+    std::string key;
+    Vec2 size{0, 0};
+    Vec2 pivot{0.5f, 0.5f};  // From the bottom left, as a share of the size.
+    Border border;           // What nine-slicing does not stretch.
+    float density = 1;       // Pixels in the file to one of the source.
+    int index = 0;           // Its place among all pictures.
+};
+
+}  // namespace engine

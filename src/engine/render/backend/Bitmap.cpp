@@ -1,0 +1,84 @@
+#include "engine/render/backend/Bitmap.h"
+
+#include <SDL_image.h>
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "engine/render/backend/Sdl.h"
+
+namespace engine {
+namespace {
+
+using Pixel = Bitmap::Pixel;
+
+template <class PixelAt>
+Bitmap Generate(int width, int height, PixelAt pixelAt) {
+    Bitmap bitmap(width, height, {});
+    Pixel* out = bitmap.pixels.data();
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) *out++ = pixelAt(x, y);
+    }
+    return bitmap;
+}
+
+Pixel Scaled(Pixel pixel, int numerator, int denominator) {
+    auto scale = [&](int channel) { return uint8_t((channel * numerator + denominator / 2) / denominator); };
+    return {scale(pixel.r), scale(pixel.g), scale(pixel.b), pixel.a};
+}
+
+}  // namespace
+
+Bitmap::Bitmap(int width, int height, Pixel fill)
+    : width(width), height(height), pixels(size_t(width) * height, fill) {}
+
+Bitmap::Bitmap(SDL_Surface& surface) {
+    SdlPtr<SDL_Surface> rgba(SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
+    if (!rgba) throw std::runtime_error(SDL_GetError());
+    *this = Generate(rgba->w, rgba->h, [&](int x, int y) {
+        Pixel pixel = static_cast<const Pixel*>(rgba->pixels)[y * (rgba->pitch / sizeof(Pixel)) + x];
+        return pixel.a == 255 ? pixel : Scaled(pixel, pixel.a, 255);
+    });
+}
+
+Bitmap Bitmap::Read(const std::filesystem::path& file) {
+    SdlPtr<SDL_Surface> surface(IMG_Load(file.c_str()));
+    if (!surface) throw std::runtime_error(fmt::format("{}: {}", file.string(), SDL_GetError()));
+    return Bitmap(*surface);
+}
+
+Pixel Bitmap::At(int x, int y) const {
+    return pixels[size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
+}
+
+Bitmap Bitmap::Halved() const {
+    return Generate((width + 1) / 2, (height + 1) / 2, [&](int x, int y) {
+        const Pixel block[] = {At(2 * x, 2 * y), At(2 * x + 1, 2 * y), At(2 * x, 2 * y + 1), At(2 * x + 1, 2 * y + 1)};
+        auto mean = [&](uint8_t Pixel::*channel) {
+            return uint8_t((block[0].*channel + block[1].*channel + block[2].*channel + block[3].*channel + 2) / 4);
+        };
+        return Pixel{mean(&Pixel::r), mean(&Pixel::g), mean(&Pixel::b), mean(&Pixel::a)};
+    });
+}
+
+Bitmap Bitmap::Greyed() const {
+    return Generate(width, height, [&](int x, int y) {
+        Pixel pixel = At(x, y);
+        auto luma = uint8_t((77 * pixel.r + 150 * pixel.g + 29 * pixel.b) >> 8);
+        return Pixel{luma, luma, luma, pixel.a};
+    });
+}
+
+Bitmap Bitmap::Padded() const {
+    return Generate(width + 2, height + 2, [&](int x, int y) { return At(x - 1, y - 1); });
+}
+
+Bitmap Bitmap::Unmultiplied() const {
+    return Generate(width, height, [&](int x, int y) {
+        Pixel pixel = At(x, y);
+        return pixel.a == 0 ? pixel : Scaled(pixel, 255, pixel.a);
+    });
+}
+
+}  // namespace engine
