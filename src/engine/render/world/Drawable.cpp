@@ -13,10 +13,7 @@ constexpr float UsualReach = 5;
 }  // namespace
 
 Handle<SortingGroup> Drawable::Group() const {
-    if (ignoresGroup) return nullptr;
-    if (!groupKnown) group = Object().GetInParents<SortingGroup>();
-    groupKnown = true;
-    return group;
+    return ignoresGroup ? nullptr : Object().GetInParents<SortingGroup>();
 }
 
 bool Drawable::MayShowIn(const Box& area) const {
@@ -28,7 +25,6 @@ Affine Drawable::PixelsToCanvas(const View& view) const {
 }
 
 void Drawable::OnEnable() {
-    groupKnown = false;
     Service<Stage>().Add(*this);
 }
 

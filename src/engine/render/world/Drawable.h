@@ -15,7 +15,7 @@ struct View {
 };
 
 // Base of all that is drawn in the world. Higher orders cover lower ones; within an order, what stands lower on the
-// screen is in front. A class that overrides OnEnable, OnDisable or OnParentChanged calls the one here as well.
+// screen is in front. A class that overrides OnEnable or OnDisable calls the one here as well.
 class Drawable : public Component {
 public:
     int order = 0;
@@ -37,14 +37,11 @@ protected:
 
     void OnEnable() override;
     void OnDisable() override;
-    void OnParentChanged() override { groupKnown = false; }
 
 private:
     friend class Stage;
 
     std::size_t stageIndex = 0;
-    mutable Handle<SortingGroup> group;
-    mutable bool groupKnown = false;
 };
 
 }  // namespace engine
