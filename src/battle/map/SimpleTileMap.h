@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace game {
+
+struct Pos {
+    static constexpr float Nowhere = 999;
+
+    float X = Nowhere;
+    float Y = Nowhere;
+};
+
+// One layer of a map file.
+struct SimpleTile {
+    bool IsRoom() const { return roomPos.X != Pos::Nowhere; }
+
+    std::string name;
+    float x = 0;
+    int renderOrder = 0;
+    bool havCollider = false;
+    Pos roomPos;  // of the room's digging tower, in the world
+    int layer = 0;
+    std::vector<std::pair<Vec2Int, std::string>> tiles;  // cells and the names of their tiles
+};
+
+// The content of a map file: its layers, in the order in which they are made.
+struct SimpleTileMap {
+    // Throws when the text is no map.
+    static SimpleTileMap FromJson(const std::string& text);
+    std::string ToJson() const;
+
+    // Replaces the layer of that name where it stands, or adds it at the end.
+    void Put(SimpleTile layer);
+
+    std::vector<SimpleTile> tiles;
+};
+
+}  // namespace game
