@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -12,6 +13,10 @@ public:
     TavoObject(const TavoObject&) = delete;
     TavoObject& operator=(const TavoObject&) = delete;
     virtual ~TavoObject() = default;
+
+    // The asset is named after the key's file and read from resources/tables/. The game cannot run without its
+    // tables, so a failure is fatal.
+    static std::shared_ptr<const TavoObject> Load(const std::string& key);
 
     const std::string name;
 };

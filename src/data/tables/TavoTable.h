@@ -16,8 +16,8 @@ namespace game {
 class TavoTable : public TavoObject {
 public:
     // Fills the columns from CSV text with a header row. A missing column, a short row or a cell that is not the
-    // number it should be throws an error that names `file`, the line and the column.
-    void Read(std::string_view text, const std::string& file);
+    // number it should be throws an error that names the line and the column.
+    void Read(std::string_view text);
 
     void InitKeyMap() const;
 

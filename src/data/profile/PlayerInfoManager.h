@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/Singleton.h"
+#include "data/profile/PlayerInfo.h"
+
+namespace game {
+
+// The user's saved record and gems. The tables must be loaded before the first access, which may make a new profile.
+class PlayerInfoManager : public Singleton<PlayerInfoManager> {
+public:
+    void Initialize() override;
+
+    // The record inside the save data itself; call SaveData after changing it.
+    PlayerInfo& Player();
+
+    // Adds `gem`, which may be negative, or with `isInit` makes it the total. Posts GemUpdate.
+    void UpdateGem(int gem, bool isInit = false);
+    bool GemIsEnough(int gem);
+    void SaveData();
+};
+
+}  // namespace game
