@@ -1,0 +1,12 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/system/Settings.h"
+
+namespace game {
+
+// Hands resources/config/<name>.json to `read`. A missing or malformed file, or an exception in `read`, ends the run.
+void ReadConfigFile(const std::string& name, const std::function<void(const engine::Json&)>& read);
+
+}  // namespace game

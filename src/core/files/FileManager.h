@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+// Map and data files, enciphered under the setting data_key. A copy in the data folder's "Map" or "Data" takes
+// the place of the one shipped in the resource folder's. The callbacks run inside the call; a file that is in
+// neither place throws.
+namespace game::FileManager {
+
+enum class FileType { None, Data, Map };
+
+// The deciphered text of a map file; empty, after an error in the log, when the file is damaged.
+void GetData(const std::string& fileName, const Callback<const std::string&>& onDone);
+// The text of a data file, still enciphered.
+void LoadData(const std::string& fileName, const Callback<const std::string&>& onDone);
+// The folder must exist. On a failure, which throws, the old file stays as it was.
+void SaveData(const std::filesystem::path& folder, const std::string& fileName, const std::string& text);
+bool HasData(const std::filesystem::path& folder, const std::string& fileName);
+
+std::filesystem::path GetValidPath(const std::string& fileName, FileType type);
+std::string Encryption(const std::string& text);
+std::string Declassify(const std::string& text);
+
+}  // namespace game::FileManager

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include <string>
+
+// The map editor's language choice, kept in the preferences, and its own table of texts.
+namespace game::LanguageManager {
+
+// Language codes as the preferences hold them.
+inline constexpr int English = 10;
+inline constexpr int ChineseSimplified = 40;
+inline constexpr const char* ErrorTest = "键不正确或文字丢失";
+
+// Throws on a missing table, a short row or a repeated key.
+void Init();
+// Does not read the table again.
+void ChangeLanguage(int languageType);
+
+// ErrorTest for a key that the table lacks.
+std::string GetStr(const std::string& key);
+
+template <class... Args>
+std::string GetStrFormat(const std::string& key, const Args&... args) {
+    const std::string text = GetStr(key);
+    return text.empty() ? ErrorTest : fmt::format(fmt::runtime(text), args...);
+}
+
+}  // namespace game::LanguageManager

@@ -1,0 +1,91 @@
+#pragma once
+
+#include "core/saves/SaveDataConfig.h"
+#include "core/saves/SaveJsonData.h"
+#include "core/singletons/MonoSingleton.h"
+
+namespace game {
+
+class SaveVersion;
+
+// The only way to read and write save records. Each is one enciphered file in the data folder's "Save"; dirty
+// records are written in the next frame and at shutdown, and a failed write leaves the old file. Main thread only.
+//
+//     const auto settings = SaveDataMgr::Instance().LoadData<SettingData>();
+//     settings->mute = true;
+//     settings->SetDirty();
+class SaveDataMgr : public MonoSingleton<SaveDataMgr> {
+public:
+    using VersionChange = Callback<const std::string& /*old*/, const std::string& /*current*/>;
+
+    // The version is checked when the manager is made, so the callback comes too late for one that already exists.
+    static void Initialize(VersionChange onChange);
+
+    // The same record for the rest of the run: from its file, or the first-run default. A damaged file ends the
+    // run (FatalError) and stays as it is.
+    template <class T>
+    std::shared_ptr<T> LoadData() {
+        return std::static_pointer_cast<T>(Load(typeid(T), std::make_shared<T>()));
+    }
+    // Replaces the record by the one in `content`, the text of a record file, and writes it at once. An empty text
+    // changes nothing; a malformed one throws.
+    template <class T>
+    std::shared_ptr<T> LoadData(const std::string& content) {
+        return std::static_pointer_cast<T>(Import(typeid(T), std::make_shared<T>(), content));
+    }
+    // Marks the record dirty, if it is loaded.
+    template <class T>
+    void SaveData() {
+        if (const Record record = Loaded(typeid(T))) record->SetDirty();
+    }
+
+    // The text of the record's file.
+    std::string EncryptData(const SaveJsonData& record) const;
+    // These write at once, and throw on a failure.
+    void RealSaveData(const SaveJsonData& record) const { RealSaveData(ROOTPATH(), record, ""); }
+    void RealSaveData(const std::filesystem::path& folder, const SaveJsonData& record,
+                      const std::string& extension) const;
+
+    // The loaded records and the version go to, and come back from, the data folder's "BackUp".
+    bool BackUp();
+    bool LoadBackUp();
+    static void ClearAllDataInRuntime(bool containBackUp);
+
+    std::shared_ptr<SaveVersion> GetVersion();
+    std::string SAVE_DATA_VERSION() const;
+    void InitSaveVersion();
+    void JudgeSaveVersionChange(const VersionChange& onChange);
+    // By the first of three parts that differs; false when either is malformed.
+    static bool VersionLessThan(const std::string& version, const std::string& reference);
+
+    // An empty input gives the empty text.
+    static std::string AesEncrypt(const std::string& text, const std::string& key);
+    static std::string AesDecrypt(const std::string& text, const std::string& key);
+
+    static std::filesystem::path ROOTPATH();
+    static std::filesystem::path FILEPATH(const std::string& name) { return ROOTPATH() / name; }
+    static std::filesystem::path BACKUPFILEPATH(const std::string& name) { return BackUpPath() / name; }
+    static void InitSaveDir();
+
+private:
+    using Record = std::shared_ptr<SaveJsonData>;
+
+    void SetUp() override;
+    void OnUpdate() override { Flush(); }
+    void OnDestroy() override { Flush(); }
+
+    void Flush();
+    Record Loaded(std::type_index type) const;
+    Record Load(std::type_index type, Record blank);
+    Record Import(std::type_index type, Record blank, const std::string& content);
+    // False when there is no file.
+    bool ReadFile(SaveJsonData& record) const;
+    void Parse(const std::string& content, SaveJsonData& record) const;
+    static std::filesystem::path BackUpPath();
+
+    SaveDataConfig Config;
+    std::vector<std::pair<std::type_index, Record>> saveDataDic;
+    std::shared_ptr<SaveVersion> curVersionFile;
+};
+
+}  // namespace game
