@@ -1,0 +1,10 @@
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+Rect& Widget::GetRect() const {
+    if (!rect) rect = Rect::Of(Object());
+    return *rect;
+}
+
+}  // namespace engine

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/ui/Graphic.h"
+
+namespace engine {
+
+class Sprite;
+
+// A texture over its rectangle, which may repeat and scroll.
+class RawImage final : public Graphic {
+public:
+    Asset<Sprite> texture;
+    // Repeats the texture at its own size instead of stretching it once over the rectangle.
+    bool tiled = false;
+    // In lengths of the texture, which wraps round. A growing x moves the picture to the left.
+    Vec2 offset{0, 0};
+
+private:
+    void OnDraw(Painter& painter, const Paint& paint) override;
+};
+
+}  // namespace engine
