@@ -29,7 +29,7 @@ protected:
     virtual void OnDisable() {}
     // Handles to it, and to all that is destroyed with it, still work here.
     virtual void OnDestroy() {}
-    virtual void OnParentChanged() {}
+    virtual void OnParentChanged(Keep) {}
 
 private:
     // Override these as any other hook. They are private as the empty ones take the component off their list.

@@ -89,7 +89,7 @@ void SceneObject::SetParent(Handle<SceneObject> newParent, Keep keep) {
         SetRotation(rotation);
         if (const Vec2 above = target.WorldScale(); above.x != 0 && above.y != 0) SetLocalScale(scale / above);
     }
-    for (std::size_t i = 0; i < components.size(); ++i) components[i]->Call(&Component::OnParentChanged);
+    for (std::size_t i = 0; i < components.size(); ++i) components[i]->OnParentChanged(keep);
     RefreshActive();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/render/Painter.h"
+#include "engine/render/Stage.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Mask.h"
@@ -12,7 +13,9 @@
 namespace engine {
 namespace {
 
-struct Canvases {
+struct Canvases : Tracked {
+    Canvases() { Service<Stage>().AddOverlay({this, &Canvas::DrawAll}); }
+
     std::vector<Handle<Canvas>> all;
 };
 

@@ -11,9 +11,13 @@ UiBuilder::UiBuilder(Builder builder) : Builder(builder) {
     if (!Object().Get<Rect>()) Rect::Of(Object()).Stretch();
 }
 
-UiBuilder UiBuilder::Part(std::string_view path) const { return Builder(*Object().Find(path)); }
+UiBuilder UiBuilder::Part(std::string_view path) const {
+    return Builder(*Object().Find(path));
+}
 
-UiBuilder UiBuilder::Child(std::string name) const { return Builder::Child(std::move(name)); }
+UiBuilder UiBuilder::Child(std::string name) const {
+    return Builder::Child(std::move(name));
+}
 
 UiBuilder UiBuilder::Child(std::string name, const BuildFunction& build) const {
     return Builder::Child(std::move(name), build);
@@ -122,7 +126,9 @@ UiBuilder UiBuilder::Filled(FillFrom from, float amount) const {
     return *this;
 }
 
-UiBuilder UiBuilder::Masked() const { return With<Mask>(); }
+UiBuilder UiBuilder::Masked() const {
+    return With<Mask>();
+}
 
 UiBuilder UiBuilder::Group(bool shown) const {
     Object().GetOrAdd<CanvasGroup>().SetShown(shown);

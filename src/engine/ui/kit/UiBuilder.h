@@ -34,10 +34,7 @@ public:
         return *Object().Get<T>();
     }
     template <class T>
-        requires(!std::same_as<T, SceneObject>)
-    operator Handle<T>() const {
-        return Get<T>();
-    }
+    requires(!std::same_as<T, SceneObject>) operator Handle<T>() const { return Get<T>(); }
     template <class T, class... Args>
     UiBuilder With(Args&&... args) const {
         Add<T>(std::forward<Args>(args)...);

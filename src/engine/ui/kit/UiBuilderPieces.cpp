@@ -30,7 +30,9 @@ UiBuilder UiBuilder::Pattern(std::string name, const std::string& picture) const
     return child;
 }
 
-UiBuilder UiBuilder::Plate(std::string name, Skin skin) const { return Child(std::move(name)).Skinned(skin); }
+UiBuilder UiBuilder::Plate(std::string name, Skin skin) const {
+    return Child(std::move(name)).Skinned(skin);
+}
 
 UiBuilder UiBuilder::Solid(std::string name, Color color) const {
     const UiBuilder child = Child(std::move(name));
@@ -46,7 +48,9 @@ UiBuilder UiBuilder::Label(std::string name, Font font) const {
 
 UiBuilder UiBuilder::Field(std::string name, const std::string& placeholder) const {
     const UiBuilder plate = Plate(std::move(name), Skin::Paper);
-    const auto line = [&](std::string part) { return plate.Label(std::move(part), Font::Ink).Align(TextAlign::Left).Fill(30, 6, 30, Lip); };
+    const auto line = [&](std::string part) {
+        return plate.Label(std::move(part), Font::Ink).Align(TextAlign::Left).Fill(30, 6, 30, Lip);
+    };
     auto& field = plate.Add<TextField>();
     field.placeholder = line("Placeholder").Says(placeholder).Alpha(0.4f);
     const UiBuilder label = line("Text");

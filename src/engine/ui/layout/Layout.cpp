@@ -28,7 +28,9 @@ void RebuildLayout(SceneObject& object) {
     }
 }
 
-void Layout::OnCreate() { Frame::On(Phase::Layout, {this, &Layout::RunIfOutermost}); }
+void Layout::OnCreate() {
+    Frame::On(Phase::Layout, {this, &Layout::RunIfOutermost});
+}
 
 void Layout::RunIfOutermost() {
     if (!Object().IsActive() || Object().Get<Layout>() != this) return;

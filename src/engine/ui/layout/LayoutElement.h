@@ -16,7 +16,8 @@ public:
     bool ignored = false;
 
     void FitSelf(int axis) override {
-        if (const float length = axis == 0 ? preferredWidth : preferredHeight; length >= 0) GetRect().SetLength(axis, length);
+        if (const float length = axis == 0 ? preferredWidth : preferredHeight; length >= 0)
+            GetRect().SetLength(axis, length);
     }
 };
 

@@ -21,7 +21,9 @@ float LayoutGroup::Extent(const std::vector<Rect*>& items, int axis) const {
     return RunsAlong(axis) && !items.empty() ? sum - spacing : longest;
 }
 
-float LayoutGroup::PreferredLength(int axis) const { return Extent(Items(), axis) + padding.Along(axis); }
+float LayoutGroup::PreferredLength(int axis) const {
+    return Extent(Items(), axis) + padding.Along(axis);
+}
 
 void LayoutGroup::ShareSpareRoom(const std::vector<Rect*>& items, int axis, float room) const {
     float weights = 0, spare = room + spacing;

@@ -27,8 +27,10 @@ bool IsHit(const SceneObject& object, Vec2 point) {
 Handle<SceneObject> TopmostIn(SceneObject& object, Vec2 point, const SceneObject* held) {
     if (!object.IsActive()) return nullptr;
     if (const auto canvas = object.Get<Canvas>(); canvas && !canvas->IsEnabled()) return nullptr;
-    if (const auto group = object.Get<CanvasGroup>(); group && group->IsEnabled() && !group->blocksPointer) return nullptr;
-    if (const auto mask = object.Get<Mask>(); mask && mask->IsEnabled() && !mask->GetRect().Contains(point)) return nullptr;
+    if (const auto group = object.Get<CanvasGroup>(); group && group->IsEnabled() && !group->blocksPointer)
+        return nullptr;
+    if (const auto mask = object.Get<Mask>(); mask && mask->IsEnabled() && !mask->GetRect().Contains(point))
+        return nullptr;
 
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
         if (const Handle<SceneObject> hit = TopmostIn(object.ChildAt(i), point, held)) return hit;
@@ -74,7 +76,8 @@ std::vector<Handle<SceneObject>> Clickables() {
     std::vector<Handle<SceneObject>> found;
     for (const Handle<Canvas>& canvas : Canvas::Roots()) {
         canvas->Object().Visit([&](SceneObject& object) {
-            if (object.IsActive() && Receiver<ClickHandler>(object) == &object && TapPoint(object)) found.push_back(object);
+            if (object.IsActive() && Receiver<ClickHandler>(object) == &object && TapPoint(object))
+                found.push_back(object);
         });
     }
     return found;

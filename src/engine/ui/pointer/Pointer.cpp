@@ -28,7 +28,9 @@ Pointer::Pointer() {
     Frame::On(Phase::Pointer, {this, &Pointer::Update});
 }
 
-bool Pointer::IsOverUi() const { return bool(HitTest::TopmostAt(Service<Input>().PointerPosition())); }
+bool Pointer::IsOverUi() const {
+    return bool(HitTest::TopmostAt(Service<Input>().PointerPosition()));
+}
 
 void Pointer::Update() {
     const std::optional<Touch> touch = Service<Input>().FirstTouch();
@@ -66,7 +68,8 @@ void Pointer::Move() {
 void Pointer::Release() {
     // A button that shrinks under a resting finger is still the one that is tapped.
     const Handle<SceneObject> under = HitTest::TopmostAt(event.position, travelled ? nullptr : hit.Get());
-    if (!under || !HitTest::IsInteractable(*under) || HitTest::Receiver<ClickHandler>(under) != clicked) clicked = nullptr;
+    if (!under || !HitTest::IsInteractable(*under) || HitTest::Receiver<ClickHandler>(under) != clicked)
+        clicked = nullptr;
 
     Send(std::exchange(pressed, nullptr), &PressHandler::OnPointerUp, event);
     Send(std::exchange(clicked, nullptr), &ClickHandler::OnPointerClick, event);

@@ -2,13 +2,19 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/backend/Bitmap.h"
 
 namespace engine {
 namespace {
 
-bool IsSliced(const Sprite& sprite) {
-    return sprite.border.left + sprite.border.top + sprite.border.right + sprite.border.bottom > 0;
-}
+struct Silhouette {
+    static Asset<Silhouette> Load(const std::string& key) {
+        return std::make_shared<Silhouette>(Silhouette{Bitmap::Read(Assets::Path(key))});
+    }
+    float AlphaAt(Vec2 uv) const { return pixels.At(uv.x * pixels.width, (1 - uv.y) * pixels.height).a / 255.0f; }
+
+    Bitmap pixels;
+};
 
 }  // namespace
 
@@ -19,12 +25,14 @@ void Image::SetNativeSize() {
 bool Image::HasHoleAt(Vec2 localPoint) const {
     if (alphaHitThreshold <= 0 || !sprite) return false;
     const Box area = Area();
-    return !area.Contains(localPoint) || sprite->AlphaAt((localPoint - area.min) / area.Size()) < alphaHitThreshold;
+    if (!area.Contains(localPoint)) return true;
+    const Asset<Silhouette> silhouette = Assets::Get<Silhouette>(sprite->key);
+    return silhouette && silhouette->AlphaAt((localPoint - area.min) / area.Size()) < alphaHitThreshold;
 }
 
 Box Image::Area() const {
     const Box box = GetRect().LocalBox();
-    if (!keepAspect || !sprite || IsSliced(*sprite)) return box;
+    if (!keepAspect || !sprite || sprite->HasBorder()) return box;
     const Vec2 room = box.Size() / sprite->size;
     return Box::Around(box.Center(), sprite->size * std::min(room.x, room.y));
 }
@@ -33,7 +41,7 @@ void Image::OnDraw(Painter& painter, const Paint& paint) {
     if ((!sprite && !solid) || fillAmount <= 0) return;
     Box area = Area();
     mesh.quads.clear();
-    if (sprite && IsSliced(*sprite) && (fillAmount >= 1 || fillFrom == FillFrom::Left)) {
+    if (sprite && sprite->HasBorder() && (fillAmount >= 1 || fillFrom == FillFrom::Left)) {
         area.max.x = Lerp(area.min.x, area.max.x, Clamp01(fillAmount));
         mesh.AddSliced(*sprite, area);
     } else if (fillAmount < 1) {

@@ -16,7 +16,9 @@ constexpr float SpeedSmoothing = 20;
 constexpr float PullBeyondEnd = 0.35f;
 constexpr float WheelStep = 140;
 
-Vec2 Within(Box range, Vec2 position) { return glm::clamp(position, range.min, range.max); }
+Vec2 Within(Box range, Vec2 position) {
+    return glm::clamp(position, range.min, range.max);
+}
 
 }  // namespace
 
@@ -66,7 +68,8 @@ void ScrollView::OnLateUpdate() {
         FollowWheel();
         Glide(seconds);
     } else if (inertia && seconds > 0) {
-        velocity = Lerp(velocity, (content->AnchoredPosition() - lastPosition) / seconds, Clamp01(seconds * SpeedSmoothing));
+        velocity =
+            Lerp(velocity, (content->AnchoredPosition() - lastPosition) / seconds, Clamp01(seconds * SpeedSmoothing));
     }
     if (content->AnchoredPosition() == lastPosition && content->Size() == lastSize) return;
     lastPosition = content->AnchoredPosition();

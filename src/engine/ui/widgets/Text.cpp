@@ -6,7 +6,9 @@
 
 namespace engine {
 
-std::string Text::GetText() const { return term.empty() || !Localization::Has(term) ? text : Localization::Get(term); }
+std::string Text::GetText() const {
+    return term.empty() || !Localization::Has(term) ? text : Localization::Get(term);
+}
 
 void Text::SetText(std::string newText) {
     text = std::move(newText);
@@ -27,7 +29,9 @@ const TextLayout& Text::Cached::For(Inputs wanted) {
     return layout;
 }
 
-const TextLayout& Text::Arranged() const { return drawn.For({GetText(), style, GetRect().Size(), wrap, shrinkToFit}); }
+const TextLayout& Text::Arranged() const {
+    return drawn.For({GetText(), style, GetRect().Size(), wrap, shrinkToFit});
+}
 
 float Text::PreferredLength(int axis) const {
     const bool wrapped = wrap && axis == 1;
