@@ -5,7 +5,7 @@ import shutil
 import sys
 from pathlib import Path
 
-RENDERED_ELSEWHERE = {"art", "sounds", "maps"}
+RENDERED_ELSEWHERE = {"art", "sounds"}
 
 
 def mirror(source, target):

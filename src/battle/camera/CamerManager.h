@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "battle/camera/CameraMoveController.h"
-#include "core/Singleton.h"
+#include "core/singletons/SingletonYorn.h"
 #include "engine/render/camera/VirtualCamera.h"
 
 namespace engine {

@@ -1,13 +1,14 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "battle/map/SimpleTileMap.h"
 #include "battle/map/ZombieHome.h"
-#include "core/Singleton.h"
+#include "core/singletons/SingletonYorn.h"
 #include "engine/render/world/TileMap.h"
 
 namespace game {
@@ -62,18 +63,21 @@ public:
 
 private:
     Routine CreateLevel(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed);
-    Routine BuildLevel(std::optional<std::string> text, int& roomCount);
+    Routine BuildLevel(std::optional<std::string> text);
     Routine GetAllTile();
     Routine GetTileMApAsset();
     void CreateLayer(const SimpleTile& layer);
     void SetUpRoom(Handle<SceneObject> room, Vec2 digPosition);
     void PlaceGuide(Handle<DiggingTower> digging, const DoorPos& marker);
-    void CreatePath();
+    Routine CreatePath();
+    Routine Load(std::string key, Handle<SceneObject>& instance);
     Handle<TileMap> FirstLayer() const;
 
     std::vector<Handle<TileMap>> mapTiles;
     Handle<SceneObject> mapPrefab;
-    RoutineHandle building;
+    // Owns the building routine and its loads, so that none outlasts DestroyMap.
+    std::unique_ptr<Tracked> level;
+    int roomCount = 0;
     int roomsReady = 0;
 };
 

@@ -1,7 +1,5 @@
 #include "engine/render/world/TileMap.h"
 
-#include <set>
-
 #include "engine/render/Painter.h"
 #include "engine/render/world/TileGrid.h"
 
@@ -51,27 +49,6 @@ Vec2 TileMap::CellCenter(Vec2Int cell) const {
 
 Vec2Int TileMap::WorldToCell(Vec2 position) const {
     return glm::floor(Object().ToWorld().Inverse().Point(position) / CellSize());
-}
-
-std::vector<Box> TileMap::SolidBoxes() const {
-    std::set<std::pair<int, int>> left;
-    for (const auto& entry : tiles) left.insert(entry.first);
-    std::vector<Box> boxes;
-    while (!left.empty()) {
-        // Grow from the first cell left: upwards as far as possible, then to the right by whole columns.
-        const Vec2Int min{left.begin()->first, left.begin()->second};
-        Vec2Int max = min;
-        while (left.contains({min.x, max.y})) ++max.y;
-        auto takeColumn = [&](int x) {
-            const auto first = left.lower_bound({x, min.y}), last = left.lower_bound({x, max.y});
-            if (std::distance(first, last) < max.y - min.y) return false;
-            left.erase(first, last);
-            return true;
-        };
-        while (takeColumn(max.x)) ++max.x;
-        boxes.push_back({Vec2(min) * CellSize(), Vec2(max) * CellSize()});
-    }
-    return boxes;
 }
 
 void TileMap::Draw(Painter& painter, const View& view) {

@@ -40,8 +40,6 @@ public:
     Vec2 CellSize() const;
     Vec2 CellCenter(Vec2Int cell) const;
     Vec2Int WorldToCell(Vec2 position) const;
-    // Few rectangles, in the object's own space, that together cover exactly the tiles.
-    std::vector<Box> SolidBoxes() const;
 
     bool MayShowIn(const Box&) const override { return !tiles.empty(); }
     void Draw(Painter& painter, const View& view) override;

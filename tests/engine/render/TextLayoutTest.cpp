@@ -1,0 +1,60 @@
+#include "engine/render/text/TextLayout.h"
+
+#include "support/EngineTest.h"
+
+namespace engine {
+namespace {
+
+using TextLayoutTest = EngineTest;
+
+std::u32string LinesOf(const TextLayout& layout) {
+    std::u32string text;
+    for (const TextLayout::Line& line : layout.Lines()) {
+        if (&line != &layout.Lines().front()) text += U'|';
+        for (const TextLayout::Letter& letter : line.letters) text += letter.code;
+    }
+    return text;
+}
+
+TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
+    const struct {
+        const char* text;
+        const char* fits;
+        std::u32string lines;
+    } cases[] = {
+        {"dig for gold now", "dig for go", U"dig for|gold now"},
+        {"one\n\ntwo", "one two", U"one||two"},
+        {"mmmmmmm", "mmm", U"mmm|mmm|m"},
+        {"僵尸来了，快跑", "僵尸来了", U"僵尸来|了，快跑"},
+        {"a<b <size=x>\xff", "a<b <size=x>?", U"a<b <size=x>?"},
+    };
+    for (const auto& [text, fits, lines] : cases) {
+        const float width = TextLayout(fits, {}).Size().x + 1;
+        const TextLayout layout(text, {}, width);
+        EXPECT_EQ(LinesOf(layout), lines) << text;
+        EXPECT_LE(layout.Size().x, width) << text;
+    }
+}
+
+TEST_F(TextLayoutTest, TagsNestAndTakeNoRoom) {
+    const TextLayout layout("a<color=#FF0000>b<size=80>c</size></color>d", {.size = 40});
+    ASSERT_EQ(LinesOf(layout), U"abcd");
+    const auto& letters = layout.Lines().front().letters;
+    EXPECT_EQ(letters[2].color, colors::Red);
+    EXPECT_EQ(letters[2].size, 80);
+    EXPECT_EQ(letters[3].color, colors::White);
+    EXPECT_EQ(letters[3].size, 40);
+    EXPECT_EQ(layout.Size().y, TextLayout("c", {.size = 80}).Size().y);
+    EXPECT_EQ(LinesOf(TextLayout("<size=9>", {.rich = false})), U"<size=9>");
+}
+
+TEST_F(TextLayoutTest, AFittedTextShrinksOnlyAsFarAsItMust) {
+    const float natural = TextLayout("Repair station", {}).Size().x;
+    EXPECT_EQ(TextLayout::Fitted("Repair station", {}, {natural, 100}, false).Size().x, natural);
+    const float shrunk = TextLayout::Fitted("Repair station", {}, {natural / 2, 100}, false).Size().x;
+    EXPECT_LE(shrunk, natural / 2);
+    EXPECT_GT(shrunk, natural * 0.45f);
+}
+
+}  // namespace
+}  // namespace engine
