@@ -38,7 +38,7 @@ public:
     void Complete() const;
 
 protected:
-    friend class Sequence;
+    friend class TweenSequence;
     Handle<TweenState> state;
 };
 

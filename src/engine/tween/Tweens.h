@@ -4,7 +4,7 @@
 
 #include "engine/base/Color.h"
 #include "engine/base/Math.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenSequence.h"
 
 namespace engine {
 

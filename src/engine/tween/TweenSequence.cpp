@@ -1,4 +1,4 @@
-#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenSequence.h"
 
 #include "engine/base/Service.h"
 #include "engine/tween/TweenRunner.h"
@@ -12,27 +12,27 @@ Tween Calling(Callback<> call) {
 
 }  // namespace
 
-Sequence::Sequence(Owner owner) : Tween(Service<TweenRunner>().Add(owner)) {}
+TweenSequence::TweenSequence(Owner owner) : Tween(Service<TweenRunner>().Add(owner)) {}
 
-Sequence Sequence::Append(Tween tween) const {
+TweenSequence TweenSequence::Append(Tween tween) const {
     if (state) state->lastAppendedAt = state->seconds;
     return Join(tween);
 }
 
-Sequence Sequence::AppendWait(float seconds) const {
+TweenSequence TweenSequence::AppendWait(float seconds) const {
     if (state) state->seconds += seconds;
     return *this;
 }
 
-Sequence Sequence::AppendCall(Callback<> call) const {
+TweenSequence TweenSequence::AppendCall(Callback<> call) const {
     return Append(Calling(std::move(call)));
 }
 
-Sequence Sequence::Join(Tween tween) const {
+TweenSequence TweenSequence::Join(Tween tween) const {
     return Insert(state ? state->lastAppendedAt : 0, tween);
 }
 
-Sequence Sequence::Insert(float time, Tween tween) const {
+TweenSequence TweenSequence::Insert(float time, Tween tween) const {
     auto taken = Service<TweenRunner>().Take(tween.state.Get());
     if (!taken || !state) return *this;
     if (taken->loops == Forever) taken->loops = 1;
@@ -42,7 +42,7 @@ Sequence Sequence::Insert(float time, Tween tween) const {
     return *this;
 }
 
-Sequence Sequence::InsertCall(float time, Callback<> call) const {
+TweenSequence TweenSequence::InsertCall(float time, Callback<> call) const {
     return Insert(time, Calling(std::move(call)));
 }
 

@@ -1,0 +1,132 @@
+#include "engine/animation/Rig.h"
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+namespace {
+
+using namespace timeline_json;
+
+constexpr int MaxAncestors = 8;
+
+void PatchByName(Json& list, const Json& patches) {
+    if (list.is_null()) list = Json::array();
+    const auto named = [&](const Json& name) {
+        return std::find_if(list.begin(), list.end(), [&](const Json& entry) { return entry.at("name") == name; });
+    };
+    for (const Json& patch : patches) {
+        const auto old = named(patch.at("name"));
+        if (old == list.end()) {
+            list.insert(named(Optional(patch, "before")), patch);
+        } else if (patch.value("remove", false)) {
+            list.erase(old);
+        } else {
+            old->update(patch);
+        }
+    }
+}
+
+Json ReadWithAncestors(const std::filesystem::path& key, int depth = 0) {
+    if (depth > MaxAncestors) throw std::runtime_error("the rig extends itself");
+    const Json own = ReadFile(key);
+    if (!own.contains("extends")) return own;
+
+    Json merged = ReadWithAncestors(key.parent_path() / own["extends"].get<std::string>(), depth + 1);
+    for (const auto& [name, value] : own.items()) {
+        if (name == "bones" || name == "slots") {
+            PatchByName(merged[name], value);
+        } else if (value.is_object()) {
+            merged[name].update(value);
+        } else {
+            merged[name] = value;
+        }
+    }
+    return merged;
+}
+
+// -1 for none.
+template <class Part>
+int IndexOf(const std::vector<Part>& parts, const std::string& name) {
+    const auto found = std::ranges::find(parts, name, &Part::name);
+    return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
+}
+
+int BoneNamed(const Rig& rig, const std::string& name) {
+    const int index = IndexOf(rig.bones, name);
+    if (index < 0) throw std::runtime_error("no bone named " + name);
+    return index;
+}
+
+Rig::Slot ReadSlot(const Rig& rig, const Json& json, const std::vector<std::string>& prefixes) {
+    Rig::Slot slot{json.at("name")};
+    slot.bone = json.contains("bone") ? BoneNamed(rig, json["bone"]) : std::max(IndexOf(rig.bones, slot.name), 0);
+    slot.onBone = Affine::From(ReadVector(Optional(json, "at"), {0, 0}), json.value("rotate", 0.f),
+                               ReadVector(Optional(json, "scale"), {1, 1}));
+    slot.color = ReadColor(Optional(json, "tint")).WithAlpha(json.value("alpha", 1.f));
+    slot.hidden = json.value("hidden", false);
+
+    const auto attach = [&](const std::string& name, const std::string& picture) {
+        auto& bySkin = slot.attachments[name];
+        bySkin.clear();
+        for (const std::string& prefix : prefixes) {
+            const std::string key =
+                "Assets/Asset/" + (picture.starts_with('/') ? picture.substr(1) : prefix + picture) + ".png";
+            // A skin need only redraw some of the pictures.
+            bySkin.push_back(bySkin.empty() || Sprite::Exists(key) ? Assets::Get<Sprite>(key) : bySkin.front());
+        }
+    };
+    const bool onlyOthers = slot.hidden && json.contains("attachments") && !json.contains("picture");
+    if (!onlyOthers) attach(slot.name, json.value("picture", slot.name));
+    for (const auto& [name, picture] : Optional(json, "attachments").items()) attach(name, picture);
+    return slot;
+}
+
+Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json& json) {
+    std::vector<Channels> bones(rig.bones.size()), slots(rig.slots.size());
+    float lastKeyTime = 0;
+    const auto read = [&](Channels& channels, const Json& keys) {
+        channels = ReadChannels(keys);
+        lastKeyTime = std::max(lastKeyTime, channels.LastKeyTime());
+    };
+    for (const auto& [bone, keys] : Optional(json, "bones").items()) read(bones[BoneNamed(rig, bone)], keys);
+    for (const auto& [slot, keys] : Optional(json, "slots").items()) {
+        // An inherited animation may key a slot that this rig has removed.
+        if (const int index = IndexOf(rig.slots, slot); index >= 0) read(slots[index], keys);
+    }
+    return {ReadTimeline(name, json, lastKeyTime), std::move(bones), std::move(slots)};
+}
+
+}  // namespace
+
+Asset<Rig> Rig::Load(const std::string& key) {
+    const Json json = ReadWithAncestors(key);
+    auto rig = std::make_shared<Rig>();
+    rig->key = key;
+
+    rig->bones.push_back({.name = "root", .scale = ReadVector(Optional(json, "scale"), {1, 1})});
+    for (const Json& bone : Optional(json, "bones")) {
+        rig->bones.push_back({bone.at("name"), BoneNamed(*rig, bone.value("parent", "root")),
+                              ReadVector(Optional(bone, "at"), {0, 0}), bone.value("rotate", 0.f),
+                              ReadVector(Optional(bone, "scale"), {1, 1})});
+    }
+
+    rig->skins = {DefaultSkin};
+    std::vector<std::string> prefixes{json.value("pictures", "")};
+    for (const auto& [name, skin] : Optional(json, "skins").items()) {
+        rig->skins.push_back(name);
+        prefixes.push_back(skin.at("pictures"));
+    }
+
+    for (const Json& slot : json.at("slots")) rig->slots.push_back(ReadSlot(*rig, slot, prefixes));
+    for (const auto& [name, animation] : Optional(json, "animations").items()) {
+        rig->animations.push_back(ReadAnimation(*rig, name, animation));
+    }
+    return rig;
+}
+
+const Rig::Animation* Rig::FindAnimation(std::string_view name) const {
+    const auto found = std::ranges::find(animations, name, &Animation::name);
+    return found == animations.end() ? nullptr : &*found;
+}
+
+}  // namespace engine

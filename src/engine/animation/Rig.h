@@ -1,0 +1,51 @@
+#pragma once
+
+#include <map>
+
+#include "engine/animation/Timeline.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+// A cut-out figure and its animations, as assets/rigs/README.md describes them: Assets::Get<Rig>("rigs/….json").
+class Rig {
+public:
+    struct Bone {
+        std::string name;
+        int parent = -1;  // Comes before it.
+        Vec2 at{0, 0};
+        float rotation = 0;
+        Vec2 scale{1, 1};
+    };
+
+    struct Slot {
+        std::string name;
+        int bone = 0;
+        Affine onBone;
+        Color color;
+        bool hidden = false;
+        // By name: the picture of each skin.
+        std::map<std::string, std::vector<Asset<Sprite>>> attachments;
+    };
+
+    struct Animation : Timeline {
+        // One for each of the rig's.
+        std::vector<Channels> bones;
+        std::vector<Channels> slots;
+    };
+
+    static constexpr const char* DefaultSkin = "default";
+
+    static Asset<Rig> Load(const std::string& key);
+
+    // Null when there is none of that name.
+    const Animation* FindAnimation(std::string_view name) const;
+
+    std::string key;
+    std::vector<Bone> bones;
+    std::vector<Slot> slots;
+    std::vector<std::string> skins;
+    std::vector<Animation> animations;
+};
+
+}  // namespace engine
