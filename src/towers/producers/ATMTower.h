@@ -1,0 +1,22 @@
+#pragma once
+
+#include "core/events/EventArgs.h"
+#include "towers/producers/Payee.h"
+#include "towers/support/PropTower.h"
+
+namespace game {
+
+// The cash machine: whenever a tower of its room hits a zombie, it pays that tower's level in coins.
+class ATMTower : public PropTower {
+public:
+    static constexpr TowerType Type = TowerType::ATMTower;
+
+    void Init() override;
+    void ReturnPool() override;
+    void CheckATM(const EventArgs& args);
+
+private:
+    Payee payee;
+};
+
+}  // namespace game

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "towers/BaseTower.h"
+#include "towers/producers/Payee.h"
+
+namespace game {
+
+// Makes electricity for the room's owner every second.
+class GeneratorTower : public BaseTower {
+public:
+    static constexpr TowerType Type = TowerType::GeneratorTower;
+
+    void Init() override;
+    void LevelUp() override;
+    void ReturnPool() override { StopTicking(); }
+    void RefreshData();
+    void Mining();
+
+    bool isPlayer = false;
+
+private:
+    void ChangeIcon() override { ShowLevelSprite(); }
+
+    Payee payee;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "towers/BaseTower.h"
+#include "towers/producers/Payee.h"
+
+namespace game {
+
+// Any of the mining machines: digs up coins every second, for the robot that built it or else for the user.
+class MiningTower : public BaseTower {
+public:
+    void Init() override;
+    void LevelUp() override;
+    void ReturnPool() override { StopTicking(); }
+    void RefreshData();
+    void Mining();
+
+private:
+    Payee payee;
+};
+
+}  // namespace game

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "towers/support/PropTower.h"
+
+namespace game {
+
+// Slows the boss's blows on its room's door.
+class RefrigeratorTower : public PropTower {
+public:
+    static constexpr TowerType Type = TowerType::RefrigeratorTower;
+
+    // The seconds from one blow to the next.
+    float GetAttackSpeedFactor() const { return result / 100.0f + 1; }
+};
+
+}  // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "towers/support/PropTower.h"
+
+namespace game {
+
+// Grows thorns on its room's door, which hurt the boss at each of its blows.
+class ThornTower : public PropTower {
+public:
+    static constexpr TowerType Type = TowerType::ThornTower;
+
+    void Init() override;
+    void ReturnPool() override;
+    // Percent of the boss's full blood.
+    int GetResult() const { return result; }
+};
+
+}  // namespace game
