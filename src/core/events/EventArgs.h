@@ -24,6 +24,10 @@ public:
     const T& Get(std::size_t index) const {
         return std::any_cast<const T&>(values.at(index));
     }
+    template <class T>
+    bool Is(std::size_t index) const {
+        return index < values.size() && values[index].type() == typeid(T);
+    }
     int Int(std::size_t index) const { return Get<int>(index); }
     const std::string& Text(std::size_t index) const { return Get<std::string>(index); }
 
