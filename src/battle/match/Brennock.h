@@ -112,8 +112,11 @@ public:
     std::vector<PlayerInfo> playersInThisRound;  // the user's record first
 
 private:
+    void SetUp() override;
+    static void ResetPurse();
     Routine MapCreate(OnLoad onLoad, Callback<> onFailed);
     void LoadBackground();
+    void LoadMap();
     void CreateCharacters(int roomCount);
     Routine GenerateRobot(int count, Callback<> onComplete);
     void SetBirthPostion(BaseCharacter& character);

@@ -1,0 +1,147 @@
+#include "battle/characters/BaseCharacter.h"
+
+#include "@SpineController.h"
+#include "@GameManager.h"
+#include "@UniqueName.h"
+#include "engine/physics/Collider.h"
+#include "@TowerManager.h"
+
+namespace game {
+namespace {
+
+constexpr int BloodPerLevel = 50;
+constexpr int BestTool = 7;
+// Sideways moves add up until they pass this, so that walking straight up or down does not flicker.
+constexpr float TurnDistance = 0.01f;
+
+Callback<const std::string&> OnlyFor(std::string name, Callback<> action) {
+    return {action.GetOwner(), [name = std::move(name), action](const std::string& fired) {
+                if (fired == name) action();
+            }};
+}
+
+}  // namespace
+
+void BaseCharacter::Init() {
+    ResetBlood();
+}
+
+void BaseCharacter::Init(int) {
+    ResetBlood();
+    StartRotation();
+}
+
+void BaseCharacter::Init(const std::string&) {
+    BaseCharacter::Init(0);
+}
+
+void BaseCharacter::Init(const std::string&, int) {
+    BaseCharacter::Init(0);
+}
+
+void BaseCharacter::OnDestroy() {
+    UnRegistRotation();
+}
+
+int BaseCharacter::GetMaxBlood() const {
+    return level * BloodPerLevel;
+}
+
+void BaseCharacter::LevelUp() {
+    ++level;
+}
+
+void BaseCharacter::ResetBlood() {
+    blood = GetMaxBlood();
+}
+
+void BaseCharacter::DecreaseBloodValue(int value) {
+    blood = std::max(blood - value, 0.0f);
+}
+
+void BaseCharacter::AddBloodValue(float value) {
+    blood = std::min<float>(blood + value, GetMaxBlood());
+}
+
+void BaseCharacter::PlayAnim(const std::string& name, bool loop, float speed) {
+    spineController->PlayAnim(name, loop, speed);
+}
+
+void BaseCharacter::StopAnim() {
+    spineController->StopAnim();
+}
+
+void BaseCharacter::ChangeSlot(const std::string& slot, const std::string& attachment) {
+    spineController->ChnageSlot(slot, attachment);
+}
+
+void BaseCharacter::SetAnimComplete(const std::string& name, Callback<> action) {
+    spineController->SetComplete(OnlyFor(name, std::move(action)));
+}
+
+void BaseCharacter::SetAnimCustom(const std::string& name, Callback<> action) {
+    spineController->SetCustemEvent(OnlyFor(name, std::move(action)));
+}
+
+void BaseCharacter::SetRoom(Handle<SceneObject> roomObject) {
+    room = roomObject->name;
+}
+
+Handle<SceneObject> BaseCharacter::GetRoom() const {
+    return TowerManager::Instance().GetRoom(room);
+}
+
+Handle<Collider> BaseCharacter::GetCollider2D() const {
+    return Object().Get<Collider>();
+}
+
+void BaseCharacter::StartRotation() {
+    if (!UseRotation) return;
+    UnRegistRotation();
+    lastPos = Object().LocalPosition();
+    RotationName = UniqueName(Name());
+    GameManager::Instance()->RegistUpdateEvent(RotationName, {this, &BaseCharacter::Rotation});
+}
+
+void BaseCharacter::UnRegistRotation() {
+    if (UseRotation && GameManager::Exist()) GameManager::Instance()->UnRegistUpdateEvent(RotationName);
+}
+
+void BaseCharacter::Rotation() {
+    const float moved = Object().LocalPosition().x - lastPos.x;
+    if (std::abs(moved) <= TurnDistance) return;
+    lastPos = Object().LocalPosition();
+    FaceRight(moved > 0);
+}
+
+void BaseCharacter::FaceRight(bool right) {
+    spineIcon->SetLocalScale({right ? -1 : 1, 1});
+}
+
+bool BaseCharacter::FacesRight() const {
+    return spineIcon->LocalScale().x <= 0;
+}
+
+void BaseCharacter::BeAttack() {
+    colorHandle.Stop();
+    nowColor = colors::Red;
+    spineController->ChangeSpineRed();
+    colorHandle = StartRoutine(this, TimingColor());
+}
+
+Routine BaseCharacter::TimingColor() {
+    co_await Seconds(backWhiteTime);
+    BeWhite();
+}
+
+void BaseCharacter::BeWhite() {
+    nowColor = colors::White;
+    spineController->ChangeSpineWite();
+}
+
+void BaseCharacter::LevelUpDigTool(const EventArgs& args) {
+    if (args.size() < 2 || !GetRoom() || args.Text(0) != room) return;
+    ChangeSlot("tool", fmt::format("tool-{}", std::min(args.Int(1), BestTool)));
+}
+
+}  // namespace game
