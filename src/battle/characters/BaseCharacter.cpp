@@ -1,8 +1,8 @@
 #include "battle/characters/BaseCharacter.h"
 
 #include "@SpineController.h"
-#include "@GameManager.h"
-#include "@UniqueName.h"
+#include "core/startup/GameManager.h"
+#include "core/time/UniqueName.h"
 #include "engine/physics/Collider.h"
 #include "@TowerManager.h"
 

@@ -1,6 +1,6 @@
 #include "battle/characters/DeathCry.h"
 
-#include "@SoundManager.h"
+#include "core/sound/SoundManager.h"
 
 namespace game {
 

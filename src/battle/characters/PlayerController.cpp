@@ -1,7 +1,7 @@
 #include "battle/characters/PlayerController.h"
 
 #include "@SpineController.h"
-#include "@SoundManager.h"
+#include "core/sound/SoundManager.h"
 #include "data/DataManager.h"
 #include "data/profile/PlayerInfoManager.h"
 #include "engine/physics/Body.h"
