@@ -1,9 +1,9 @@
 #include "battle/boss/ZombieConTroller.h"
 
 #include "battle/characters/PlayerController.h"
-#include "@CountItem.h"
-#include "@Progress.h"
-#include "@SpineController.h"
+#include "battle/feedback/CountItem.h"
+#include "battle/feedback/Progress.h"
+#include "battle/feedback/SpineController.h"
 #include "battle/match/Brennock.h"
 #include "core/debug/Debugger.h"
 #include "core/events/EventManager.h"
@@ -17,10 +17,10 @@
 #include "engine/navigation/PathFollower.h"
 #include "engine/render/world/WorldText.h"
 #include "@UIToast.h"
-#include "@TowerManager.h"
-#include "@DiggingTower.h"
-#include "@DoorTower.h"
-#include "@RefrigeratorTower.h"
+#include "towers/TowerManager.h"
+#include "towers/DiggingTower.h"
+#include "towers/DoorTower.h"
+#include "towers/support/RefrigeratorTower.h"
 
 namespace game {
 namespace {

@@ -1,9 +1,9 @@
 #include "battle/boss/ZombieConTroller.h"
 #include "battle/camera/CamerManager.h"
-#include "@CountItem.h"
+#include "battle/feedback/CountItem.h"
 #include "@HarmColor.h"
-#include "@Progress.h"
-#include "@SpineController.h"
+#include "battle/feedback/Progress.h"
+#include "battle/feedback/SpineController.h"
 #include "battle/map/MapManager.h"
 #include "battle/map/ZombieHome.h"
 #include "battle/match/Brennock.h"
@@ -11,10 +11,10 @@
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
 #include "engine/navigation/PathFollower.h"
-#include "@TowerManager.h"
-#include "@DoorTower.h"
-#include "@ThornTower.h"
-#include "@TrapTower.h"
+#include "towers/TowerManager.h"
+#include "towers/DoorTower.h"
+#include "towers/support/ThornTower.h"
+#include "towers/support/TrapTower.h"
 
 namespace game {
 namespace {

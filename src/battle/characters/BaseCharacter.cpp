@@ -1,10 +1,10 @@
 #include "battle/characters/BaseCharacter.h"
 
-#include "@SpineController.h"
+#include "battle/feedback/SpineController.h"
 #include "core/startup/GameManager.h"
 #include "core/time/UniqueName.h"
 #include "engine/physics/Collider.h"
-#include "@TowerManager.h"
+#include "towers/TowerManager.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "battle/characters/PlayerController.h"
 
-#include "@SpineController.h"
+#include "battle/feedback/SpineController.h"
 #include "core/sound/SoundManager.h"
 #include "data/DataManager.h"
 #include "data/profile/PlayerInfoManager.h"

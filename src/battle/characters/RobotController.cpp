@@ -2,7 +2,7 @@
 
 #include "battle/characters/DeathCry.h"
 #include "battle/characters/PlayerController.h"
-#include "@SpineController.h"
+#include "battle/feedback/SpineController.h"
 #include "battle/match/Brennock.h"
 #include "core/debug/Debugger.h"
 #include "core/events/EventManager.h"
@@ -15,9 +15,9 @@
 #include "robots/BaseRobotAI.h"
 #include "robots/RobotAIHelper.h"
 #include "robots/machine/CFSM.h"
-#include "@TowerManager.h"
-#include "@DiggingTower.h"
-#include "@DoorTower.h"
+#include "towers/TowerManager.h"
+#include "towers/DiggingTower.h"
+#include "towers/DoorTower.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "battle/characters/PlayerController.h"
 #include "battle/characters/RobotController.h"
 #include "battle/map/MapManager.h"
-#include "@CorpseTide.h"
-#include "@CorpseTideManager.h"
+#include "battle/waves/CorpseTide.h"
+#include "battle/waves/CorpseTideManager.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/startup/GameManager.h"
@@ -15,13 +15,13 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/profile/PlayerInfoManager.h"
-#include "@GuideManager.h"
-#include "@NoviceGuideManager.h"
-#include "@TilemapClick.h"
+#include "screens/guide/GuideManager.h"
+#include "screens/guide/NoviceGuideManager.h"
+#include "screens/devices/TilemapClick.h"
 #include "@UIGame.h"
 #include "@UIGameOver.h"
 #include "@AdUtils.h"
-#include "@TowerManager.h"
+#include "towers/TowerManager.h"
 
 namespace game {
 namespace {

@@ -4,7 +4,7 @@
 #include "battle/characters/RobotController.h"
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
-#include "@CorpseTide.h"
+#include "battle/waves/CorpseTide.h"
 #include "core/assets/AssetManager.h"
 #include "core/files/FileManager.h"
 #include "@LightObjectPool.h"
@@ -13,9 +13,9 @@
 #include "@Tools.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/world/SpriteRenderer.h"
-#include "@GuideManager.h"
+#include "screens/guide/GuideManager.h"
 #include "@UIGame.h"
-#include "@TowerManager.h"
+#include "towers/TowerManager.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 #include "battle/match/Brennock.h"
 #include "@Tools.h"
 #include "engine/render/world/TileMap.h"
-#include "@TowerManager.h"
-#include "@DiggingTower.h"
-#include "@DoorTower.h"
+#include "towers/TowerManager.h"
+#include "towers/DiggingTower.h"
+#include "towers/DoorTower.h"
 
 namespace game {
 namespace {
