@@ -1,0 +1,24 @@
+#pragma once
+
+#include "core/Handler.h"
+
+namespace engine {
+class Image;
+class RawImage;
+class Skeleton;
+class Sprite;
+class SpriteRenderer;
+}  // namespace engine
+
+// Fills a widget from an asset path: it is emptied at once and set when the load completes, if it still lives.
+// `onDone` comes then, or at once for an empty path.
+namespace game::ImageAssetExtension {
+
+void SetSprite(Handle<Image> image, const std::string& assetPath, Callback<> onDone = {});
+// The image is also disabled until then.
+void LoadSprite(Handle<Image> image, const std::string& assetPath, Handler<Asset<Sprite>> onDone = {});
+void SetSprite(Handle<SpriteRenderer> renderer, const std::string& assetPath, Callback<> onDone = {});
+void SetTexture(Handle<RawImage> image, const std::string& assetPath, Callback<> onDone = {});
+void SetSpine(Handle<Skeleton> skeleton, const std::string& assetPath, Callback<> onDone = {});
+
+}  // namespace game::ImageAssetExtension
