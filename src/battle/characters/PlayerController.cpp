@@ -24,7 +24,7 @@ void PlayerController::Init() {
     m_isPlayingWalkClip = false;
     characterType = CharacterType::Player;
     m_charecterData = DataManager::Instance().GetCharacterById(PlayerInfoManager::Instance().Player().RoleId);
-    spineController->ChangeSkeleton(m_charecterData->ResSpine, {this, [] {}});
+    spineController->ChangeSkeleton(m_charecterData->ResSpine);
 }
 
 void PlayerController::MoveControl(Vec2 direction) {

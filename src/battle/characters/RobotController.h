@@ -57,7 +57,7 @@ public:
     void CostResources(const Pay& price);
 
     // Asks for a tower for the robot's room. The callback places it, pays, and records it with BuildTower.
-    void CreateBuilding(TowerType type, Callback<SceneObject&> onCreated);
+    void CreateBuilding(TowerType type, Callback<Handle<SceneObject>> onCreated);
     void BuildTower(Handle<BaseTower> tower);
     void RemoveTower(Handle<BaseTower> tower);
     // The towers that still stand, in the order they were built. The room's door and digging tower count as its own.

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "data/TowerType.h"
+
+// What the boss and the soldiers do alike.
+namespace game::ZombieRules {
+
+// Enemy ids below this are bosses.
+inline constexpr int FirstSoldierId = 200;
+
+// In world units a second, for the Speed of a row of the Zombie table.
+float WalkingSpeed(int speed);
+// The colour of the number that a hit from that kind of tower shows.
+Color HarmColor(TowerType source);
+// Destroys the room's towers that a zombie at that place steps on, except the digging tower and the door.
+void Trample(Handle<SceneObject> room, Vec2 position);
+
+}  // namespace game::ZombieRules
