@@ -15,9 +15,9 @@
 #include "robots/BaseRobotAI.h"
 #include "robots/RobotAIHelper.h"
 #include "robots/machine/CFSM.h"
-#include "towers/TowerManager.h"
 #include "towers/DiggingTower.h"
 #include "towers/DoorTower.h"
+#include "towers/TowerManager.h"
 
 namespace game {
 namespace {

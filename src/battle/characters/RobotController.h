@@ -15,7 +15,7 @@
 namespace engine {
 class DestinationSetter;
 class PathFollower;
-}
+}  // namespace engine
 
 namespace game {
 
