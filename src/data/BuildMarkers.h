@@ -14,12 +14,14 @@ namespace game {
 
 // The pulsing marks on the cells where the user can build. A cell's marker is made once and after that only shown
 // and hidden; it belongs to the map and goes with it.
-class BuildMarkers {
+class BuildMarkers : public Tracked {
 public:
+    static constexpr const char* TemplatePath = "Assets/Asset/GameComn/Prefab/TowerInstallItem.prefab";
+
     // Marks these cells and no others.
     void ShowOn(const std::vector<Vec2>& cells);
     void HideAll();
-    // A marker that is still loading is destroyed when it arrives.
+    // For the end of a match. A marker that arrives after its map has gone is destroyed.
     void Forget();
 
 private:
@@ -35,7 +37,6 @@ private:
 
     std::map<Cell, Marker> m_posAnimationMap;
     std::vector<Vec2> m_lastPoses;
-    int timesForgotten = 0;
 };
 
 }  // namespace game

@@ -54,6 +54,7 @@ private:
     void onSaveVersionChange(const std::string&, const std::string&) {}
 
     NamedCallbacks<> onUpdate;
+    friend class DataManager;  // InitGlobal fills in the two global values
     int droneStayRadius = 0;
     int minProtectTime = 0;
     bool screensReady = false;

@@ -1,0 +1,37 @@
+#include "data/profile/PlayerInfoManager.h"
+
+#include "core/events/EventManager.h"
+#include "core/sound/SoundManager.h"
+#include "data/profile/PlayerSaveData.h"
+
+namespace game {
+
+void PlayerInfoManager::Initialize() {
+    PlayerSaveData::Loaded();
+}
+
+PlayerInfo& PlayerInfoManager::Player() {
+    return PlayerSaveData::Loaded().playerInfo;
+}
+
+void PlayerInfoManager::UpdateGem(int gem, bool isInit) {
+    if (isInit) {
+        Player().Gem = gem;
+    } else {
+        if (gem == 0) return;
+        Player().Gem += gem;
+        if (const auto sound = SoundManager::Instance(); sound && gem > 0) sound->PlayGetGemSound();
+    }
+    SaveData();
+    EventManager::Instance().PostEvent(GameEventType::GemUpdate);
+}
+
+bool PlayerInfoManager::GemIsEnough(int gem) {
+    return Player().Gem >= gem;
+}
+
+void PlayerInfoManager::SaveData() {
+    PlayerSaveData::Loaded().SetDirty();
+}
+
+}  // namespace game

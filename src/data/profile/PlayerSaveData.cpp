@@ -1,0 +1,97 @@
+#include "data/profile/PlayerSaveData.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/saves/SaveDataMgr.h"
+#include "data/DataManager.h"
+
+namespace game {
+namespace {
+
+constexpr int UserId = 1;
+constexpr int FirstMap = 1;
+constexpr int StartingRoles = 6;
+
+// Each record's members with their JSON keys, for writing and reading alike.
+
+void Members(const PlayerInfo*, auto visit) {
+    visit("Id", &PlayerInfo::Id);
+    visit("NickName", &PlayerInfo::NickName);
+    visit("RoleId", &PlayerInfo::RoleId);
+    visit("Gem", &PlayerInfo::Gem);
+    visit("PlayerType", &PlayerInfo::PlayerType);
+    visit("Sex", &PlayerInfo::Sex);
+    visit("playerLevel", &PlayerInfo::playerLevel);
+    visit("playerGainedExp", &PlayerInfo::playerGainedExp);
+}
+
+void Members(const MapInfo*, auto visit) {
+    visit("Id", &MapInfo::Id);
+    visit("UnlockCondition", &MapInfo::UnlockCondition);
+    visit("Unlock", &MapInfo::Unlock);
+    visit("Pass", &MapInfo::Pass);
+}
+
+void Members(const TalentInfo*, auto visit) {
+    visit("Id", &TalentInfo::Id);
+    visit("NextId", &TalentInfo::NextId);
+    visit("LevelId", &TalentInfo::LevelId);
+    visit("BuildingId", &TalentInfo::BuildingId);
+    visit("Price", &TalentInfo::Price);
+    visit("Attribute", &TalentInfo::Attribute);
+    visit("AttributeType", &TalentInfo::AttributeType);
+}
+
+void Members(const UnLockTalentData*, auto visit) {
+    visit("TalentNormalList", &UnLockTalentData::TalentNormalList);
+    visit("TalentHighList", &UnLockTalentData::TalentHighList);
+}
+
+template <class T>
+concept Record = std::same_as<T, PlayerInfo> || std::same_as<T, MapInfo> || std::same_as<T, TalentInfo> ||
+    std::same_as<T, UnLockTalentData>;
+
+}  // namespace
+
+template <Record T>
+void to_json(Json& json, const T& record) {
+    Members(&record, [&](const char* key, auto member) { json[key] = record.*member; });
+}
+
+template <Record T>
+void from_json(const Json& json, T& record) {
+    Members(&record, [&](const char* key, auto member) { record.*member = json.value(key, record.*member); });
+}
+
+PlayerSaveData& PlayerSaveData::Loaded() {
+    return *SaveDataMgr::Instance().LoadData<PlayerSaveData>();
+}
+
+std::shared_ptr<SaveJsonData> PlayerSaveData::GetDefault() const {
+    const DataManager& data = DataManager::Instance();
+    auto record = std::make_shared<PlayerSaveData>();
+    PlayerInfo& player = record->playerInfo;
+    player.Id = UserId;
+    player.RoleId = Random::Range(1, StartingRoles + 1);
+    player.NickName = data.GetRandomNickname();
+    if (const auto* role = data.GetCharacterById(player.RoleId)) player.Sex = role->Sex;
+    for (int id : data.GetMapMapIdList()) {
+        record->mapInfoList.push_back({.Id = id, .UnlockCondition = id - 1, .Unlock = id == FirstMap});
+    }
+    return record;
+}
+
+void PlayerSaveData::WriteFields(Json& json) const {
+    json["playerInfo"] = playerInfo;
+    json["mapInfoList"] = mapInfoList;
+    json["unLockTalentData"] = unLockTalentData;
+}
+
+void PlayerSaveData::ReadFields(const Json& json) {
+    // Without a miner or maps there is nothing to play: such a file counts as damaged, and so is not written over.
+    json.at("playerInfo").get_to(playerInfo);
+    json.at("mapInfoList").get_to(mapInfoList);
+    unLockTalentData = json.value("unLockTalentData", UnLockTalentData{});
+}
+
+}  // namespace game

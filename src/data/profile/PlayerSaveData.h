@@ -1,0 +1,33 @@
+#pragma once
+
+#include <vector>
+
+#include "core/saves/SaveJsonData.h"
+#include "data/profile/MapInfo.h"
+#include "data/profile/PlayerInfo.h"
+#include "data/profile/TalentInfo.h"
+
+namespace game {
+
+// All that the user keeps between matches. The profile managers work on this one record in place.
+class PlayerSaveData : public SaveJsonData {
+public:
+    // The record of this run. On a first run it is made from the tables, which must be loaded by then.
+    static PlayerSaveData& Loaded();
+
+    std::string GetFileName() const override { return "PlayerSaveData.json"; }
+    // A random miner and name, with only the first map open.
+    std::shared_ptr<SaveJsonData> GetDefault() const override;
+    void WriteFields(engine::Json& json) const override;
+    void ReadFields(const engine::Json& json) override;
+
+    // Only counts the experience; levels are PlayerLevelManager's business.
+    void GainExp(int exp) { playerInfo.playerGainedExp += exp; }
+    void onPlayerLevelUp() {}
+
+    PlayerInfo playerInfo;
+    std::vector<MapInfo> mapInfoList;
+    UnLockTalentData unLockTalentData;
+};
+
+}  // namespace game

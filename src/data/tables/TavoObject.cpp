@@ -1,0 +1,28 @@
+#include "data/tables/TavoObject.h"
+
+#include "core/Prelude.h"
+#include "data/tables/Tables.h"
+#include "data/tables/TavoSummary.h"
+#include "engine/system/Files.h"
+
+namespace game {
+
+std::shared_ptr<const TavoObject> TavoObject::Load(const std::string& key) {
+    const std::string objectName = std::filesystem::path(key).stem().string();
+    const bool isSummary = objectName == TavoSummary::ObjectName;
+    const std::filesystem::path file = Assets::Path("tables/" + objectName + (isSummary ? ".json" : ".csv"));
+    try {
+        const std::string text = Files::Read(file);
+        if (isSummary) return std::make_shared<TavoSummary>(text);
+        const std::shared_ptr<TavoTable> table = MakeTable(objectName);
+        if (!table) throw std::runtime_error("the game has no table of this name");
+        table->Read(text);
+        return table;
+    } catch (const std::system_error& error) {
+        Fatal(fmt::format("{}: {}", file.string(), error.code().message()));
+    } catch (const std::exception& error) {
+        Fatal(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace game

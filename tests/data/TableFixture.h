@@ -1,0 +1,48 @@
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "data/DataManager.h"
+#include "engine/assets/Csv.h"
+#include "engine/system/Files.h"
+#include "support/EngineTest.h"
+
+namespace game {
+
+// A bare engine that loads the design tables as start-up does, with small tables in place of some shipped ones.
+class TableFixture : public EngineTest {
+protected:
+    // `csv` has a header of only the columns that matter. The others become 0, and the key counts up from 1.
+    void UseTable(const std::string& name, const std::string& csv) {
+        const std::string key = "tables/" + name + ".csv";
+        const auto header = ParseCsv(Files::Read(Assets::Path(key))).front().cells;
+        const auto rows = ParseCsv(csv);
+        const auto& given = rows.front().cells;
+        std::string text = fmt::format("{}\n", fmt::join(header, ","));
+        for (size_t row = 1; row < rows.size(); ++row) {
+            std::vector<std::string> cells(header.size(), "0");
+            cells.front() = std::to_string(row);
+            for (size_t i = 0; i < given.size(); ++i) {
+                cells.at(std::ranges::find(header, given[i]) - header.begin()) = rows[row].cells.at(i);
+            }
+            text += fmt::format("{}\n", fmt::join(cells, ","));
+        }
+        ReplaceResource(key, text);
+    }
+
+    // Starts a fresh run and returns how many tables reported.
+    int Load() {
+        Restart();
+        reported = 0;
+        Data().InitTableConfig({WholeRun(), [this](int) { Data().InitTable({WholeRun(), [this] { ++reported; }}); }});
+        Step(4);
+        return reported;
+    }
+
+    static DataManager& Data() { return DataManager::Instance(); }
+
+private:
+    int reported = 0;
+};
+
+}  // namespace game
