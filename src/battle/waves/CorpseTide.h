@@ -16,8 +16,8 @@ public:
     // Reads the waves of the current map and starts to listen.
     CorpseTide& DOTiming();
     CorpseTide& OnSubscribe(OnCorpseTideUpdate callback);
-    // Removes the subscriptions of that callback's owner.
-    void Unsubscribe(const OnCorpseTideUpdate& callback) { m_corpseTideUpdate.Remove(callback.GetOwner()); }
+    // Removes that owner's subscriptions.
+    void Unsubscribe(const Owner& owner) { m_corpseTideUpdate.Remove(owner); }
     // Stops listening, and resets.
     void DOClear();
     // Sends every soldier back to its pool and drops the subscriptions.

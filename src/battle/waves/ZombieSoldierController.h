@@ -78,7 +78,6 @@ public:
     int m_doorDirection = 0;
     int m_level = 1;
     float Seppd = 0;
-    std::vector<Handle<BaseTower>> m_corruptedTowerList;
     std::string ZSDName;
     std::shared_ptr<TickData> deadTD;
     int zombieId = 0;
@@ -103,6 +102,11 @@ protected:
     void OnDestroy() override;
 
 private:
+    struct Goal {
+        Handle<SceneObject> target;
+        Handle<BaseTower> tower;
+    };
+
     void RefresData();
     void SetROVLayer();
     void SwitchAvoidance(bool on);
@@ -125,7 +129,7 @@ private:
     void StopUpdateCorruptedTower() { UnLoadZombieSoldierEvent(); }
     void OnAttackPlayer(Handle<BaseTower> tower);
     void KillRobot(const EventArgs& args);
-    std::pair<Handle<SceneObject>, Handle<BaseTower>> GetAttackTarget() const;
+    Goal GetAttackTarget() const;
 
     // Owns its listeners, registered callbacks and routines from Init to its death or release, so that none of them
     // reaches a corpse, or the next life of this pooled object.
