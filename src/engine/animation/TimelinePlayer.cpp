@@ -49,7 +49,8 @@ void TimelinePlayer::Advance() {
         const float duration = timeline->duration;
         const bool atEnd = time + seconds + RoundingSlack >= duration;
         const float reached = atEnd ? duration : time + seconds;
-        seconds = atEnd && duration > 0 ? seconds - (duration - time) : 0;
+        const float overrun = time + seconds - duration;
+        seconds = duration > 0 && overrun > RoundingSlack ? overrun : 0;
         time = reached;
         OnTimeChanged();
         if (!undisturbed()) return;

@@ -81,6 +81,7 @@ void ColliderBody::AddShape(const Collider::Shape& shape, bool sensor) {
         definition.shape = &part;
         definition.isSensor = sensor;
         definition.friction = 0;
+        definition.density = sensor ? 0 : 1;  // Nothing stops a body without mass.
         body->CreateFixture(&definition);
     };
     const Vec2 center = shape.box.Center() * scale;
