@@ -1,0 +1,53 @@
+#include <CLI/CLI.hpp>
+
+#include "app/Launch.h"
+#include "engine/Engine.h"
+#include "engine/base/Log.h"
+#include "engine/base/Service.h"
+#include "engine/input/Input.h"
+#include "engine/render/Window.h"
+
+namespace {
+
+using namespace engine;
+
+void Run(const RunOptions& options, const std::optional<std::string>& mapToEdit) {
+    Engine engine(options);
+    Window window({.title = "Brennock"});
+    mapToEdit ? game::LaunchEditor(*mapToEdit) : game::LaunchGame();
+
+    for (float seconds = FrameSeconds; !Service<Input>().QuitRequested(); seconds = window.WaitForNextFrame()) {
+        window.PollEvents();
+        engine.Step(seconds);
+        if (const std::string why = FatalMessage(); !why.empty()) throw FatalError(why);
+        window.Draw();
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    RunOptions options;
+    std::string map;
+    CLI::App flags("Brennock: dig, build, and hold the door against the zombies.", "brennock");
+    flags.add_option("--data-dir", options.dataFolder, "Where the profile and the log are kept")
+        ->type_name("DIR")
+        ->default_str("$XDG_DATA_HOME/brennock");
+    flags.add_option("--settings", options.settingsFile, "A JSON file that overrides settings")->type_name("FILE");
+    flags.add_option("--resources", options.resourceFolder, "The built content; found beside the program by default")
+        ->type_name("DIR");
+    const auto* editor = flags.add_option("--editor", map, "Open the map editor, on map 1 unless another is named")
+                             ->type_name("[MAP]")
+                             ->expected(0, 1);
+    flags.add_flag("--verbose", options.verbose, "Print the whole log, not only errors");
+    flags.set_version_flag("--version", "Brennock " + Application::Version());
+    CLI11_PARSE(flags, argc, argv);
+
+    try {
+        Run(options, *editor ? std::optional(map.empty() ? "Map1" : map) : std::nullopt);
+        return 0;
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/Prelude.h"
+#include "engine/Engine.h"
+#include "engine/render/Window.h"
+
+namespace playtest {
+
+using namespace game;
+
+struct StepFailed : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// Runs the game in frames of 1/60 s as fast as it can, and acts on it as a person does: by pointer events that go
+// through the real hit-testing. What cannot be done throws StepFailed.
+//
+// A name is a screen's class or an object's name. "UIGameMatching/Start" is a "Start" anywhere below the former.
+class Driver {
+public:
+    explicit Driver(Engine& engine) : engine(engine) {}
+
+    // Each frame first waits for the work of other threads. Throws FatalError once the run cannot go on.
+    void Step(int frames = 1);
+    void Wait(float seconds);
+    [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds);
+    // Until that screen or object is fully there and the splash has gone.
+    void Until(const std::string& name, float seconds = 20);
+    void UntilGone(const std::string& name, float seconds = 20);
+
+    // A tap lasts long enough for the next to get past a button's repeat guard.
+    void Tap(Vec2 point);
+    // Waits a moment for the object to come out from under an animation.
+    void Tap(const std::string& name);
+    // False, at once, when it is not there or covered.
+    bool TryTap(const std::string& name);
+    void TapWorld(Vec2 position);
+    void DoubleTap(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void Key(const std::string& key);
+    void Type(const std::string& text);
+
+    void Shot(const std::filesystem::path& file);
+    // Opened when first needed, as most runs draw nothing.
+    Window& Offscreen();
+
+    // Turn off where a server hangs on purpose.
+    bool waitForThreads = true;
+    std::function<void()> afterFrame;
+
+private:
+    Engine& engine;
+    std::optional<Window> window;
+};
+
+}  // namespace playtest

@@ -1,0 +1,109 @@
+#include "playtest/Script.h"
+
+#include <iomanip>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "playtest/Facts.h"
+#include "playtest/Sight.h"
+
+namespace playtest {
+namespace {
+
+using Words = std::vector<std::string>;
+
+float Number(const std::string& word) {
+    const Json value = Json::parse(word, nullptr, false);
+    if (!value.is_number()) throw StepFailed(word + " is not a number");
+    return value.get<float>();
+}
+
+Vec2 Point(const Words& words, int first) {
+    return {Number(words[first]), Number(words[first + 1])};
+}
+
+// A key is a fact, or "text:NAME" for what a label says.
+Json Lookup(const std::string& key) {
+    if (key.starts_with("text:")) {
+        if (const auto text = TextOf(key.substr(key.find(':') + 1))) return *text;
+    } else if (const Json facts = ReadFacts(); facts.contains(key)) {
+        return facts[key];
+    }
+    throw StepFailed("there is no " + key);
+}
+
+bool Compare(const Json& actual, const std::string& how, const std::string& word) {
+    if (how == "has" || how == "lacks") {
+        const bool has = actual.is_string() ? actual.get<std::string>().find(word) != word.npos
+                                            : std::find(actual.begin(), actual.end(), word) != actual.end();
+        return has == (how == "has");
+    }
+    const Json wanted = actual.is_number() ? Json(Number(word)) : Json(word);
+    const std::map<std::string, bool> results{{"==", actual == wanted}, {"!=", actual != wanted},
+                                              {"<", actual < wanted},   {"<=", actual <= wanted},
+                                              {">", actual > wanted},   {">=", actual >= wanted}};
+    if (!results.contains(how)) throw StepFailed("unknown comparison " + how);
+    return results.at(how);
+}
+
+void Expect(Driver&, const Words& words) {
+    const Json actual = Lookup(words[0]);
+    if (!Compare(actual, words[1], words[2])) throw StepFailed(words[0] + " is " + actual.dump());
+}
+
+void Await(Driver& driver, const Words& words) {
+    if (!driver.WaitUntil([&] { return Compare(Lookup(words[0]), words[1], words[2]); }, Number(words[3]))) {
+        Expect(driver, words);
+    }
+}
+
+struct Step {
+    std::string_view verb;
+    std::size_t wordCount;
+    void (*run)(Driver&, const Words&);
+};
+
+const Step Steps[] = {
+    {"wait", 1, [](Driver& driver, const Words& words) { driver.Wait(Number(words[0])); }},
+    {"until", 1, [](Driver& driver, const Words& words) { driver.Until(words[0]); }},
+    {"until", 2, [](Driver& driver, const Words& words) { driver.Until(words[0], Number(words[1])); }},
+    {"until", 4, Await},
+    {"gone", 1, [](Driver& driver, const Words& words) { driver.UntilGone(words[0]); }},
+    {"tap", 1, [](Driver& driver, const Words& words) { driver.Tap(words[0]); }},
+    {"tap", 2, [](Driver& driver, const Words& words) { driver.Tap(Point(words, 0)); }},
+    {"drag", 5, [](Driver& driver, const Words& w) { driver.Drag(Point(w, 0), Point(w, 2), Number(w[4])); }},
+    {"key", 1, [](Driver& driver, const Words& words) { driver.Key(words[0]); }},
+    {"type", 1, [](Driver& driver, const Words& words) { driver.Type(words[0]); }},
+    {"shot", 1, [](Driver& driver, const Words& words) { driver.Shot(words[0]); }},
+    {"expect", 3, Expect},
+};
+
+void RunLine(Driver& driver, const std::string& line) {
+    std::istringstream stream(line);
+    std::string verb;
+    if (!(stream >> verb) || verb.starts_with('#')) return;
+    Words words;
+    for (std::string word; stream >> std::quoted(word);) words.push_back(word);
+
+    for (const Step& step : Steps) {
+        if (step.verb == verb && step.wordCount == words.size()) return step.run(driver, words);
+    }
+    throw StepFailed("no such step");
+}
+
+}  // namespace
+
+void RunScript(Driver& driver, std::string_view script) {
+    std::istringstream lines{std::string(script)};
+    int number = 0;
+    for (std::string line; ++number, std::getline(lines, line);) {
+        try {
+            RunLine(driver, line);
+        } catch (const StepFailed& failure) {
+            throw StepFailed(fmt::format("line {}, \"{}\": {}", number, line, failure.what()));
+        }
+    }
+}
+
+}  // namespace playtest
