@@ -1,0 +1,15 @@
+#pragma once
+
+#include "battle/match/Brennock.h"
+#include "towers/DoorTower.h"
+#include "towers/TowerManager.h"
+
+namespace game {
+
+// Null before the user has a room, and once its door is broken.
+inline Handle<DoorTower> UserDoor() {
+    const Handle<SceneObject> room = Brennock::Instance()->GetPlayerRoom();
+    return room ? TowerManager::Instance().GetTower<DoorTower>(room->name) : nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,110 @@
+#include "screens/match/minimap/MiniMap.h"
+
+#include "battle/boss/ZombieConTroller.h"
+#include "battle/characters/PlayerController.h"
+#include "battle/characters/RobotController.h"
+#include "battle/match/Brennock.h"
+#include "battle/soldiers/ZombieSoldierController.h"
+#include "core/pools/ObjectPool.h"
+#include "core/startup/GameManager.h"
+#include "core/ui/ImageAssetExtension.h"
+#include "core/utils/Tools.h"
+#include "engine/assets/Template.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "engine/ui/widgets/Image.h"
+#include "screens/match/minimap/MinMapRoom.h"
+
+namespace game {
+namespace {
+
+constexpr const char* UpdateName = "MiniMap";
+constexpr const char* PoolName = "point";
+constexpr float Margins = 24;
+constexpr float Shift = 6;
+
+}  // namespace
+
+void MiniMap::OnCreate() {
+    if (const auto manager = GameManager::Instance()) pool = manager->Object().Get<ObjectPool>();
+}
+
+void MiniMap::InitMiniMap(const std::vector<Handle<RobotController>>& ais) {
+    for (const Entry& entry : std::exchange(entries, {})) GameManager::GameDestroy(entry.symbol);
+    for (const auto& room : std::exchange(m_roomScripts, {})) room->Object().Destroy();
+
+    const Brennock& match = *Brennock::Instance();
+    mapSize = match.map->Bounds().Size();
+    minimapSize = miniMap->GetRect().Size() - Margins;
+    Track(match.player, {"Assets/Asset/GameComn/Sprites/minmap_owner_ostrak.png", 9});
+    Track(match.zombie, {"Assets/Asset/GameComn/Sprites/minmap_boss.png", 15});
+    for (const auto& robot : ais) Track(robot, {"Assets/Asset/GameComn/Sprites/minmap_other_ostrak.png", 9});
+
+    GameManager::Instance()->RegistUpdateEvent(UpdateName, {this, &MiniMap::MoveSymbols});
+    CreateRooms();
+    m_mask->SetAsLastSibling();
+}
+
+void MiniMap::StopUpdateMinimap() { GameManager::Instance()->UnRegistUpdateEvent(UpdateName); }
+
+void MiniMap::AppearsZombieSoldier(Handle<ZombieSoldierController> zombieSoldier) {
+    Track(zombieSoldier, {"Assets/Asset/GameComn/Sprites/minimap_smallZombie.png", 6});
+}
+
+void MiniMap::Track(Handle<BaseCharacter> character, Look look) {
+    const Handle<SceneObject> symbol = pool->CreateObject(PoolName, point, {0, 0}, 0, true);
+    symbol->SetParent(miniMap->Object(), Keep::Local);
+    symbol->SetLocalScale(1);
+    Rect::Of(*symbol).SetSize({look.size, look.size});
+    if (character) symbol->SetLocalPosition(ToMinimap(character->Position()));
+    ImageAssetExtension::SetSprite(symbol->GetInChildren<Image>(), look.sprite);
+    entries.push_back({character, symbol});
+}
+
+void MiniMap::MoveSymbols() {
+    const Handle<PlayerController> user = Brennock::Instance()->player;
+    for (int i = std::ssize(entries) - 1; i >= 0; --i) {
+        const auto [character, symbol] = entries[i];
+        if (!character || !character->Object().IsActive()) {
+            pool->CollectObject(symbol);
+            entries.erase(entries.begin() + i);
+        } else if (character != user || !user->GetRoom()) {
+            symbol->SetLocalPosition(ToMinimap(character->Position()));
+        }
+    }
+}
+
+void MiniMap::CreateRooms() {
+    for (const RoomPosition& position : Brennock::Instance()->m_roomPostions) {
+        SceneObject& marker = m_room->Instantiate(miniMap->Object());
+        marker.SetLocalPosition(ToMinimap({position.x, position.y}));
+        marker.SetSiblingIndex(0);
+        m_roomScripts.push_back(marker.Get<MinMapRoom>());
+        m_roomScripts.back()->SetRoomNum(position.roomNumber);
+    }
+}
+
+Vec2 MiniMap::ToMinimap(Vec2 world) const { return minimapSize * world / mapSize - minimapSize / 2.0f - Shift; }
+
+Handle<MinMapRoom> MiniMap::GetRoom(const std::string& roomName) const {
+    const int number = Tools::ExtractNum(roomName);
+    const auto found = std::ranges::find(m_roomScripts, number, [](const auto& room) { return room->GetRoomNum(); });
+    return found == m_roomScripts.end() ? nullptr : *found;
+}
+
+void MiniMap::ShowAttackRoomState(const std::string& roomName, float progress) {
+    if (const Handle<MinMapRoom> room = GetRoom(roomName)) room->UpdateBlood(progress);
+}
+
+void MiniMap::ShowDeathState(const std::string& roomName) {
+    if (const Handle<MinMapRoom> room = GetRoom(roomName)) room->ShowDeathSymbol();
+}
+
+void MiniMap::Test() const {
+    for (const auto& room : m_roomScripts) {
+        const Vec2 local = room->Object().LocalPosition();
+        const Vec2 world = (local + Shift + minimapSize / 2.0f) * mapSize / minimapSize;
+        Log::Info(fmt::format("room : ({}, {})      : ({}, {})", local.x, local.y, world.x, world.y));
+    }
+}
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace engine {
+class Image;
+class Template;
+}  // namespace engine
+
+namespace game {
+
+class BaseCharacter;
+class MinMapRoom;
+class ObjectPool;
+class RobotController;
+class ZombieSoldierController;
+
+// The whole map drawn small: a marker for each room, and a symbol that follows each character. Maps are centred on the
+// world's origin, so the drawing area has its pivot at the top right.
+class MiniMap : public Component {
+public:
+    void InitMiniMap(const std::vector<Handle<RobotController>>& ais);
+    void StopUpdateMinimap();
+    void AppearsZombieSoldier(Handle<ZombieSoldierController> zombieSoldier);
+    // These do nothing for a room without a marker.
+    void ShowAttackRoomState(const std::string& roomName, float progress);
+    void ShowDeathState(const std::string& roomName);
+    Handle<MinMapRoom> GetRoom(const std::string& roomName) const;
+    // Logs where the room markers are.
+    void Test() const;
+
+    struct Entry {
+        Handle<BaseCharacter> character;
+        Handle<SceneObject> symbol;
+    };
+    // The user's miner, the boss, the robots, then the soldiers as they came out.
+    const std::vector<Entry>& Entries() const { return entries; }
+
+    Handle<Image> miniMap;
+    Handle<SceneObject> m_mask;
+    Asset<Template> point;
+    Asset<Template> m_room;
+
+private:
+    struct Look {
+        const char* sprite;
+        float size;
+    };
+
+    void OnCreate() override;
+    void Track(Handle<BaseCharacter> character, Look look);
+    void MoveSymbols();
+    void CreateRooms();
+    Vec2 ToMinimap(Vec2 world) const;
+
+    std::vector<Entry> entries;
+    std::vector<Handle<MinMapRoom>> m_roomScripts;
+    Vec2 mapSize{1, 1};
+    Vec2 minimapSize{1, 1};
+    Handle<ObjectPool> pool;
+};
+
+}  // namespace game

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "core/ui/UIManager.h"
+#include "core/ui/UIPanelBase.h"
+
+namespace game {
+
+// A popup that belongs to one match: it closes at game over, and is discarded when its template arrives after that.
+class MatchPopup : public UIPanelBase {
+public:
+    virtual void Hide() = 0;
+
+    void OnHide() override;
+
+protected:
+    // Shows the popup from its `Path`, and fills it with `setData`.
+    template <class Popup>
+    static void Open(bool animated, std::function<void(Popup&)> setData) {
+        const auto onShow = [match = CurrentMatch(), setData](Popup& popup) {
+            if (popup.JoinMatch(match)) setData(popup);
+            return 0.0f;
+        };
+        UIManager::Instance()->ShowView<Popup>(onShow, animated, Popup::Path);
+    }
+
+    virtual void OnGameOver() { Hide(); }
+
+private:
+    static Owner CurrentMatch();
+    bool JoinMatch(const Owner& match);
+};
+
+}  // namespace game

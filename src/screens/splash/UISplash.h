@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class BackGroundMove;
+class EventArgs;
+class UISpineController;
+
+// Covers start-up, on a canvas of its own above all screens. Its bar is only a show: it fills once loading is done,
+// and then the splash hides itself.
+class UISplash : public Component {
+public:
+    static constexpr const char* Path = "Assets/Asset/Menu/Prefabs/UISplash.prefab";
+
+    void Hide();
+
+    Handle<SceneObject> uiBg;
+    Handle<Image> uiProgress;
+    Handle<Text> uiPercent;
+    Handle<UISpineController> bossController;
+    Handle<UISpineController> playerController1;
+    Handle<UISpineController> playerController2;
+    Handle<UISpineController> playerController3;
+
+private:
+    void OnStart() override;
+    void OnProgressChange(const EventArgs& args);
+    void SetData();
+    void DOProgress();
+    void ShowPercent();
+
+    Handle<BackGroundMove> _backGroundMove;
+    bool loaded = false;
+};
+
+}  // namespace game

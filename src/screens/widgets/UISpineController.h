@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Prelude.h"
+
+namespace engine {
+class SkeletonView;
+}
+
+namespace game {
+
+// Plays animations by name on the skeleton view of its object.
+class UISpineController : public Component {
+public:
+    // A looping animation that is already playing goes on undisturbed.
+    void PlayAnim(const std::string& name, bool isLoop);
+    void StopAnim();
+    void SetComplete(Callback<const std::string&> action) { onComplete = std::move(action); }
+    // Rebuilds the skeleton in that skin, idling.
+    void ChangeSkin(const std::string& name);
+
+    Handle<SkeletonView> skeletonAnimation;
+    std::string nowAnim;
+    Callback<const std::string&> onComplete;
+
+private:
+    void OnCreate() override;
+    void CompleteEvent(const std::string& name) { onComplete(name); }
+};
+
+}  // namespace game
