@@ -15,7 +15,7 @@ constexpr float ShortestScatter = 0.4f, LongestScatter = 0.6f;
 constexpr float ShortestFlight = 0.8f, LongestFlight = 1.2f;
 
 struct RunningFlights {
-    std::map<std::string, Sequence> playingSeq;
+    std::map<std::string, TweenSequence> playingSeq;
 };
 
 // One burst of icons on its way to a target.
@@ -27,7 +27,7 @@ public:
         if (!multiple) {
             if (const auto running = playingSeq.extract(this->icon)) running.mapped().Complete();
         }
-        sequence = Sequence(target);
+        sequence = TweenSequence(target);
         sequence.Unscaled();
         if (!multiple) playingSeq[this->icon] = sequence;
     }
@@ -35,7 +35,8 @@ public:
     // Lying on the start; null when the icon has no pool.
     Handle<Rect> TakeIcon() const {
         const Handle<SceneObject> beside = start->Object().Parent();
-        const Handle<SceneObject> object = LightObjectPool::ApplyAsset(icon, -1, beside ? beside : start->Object());
+        const Handle<SceneObject> object =
+            LightObjectPool::Instance().ApplyAsset(icon, -1, beside ? *beside : start->Object());
         if (!object) return nullptr;
         object->SetPosition(start->Position());
         return Rect::Of(*object);
@@ -49,7 +50,7 @@ public:
     void SendHome(Handle<SceneObject> object, float time) const {
         const float seconds = Random::Cosmetic(ShortestFlight, LongestFlight) * animScale;
         const Tween move = Tweens::Move(object, target->Position(), seconds).Eased(Easing::InOutSine);
-        sequence.Insert(time, move.OnComplete({object, [object] { LightObjectPool::RecyleAsset(object); }}));
+        sequence.Insert(time, move.OnComplete({object, [object] { LightObjectPool::Instance().RecyleAsset(object); }}));
     }
 
     void EndWith(Callback<> effectFinish) const {
@@ -59,7 +60,7 @@ public:
                              }});
     }
 
-    Sequence sequence;
+    TweenSequence sequence;
 
 private:
     std::string icon;
@@ -69,12 +70,17 @@ private:
 
 }  // namespace
 
-std::string ToExtentionName(UIRewardType type) {
-    constexpr const char* Names[] = {"Coin", "Electricity", "Gem"};
-    return fmt::format("Assets/Asset/ComnRes/Prefab/UIReward_{}.prefab", Names[int(type)]);
+std::vector<EnumMember<UIRewardType>> MembersOf(UIRewardType) {
+    const auto member = [](UIRewardType type, const std::string& name) -> EnumMember<UIRewardType> {
+        return {type, name, {EnumExtentionAttribute{"Assets/Asset/ComnRes/Prefab/UIReward_" + name + ".prefab", ""}}};
+    };
+    return {member(UIRewardType::Coin, "Coin"), member(UIRewardType::Electricity, "Electricity"),
+            member(UIRewardType::Gem, "Gem")};
 }
 
-Vec2 UIRewardHelper::GetCanvasSize() { return UIManager::Instance()->GetScreenSize(); }
+Vec2 UIRewardHelper::GetCanvasSize() {
+    return UIManager::Instance()->GetScreenSize();
+}
 
 void UIRewardHelper::ShowRewardEffects(const std::string& asset_path, Handle<Rect> start, Handle<Rect> target,
                                        int effectNum, Callback<> effectFinish, float animScale, bool multiple) {
@@ -84,7 +90,8 @@ void UIRewardHelper::ShowRewardEffects(const std::string& asset_path, Handle<Rec
         if (!icon) break;
         icon->Object().SetLocalScale(1);
         const float seconds = Random::Cosmetic(ShortestScatter, LongestScatter) * animScale;
-        flight.sequence.Insert(0, Tweens::LocalMove(icon->Object(), Flight::Scattered(*icon), seconds).Eased(Easing::OutSine));
+        flight.sequence.Insert(
+            0, Tweens::LocalMove(icon->Object(), Flight::Scattered(*icon), seconds).Eased(Easing::OutSine));
         flight.SendHome(icon->Object(), seconds);
     }
     flight.EndWith(std::move(effectFinish));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/utils/EnumHelper.h"
 
 namespace engine {
 class Rect;
@@ -10,8 +11,8 @@ namespace game {
 
 enum class UIRewardType { Coin, Electricity, Gem };
 
-// The key of the icon's template, which also names its pool.
-std::string ToExtentionName(UIRewardType type);
+// A kind's extension name (EnumHelper::ToExtentionName) is the key of its icon's template, and so of its pool.
+std::vector<EnumMember<UIRewardType>> MembersOf(UIRewardType);
 
 // Makes a reward visible: pooled icons spring out round `start` and fly to `target`, also while the match is paused.
 // `effectFinish` runs when the last has landed, and is where the reward is credited.

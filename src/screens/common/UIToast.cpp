@@ -15,7 +15,9 @@ void UIToast::Show(const std::string& tips) {
     UIManager::Instance()->ShowView<UIToast>([tips](UIToast& toast) { return toast.SetData(tips); }, true, Path);
 }
 
-void UIToast::Hide() { UIManager::Instance()->HideView<UIToast>(); }
+void UIToast::Hide() {
+    UIManager::Instance()->HideView<UIToast>();
+}
 
 float UIToast::SetData(const std::string& tips) {
     OnQuietClick(*uiBg, {this, &UIToast::Hide});

@@ -2,7 +2,7 @@
 
 #include "battle/match/Brennock.h"
 #include "core/assets/AssetPathUtil.h"
-#include "core/ui/ImageAssetExtension.h"
+#include "core/assets/ImageAssetExtension.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
@@ -54,7 +54,9 @@ void Avatar::HideSOSSymbol() {
     m_sosAnimation->Stop();
 }
 
-void Avatar::ShowDeathSymbol() { SetDead(true); }
+void Avatar::ShowDeathSymbol() {
+    SetDead(true);
+}
 
 void Avatar::SetDead(bool dead) {
     m_isDeath = dead;
@@ -63,7 +65,9 @@ void Avatar::SetDead(bool dead) {
     blackImage->SetEnabled(dead);
 }
 
-void Avatar::AddClickEvent() { OnQuietClick(Object(), {this, &Avatar::Tapped}); }
+void Avatar::AddClickEvent() {
+    OnQuietClick(Object(), {this, &Avatar::Tapped});
+}
 
 void Avatar::Tapped() {
     if (!Brennock::Instance()->m_gameStart || m_isDeath) return;

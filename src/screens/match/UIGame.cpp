@@ -26,7 +26,9 @@ constexpr int BossSetsOutAt = 5;
 constexpr int TimerAlarmAt = 30;
 constexpr int RewardIcons = 20;
 
-std::string SecondsText(int seconds) { return fmt::format("{}S", seconds); }
+std::string SecondsText(int seconds) {
+    return fmt::format("{}S", seconds);
+}
 
 }  // namespace
 
@@ -89,11 +91,17 @@ void UIGame::SetUpJoystick() {
     moveCanvas->SetShown(true);
 }
 
-void UIGame::HideMMTouch() { moveCanvas->SetShown(false); }
+void UIGame::HideMMTouch() {
+    moveCanvas->SetShown(false);
+}
 
-void UIGame::ShowCoins(const EventArgs& args) { coinText->SetText(std::to_string(args.Int(0))); }
+void UIGame::ShowCoins(const EventArgs& args) {
+    coinText->SetText(std::to_string(args.Int(0)));
+}
 
-void UIGame::ShowElectric(const EventArgs& args) { electricText->SetText(std::to_string(args.Int(0))); }
+void UIGame::ShowElectric(const EventArgs& args) {
+    electricText->SetText(std::to_string(args.Int(0)));
+}
 
 void UIGame::ShowRecover(const EventArgs& args) {
     if (!args.empty()) recoverEffect->SetActive(args.Int(0) > 0);
@@ -106,7 +114,8 @@ void UIGame::FlyReward(const EventArgs& args) {
         isCoin ? PlayerDataManager::Instance().AddCoins(amount) : PlayerDataManager::Instance().AddElectric(amount);
     };
     // The match owns the credit: what lands after its end must not pay into the next one.
-    UIRewardHelper::ShowRewardEffects(icon, UIRewardAnchor, isCoin ? coinIcon : electricIcon, RewardIcons, {Brennock::Instance()->MatchOwner(), credit});
+    UIRewardHelper::ShowRewardEffects(icon, UIRewardAnchor, isCoin ? coinIcon : electricIcon, RewardIcons,
+                                      {Brennock::Instance()->MatchOwner(), credit});
 }
 
 void UIGame::EverySecond(const char* name, int UIGame::*since, void (UIGame::*method)()) {

@@ -5,7 +5,7 @@
 #include "core/events/EventManager.h"
 #include "core/ui/UIPanelBase.h"
 #include "data/tables/Tables.h"
-#include "engine/tween/Sequence.h"
+#include "engine/tween/TweenSequence.h"
 
 namespace engine {
 class Button;
@@ -160,7 +160,7 @@ private:
     void StopAirDrop();
 
     std::vector<const Airdrop::Row*> airDropDatas;
-    Sequence airDropAnim;
+    TweenSequence airDropAnim;
     std::shared_ptr<TickData> airdropTD;
     RoutineHandle cdCoroutine;
 };

@@ -35,8 +35,9 @@ void UIGame::ShowAirDropAnim() {
     SceneObject& balloon = m_balloonBtn->Object();
     balloon.SetActive(true);
     airDropAnim.Kill();
-    airDropAnim = Sequence(this);
-    for (const Leg& leg : Route) airDropAnim.Append(Tweens::LocalMove(balloon, leg.to, leg.seconds).Eased(Easing::Linear));
+    airDropAnim = TweenSequence(this);
+    for (const Leg& leg : Route)
+        airDropAnim.Append(Tweens::LocalMove(balloon, leg.to, leg.seconds).Eased(Easing::Linear));
     airDropAnim.OnComplete({this, &UIGame::AwaitNextBalloon});
 }
 

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int BySoldiers = 1;
 
-bool IsNamed(Handle<SceneObject> room, const std::string& name) { return room && room->name == name; }
+bool IsNamed(Handle<SceneObject> room, const std::string& name) {
+    return room && room->name == name;
+}
 
 }  // namespace
 
@@ -63,6 +65,8 @@ void UIGame::StopAnimation() {
     m_playHeartBeat = false;
 }
 
-void UIGame::StopBreathEffect() { m_animation->Stop(); }
+void UIGame::StopBreathEffect() {
+    m_animation->Stop();
+}
 
 }  // namespace game

@@ -6,8 +6,7 @@
 #include "battle/characters/RobotController.h"
 #include "battle/match/Brennock.h"
 #include "core/assets/AssetManager.h"
-#include "core/assets/AssetPathUtil.h"
-#include "core/ui/ImageAssetExtension.h"
+#include "core/assets/ImageAssetExtension.h"
 #include "data/DataManager.h"
 #include "screens/match/Avatar.h"
 #include "screens/match/UIGame.h"
@@ -49,7 +48,8 @@ void UIGame::SetZombieClick() {
 
     const auto enemies = DataManager::Instance().GetLevelEnemy(Brennock::Instance()->curMapID);
     if (enemies.empty()) return;
-    ImageAssetExtension::SetSprite(m_zombie->m_avatar, AssetPathUtil::GetMonsterIcon(enemies.front()->EnemyId));
+    ImageAssetExtension::SetSprite(m_zombie->m_avatar,
+                                   fmt::format("Assets/Asset/Cast/Boss{}/face.png", enemies.front()->EnemyId));
 }
 
 void UIGame::OnClickAvatar(int index) {

@@ -29,7 +29,6 @@ void UIGame::ShowRepair() {
 }
 
 void UIGame::StartRepair() {
-    if (!isShowing) return;
     isRepairing = true;
     cd = MaxCD;
     cdImage->fillAmount = 1;

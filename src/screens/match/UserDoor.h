@@ -8,8 +8,7 @@ namespace game {
 
 // Null before the user has a room, and once its door is broken.
 inline Handle<DoorTower> UserDoor() {
-    const Handle<SceneObject> room = Brennock::Instance()->GetPlayerRoom();
-    return room ? TowerManager::Instance().GetTower<DoorTower>(room->name) : nullptr;
+    return TowerManager::Instance().GetTower<DoorTower>(Brennock::Instance()->GetPlayerRoom());
 }
 
 }  // namespace game

@@ -36,10 +36,14 @@ void UISplash::SetData() {
 }
 
 void UISplash::DOProgress() {
-    Tweens::To(*uiProgress, &Image::fillAmount, 1, FillSeconds).OnUpdate({this, &UISplash::ShowPercent}).OnComplete({this, &UISplash::Hide});
+    Tweens::To(*uiProgress, &Image::fillAmount, 1, FillSeconds)
+        .OnUpdate({this, &UISplash::ShowPercent})
+        .OnComplete({this, &UISplash::Hide});
 }
 
-void UISplash::ShowPercent() { uiPercent->SetText(fmt::format("{}%", int(uiProgress->fillAmount * 100))); }
+void UISplash::ShowPercent() {
+    uiPercent->SetText(fmt::format("{}%", int(uiProgress->fillAmount * 100)));
+}
 
 void UISplash::Hide() {
     Object().SetActive(false);

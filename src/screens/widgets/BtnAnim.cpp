@@ -10,9 +10,13 @@ constexpr float Duration = 0.2f;
 
 }  // namespace
 
-void BtnAnim::OnPointerDown(const PointerEvent&) { ScaleTo(HeldScale); }
+void BtnAnim::OnPointerDown(const PointerEvent&) {
+    ScaleTo(HeldScale);
+}
 
-void BtnAnim::OnPointerUp(const PointerEvent&) { ScaleTo(1); }
+void BtnAnim::OnPointerUp(const PointerEvent&) {
+    ScaleTo(1);
+}
 
 void BtnAnim::ScaleTo(float scale) {
     Tweens::Kill(Object());

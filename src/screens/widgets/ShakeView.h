@@ -10,7 +10,9 @@ class ShakeView : public Component {
     static constexpr Vec2 Strength{0, 5};
     static constexpr float Duration = 1;
 
-    void OnStart() override { Tweens::ShakePosition(Object(), Strength, Duration).Loops(Tween::Forever, LoopMode::Yoyo); }
+    void OnStart() override {
+        Tweens::ShakePosition(Object(), Strength, Duration).Loops(Tween::Forever, LoopMode::Yoyo);
+    }
 };
 
 }  // namespace game

@@ -1,11 +1,11 @@
 #include "screens/widgets/UISpineController.h"
 
-#include "engine/ui/widgets/SkeletonView.h"
+#include "engine/animation/SkeletonImage.h"
 
 namespace game {
 
 void UISpineController::OnCreate() {
-    skeletonAnimation = Object().Get<SkeletonView>();
+    skeletonAnimation = Object().Get<SkeletonImage>();
     if (skeletonAnimation) skeletonAnimation->onComplete = {this, &UISpineController::CompleteEvent};
 }
 

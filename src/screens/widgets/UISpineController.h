@@ -3,12 +3,12 @@
 #include "core/Prelude.h"
 
 namespace engine {
-class SkeletonView;
+class SkeletonImage;
 }
 
 namespace game {
 
-// Plays animations by name on the skeleton view of its object.
+// Plays animations by name on the skeleton image of its object.
 class UISpineController : public Component {
 public:
     // A looping animation that is already playing goes on undisturbed.
@@ -18,7 +18,7 @@ public:
     // Rebuilds the skeleton in that skin, idling.
     void ChangeSkin(const std::string& name);
 
-    Handle<SkeletonView> skeletonAnimation;
+    Handle<SkeletonImage> skeletonAnimation;
     std::string nowAnim;
     Callback<const std::string&> onComplete;
 

@@ -36,7 +36,8 @@ void AirDropDesPanel::SetData(bool isFirstReward, AirDropRewardType type, int am
 
 void AirDropDesPanel::Accept() {
     if (IsFirstReward) return OpenCrate();
-    AdRewardVideo::Instance().ClickAdBtn(AdScene, {&*Brennock::Instance(), &Brennock::PauseGame}, {this, &AirDropDesPanel::OnVideoClosed});
+    AdRewardVideo::Instance().ClickAdBtn(AdScene, {&*Brennock::Instance(), &Brennock::PauseGame},
+                                         {this, &AirDropDesPanel::OnVideoClosed});
 }
 
 void AirDropDesPanel::OnVideoClosed(bool rewarded) {

@@ -10,7 +10,9 @@ AirDropPrize AirDropPrize::Draw(const Airdrop::Row& row, bool guided) {
 
     const AirDropPrize coins{AirDropRewardType::Coin, row.Coin};
     std::vector<AirDropPrize> lots;
-    const auto add = [&](AirDropPrize prize, int percent) { lots.insert(lots.end(), std::max(percent / PercentALot, 0), prize); };
+    const auto add = [&](AirDropPrize prize, int percent) {
+        lots.insert(lots.end(), std::max(percent / PercentALot, 0), prize);
+    };
     add(coins, row.CoinProb);
     add({AirDropRewardType::Electric, row.Electrical}, row.ElectricalProb);
     add({AirDropRewardType::Dynamo, row.Repair}, row.RepairProb);

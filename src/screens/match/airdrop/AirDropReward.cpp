@@ -2,14 +2,14 @@
 
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
+#include "core/assets/ImageAssetExtension.h"
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/ui/ImageAssetExtension.h"
 #include "engine/ui/widgets/Text.h"
 #include "screens/common/QuietClick.h"
 #include "screens/common/UIRewardHelper.h"
-#include "towers/GeneratorTower.h"
 #include "towers/TowerManager.h"
+#include "towers/producers/GeneratorTower.h"
 
 namespace game {
 namespace {
@@ -30,13 +30,13 @@ void DropGenerators(int count) {
     for (int i = 0; i < count && !cells.empty(); ++i) {
         SoundManager::Instance()->PlayBuildDevicesSound();
         const auto picked = cells.begin() + Random::Range(0, int(cells.size()));
-        const auto place = [room, cell = *picked](SceneObject& generator) {
-            generator.SetParent(room, Keep::Local);
-            generator.Get<GeneratorTower>()->Init();
-            generator.SetPosition(cell);
+        const auto place = [room, cell = *picked](Handle<SceneObject> generator) {
+            generator->SetParent(room, Keep::Local);
+            generator->Get<GeneratorTower>()->Init();
+            generator->SetPosition(cell);
         };
         cells.erase(picked);
-        TowerManager::Instance().CreateGeneratorTower({room, place}, room);
+        TowerManager::Instance().CreateGeneratorTower(room, {room, place});
     }
 }
 
@@ -67,7 +67,7 @@ void AirDropReward::Reward() {
     }
     HideView();
     const UIRewardType icon = rewardType == AirDropRewardType::Coin ? UIRewardType::Coin : UIRewardType::Electricity;
-    EventManager::Instance().PostEvent(GameEventType::ShowUIReward, {ToExtentionName(icon), rewardNum});
+    EventManager::Instance().PostEvent(GameEventType::ShowUIReward, {EnumHelper::ToExtentionName(icon), rewardNum});
 }
 
 }  // namespace game

@@ -1,7 +1,7 @@
 #include "screens/match/minimap/MinMapRoom.h"
 
 #include "battle/match/Brennock.h"
-#include "core/ui/ImageAssetExtension.h"
+#include "core/assets/ImageAssetExtension.h"
 #include "data/DataManager.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/widgets/Image.h"

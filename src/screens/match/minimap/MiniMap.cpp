@@ -4,12 +4,11 @@
 #include "battle/characters/PlayerController.h"
 #include "battle/characters/RobotController.h"
 #include "battle/match/Brennock.h"
-#include "battle/soldiers/ZombieSoldierController.h"
+#include "battle/waves/ZombieSoldierController.h"
+#include "core/assets/ImageAssetExtension.h"
 #include "core/pools/ObjectPool.h"
 #include "core/startup/GameManager.h"
-#include "core/ui/ImageAssetExtension.h"
 #include "core/utils/Tools.h"
-#include "engine/assets/Template.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/ui/widgets/Image.h"
 #include "screens/match/minimap/MinMapRoom.h"
@@ -44,14 +43,16 @@ void MiniMap::InitMiniMap(const std::vector<Handle<RobotController>>& ais) {
     m_mask->SetAsLastSibling();
 }
 
-void MiniMap::StopUpdateMinimap() { GameManager::Instance()->UnRegistUpdateEvent(UpdateName); }
+void MiniMap::StopUpdateMinimap() {
+    GameManager::Instance()->UnRegistUpdateEvent(UpdateName);
+}
 
 void MiniMap::AppearsZombieSoldier(Handle<ZombieSoldierController> zombieSoldier) {
     Track(zombieSoldier, {"Assets/Asset/GameComn/Sprites/minimap_smallZombie.png", 6});
 }
 
 void MiniMap::Track(Handle<BaseCharacter> character, Look look) {
-    const Handle<SceneObject> symbol = pool->CreateObject(PoolName, point, {0, 0}, 0, true);
+    const Handle<SceneObject> symbol = pool->CreateObject(PoolName, *point, {0, 0}, 0, true);
     symbol->SetParent(miniMap->Object(), Keep::Local);
     symbol->SetLocalScale(1);
     Rect::Of(*symbol).SetSize({look.size, look.size});
@@ -75,7 +76,7 @@ void MiniMap::MoveSymbols() {
 
 void MiniMap::CreateRooms() {
     for (const RoomPosition& position : Brennock::Instance()->m_roomPostions) {
-        SceneObject& marker = m_room->Instantiate(miniMap->Object());
+        SceneObject& marker = Scene::Copy(*m_room, miniMap->Object());
         marker.SetLocalPosition(ToMinimap({position.x, position.y}));
         marker.SetSiblingIndex(0);
         m_roomScripts.push_back(marker.Get<MinMapRoom>());
@@ -83,7 +84,9 @@ void MiniMap::CreateRooms() {
     }
 }
 
-Vec2 MiniMap::ToMinimap(Vec2 world) const { return minimapSize * world / mapSize - minimapSize / 2.0f - Shift; }
+Vec2 MiniMap::ToMinimap(Vec2 world) const {
+    return minimapSize * world / mapSize - minimapSize / 2.0f - Shift;
+}
 
 Handle<MinMapRoom> MiniMap::GetRoom(const std::string& roomName) const {
     const int number = Tools::ExtractNum(roomName);

@@ -4,7 +4,6 @@
 
 namespace engine {
 class Image;
-class Template;
 }  // namespace engine
 
 namespace game {
@@ -38,8 +37,9 @@ public:
 
     Handle<Image> miniMap;
     Handle<SceneObject> m_mask;
-    Asset<Template> point;
-    Asset<Template> m_room;
+    // Inactive samples, to be copied.
+    Handle<SceneObject> point;
+    Handle<SceneObject> m_room;
 
 private:
     struct Look {

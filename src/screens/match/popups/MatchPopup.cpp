@@ -5,7 +5,9 @@
 
 namespace game {
 
-Owner MatchPopup::CurrentMatch() { return Brennock::Instance()->MatchOwner(); }
+Owner MatchPopup::CurrentMatch() {
+    return Brennock::Instance()->MatchOwner();
+}
 
 bool MatchPopup::JoinMatch(const Owner& match) {
     if (!match) {

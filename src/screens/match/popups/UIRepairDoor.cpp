@@ -13,7 +13,9 @@ namespace {
 
 constexpr const char* AdScene = "scene_repair_door";
 
-Handle<UIGame> MatchScreen() { return UIManager::Instance()->GetViewInstance<UIGame>(); }
+Handle<UIGame> MatchScreen() {
+    return UIManager::Instance()->GetViewInstance<UIGame>();
+}
 
 }  // namespace
 
@@ -21,7 +23,9 @@ void UIRepairDoor::Show(Handle<BaseTower> tower, Callback<> onComplete) {
     Open<UIRepairDoor>(true, [=](UIRepairDoor& dialog) { dialog.SetData(tower.As<DoorTower>(), onComplete); });
 }
 
-void UIRepairDoor::Hide() { UIManager::Instance()->HideView<UIRepairDoor>(); }
+void UIRepairDoor::Hide() {
+    UIManager::Instance()->HideView<UIRepairDoor>();
+}
 
 void UIRepairDoor::SetData(Handle<DoorTower> door, Callback<> onComplete) {
     m_onComplete = std::move(onComplete);
@@ -35,7 +39,6 @@ void UIRepairDoor::SetData(Handle<DoorTower> door, Callback<> onComplete) {
 }
 
 void UIRepairDoor::WatchVideo(Handle<DoorTower> door) {
-    if (!isShowing) return;
     const auto onClosed = [this, door](bool rewarded) {
         if (rewarded && isShowing) TryChellenage(door);
     };
@@ -46,15 +49,13 @@ void UIRepairDoor::TryChellenage(Handle<DoorTower> door) {
     if (door) {
         door->ResetBloodShow();
         const Handle<UIGame> screen = MatchScreen();
-        if (screen) screen->miniMap->ShowAttackRoomState(door->GetRoom()->name, door->GetBloodProgress());
+        if (screen) screen->miniMap->ShowAttackRoomState(door->RoomName(), door->GetBloodProgress());
     }
     Resume();
     m_onComplete();
 }
 
 void UIRepairDoor::CloseGame(Handle<DoorTower> door) {
-    // The buttons are still on screen while the dialog fades.
-    if (!isShowing) return;
     if (door) {
         const Handle<SceneObject> room = door->GetRoom();
         EventManager::Instance().PostEvent(GameEventType::DoorDestroy, {room->name});

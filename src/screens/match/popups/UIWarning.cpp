@@ -9,9 +9,13 @@ constexpr float ShowSeconds = 3;
 
 }  // namespace
 
-void UIWarning::Show() { Open<UIWarning>(false, &UIWarning::SetData); }
+void UIWarning::Show() {
+    Open<UIWarning>(false, &UIWarning::SetData);
+}
 
-void UIWarning::Hide() { UIManager::Instance()->HideView<UIWarning>(); }
+void UIWarning::Hide() {
+    UIManager::Instance()->HideView<UIWarning>();
+}
 
 void UIWarning::SetData() {
     SoundManager::Instance()->PlayZombieSoliderArrivingSound();

@@ -1,0 +1,37 @@
+#include "engine/assets/Template.h"
+#include "engine/ui/kit/UiBuilder.h"
+#include "screens/common/UIRewardHelper.h"
+#include "screens/common/UIToast.h"
+#include "screens/widgets/UITestScreens.h"
+
+namespace game {
+namespace {
+
+void BuildToast(UiBuilder root) {
+    auto& toast = Panel<UIToast>(root, PanelRoot::Effect);
+    const auto plate = root.Plate("Plate", Skin::Framed).Size(900, 150).Centered(0, 430);
+    toast.scaleRoot = toast.uiBg = plate;
+    toast.uiTips = plate.Label("Text").FontSize(46).Wrap().Fill(44, 20, 44, 20);
+}
+
+Template RewardIcon(UIRewardType type, const char* picture) {
+    return {EnumHelper::ToExtentionName(type), [picture](UiBuilder root) { root.Size(76).Showing(picture); }};
+}
+
+template <class Screen>
+void BuildTestScreen(UiBuilder root) {
+    Panel<Screen>(root, PanelRoot::Popup);
+    root.Plate("Plate", Skin::Dialog).Size(700, 500).Picture("Icon", icons::Hammer);
+}
+
+const RegisterTemplates templates{
+    {UIToast::Path, BuildToast},
+    RewardIcon(UIRewardType::Coin, icons::Coin),
+    RewardIcon(UIRewardType::Electricity, icons::Electric),
+    RewardIcon(UIRewardType::Gem, icons::Gem),
+    {"Assets/Asset/Menu/Prefabs/UITest1.prefab", BuildTestScreen<UITest1>},
+    {"Assets/Asset/Menu/Prefabs/UITest2.prefab", BuildTestScreen<UITest2>},
+};
+
+}  // namespace
+}  // namespace game
