@@ -19,8 +19,9 @@ struct KeyRule {
     std::size_t length;
     bool hexadecimal;
 };
-constexpr KeyRule KeyRules[] = {
-    {"save_key", 16, false}, {"data_key", 16, false}, {"client_id", 32, true}, {"client_secret", 32, true}};
+constexpr KeyRule KeyRules[] = {{"save_key", 16, false},        {"data_key", 16, false},
+                                {"client_id", 32, true},        {"client_secret", 32, true},
+                                {"device_client_id", 32, true}, {"device_client_secret", 32, true}};
 
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
     Fatal(fmt::format("{}: {}", file.string(), why));

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <any>
+
+#include "net/JsonMembers.h"
+#include "net/server/RpKey.h"
+
+namespace game {
+
+// Which record each reply key holds. A few keys hold none.
+struct RpKeyTypeMap {
+    struct Converted {
+        std::any record;
+        std::string json;  // the record written back, for the log
+    };
+    struct RecordType {
+        std::string_view name;
+        Converted (*convert)(const JsonValue& value);  // throws when the value has another shape
+    };
+
+    static const std::map<RpKey, RecordType> type_map;
+
+    static std::optional<RpKey> KeyNamed(std::string_view name);
+};
+
+}  // namespace game

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "core/Prelude.h"
+#include "net/JsonMembers.h"
+
+namespace game {
+
+// The requests to the business server. Each goes out in the name of whoever is logged in at that moment.
+class PayNetwork {
+public:
+    static void RecordGems(const std::string& action, const std::string& itemUid, int count,
+                           Callback<bool> onCompleted);
+    // Completes with the account's id at the login service, or the empty text.
+    static void QueryCasInfo(const std::string& openId, Callback<std::string> onCompleted);
+
+private:
+    static std::string BaseUrl();
+    static std::string UserId();
+    static std::string ClientKey();
+    static std::string ClientSecret();
+
+    template <class T>
+    static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted);
+    template <class T>
+    static std::optional<T> ParesData(const std::string& text);
+    static JsonValue SortJson(const JsonValue& object);
+    static JsonValue GetSignJson(const JsonValue& data);
+};
+
+}  // namespace game

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/bridge/BridgeObject.h"
+#include "sdk/ads/common/ThreadUtil.h"
+
+namespace game::Android {
+
+// The base of the listeners that the SDK hands to the ad plug-in. The plug-in calls them on threads of its own; each
+// callback is either handled there and then (Define) or handed to the main thread with its arguments.
+class ListenerProxy : public engine::BridgeObject {
+protected:
+    using BridgeObject::BridgeObject;
+
+    enum class On { PluginThread, MainThread };
+
+    // The queued step has its own copy of `function`, so the plug-in may drop the listener at once.
+    template <class Function>
+    void DefineOnMainThread(std::string name, Function function) {
+        Define(std::move(name), QuvSDK::ThreadUtil::Queued(std::function(std::move(function))));
+    }
+
+    // Passes a callback to a step of the client, which the listener keeps alive. Without a client it does nothing.
+    template <class Client, class... Arguments>
+    void Forward(std::string name, On thread, std::shared_ptr<Client> client, void (Client::*step)(Arguments...)) {
+        std::function forward = [client = std::move(client), step](Arguments... arguments) {
+            if (client) std::invoke(step, client, arguments...);
+        };
+        Define(std::move(name), thread == On::MainThread ? QuvSDK::ThreadUtil::Queued(forward) : forward);
+    }
+
+    // Passes a callback to `action`, where that is set, on the plug-in's thread.
+    template <class... Arguments>
+    void Forward(std::string name, std::function<void(Arguments...)> action) {
+        Define(std::move(name), [action = std::move(action)](Arguments... arguments) {
+            if (action) action(arguments...);
+        });
+    }
+};
+
+}  // namespace game::Android

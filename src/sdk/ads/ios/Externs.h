@@ -1,0 +1,10 @@
+#pragma once
+
+namespace game::iOS {
+
+// The interface of the native ad library.
+struct Externs {
+    using QuvAdRevenueListener = void (*)(const char* revenueStr);
+};
+
+}  // namespace game::iOS

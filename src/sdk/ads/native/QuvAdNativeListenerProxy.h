@@ -1,0 +1,37 @@
+#pragma once
+
+#include <fmt/format.h>
+
+#include "sdk/ads/android/ListenerProxy.h"
+#include "sdk/ads/android/Utils.h"
+#include "sdk/ads/native/NativeAd.h"
+
+namespace game::Android {
+
+// Tells the plug-in a native ad's placement and layout, and takes its reports to the client on the main thread.
+class QuvAdNativeListenerProxy : public ListenerProxy {
+public:
+    explicit QuvAdNativeListenerProxy(const std::shared_ptr<NativeAd>& native)
+        : ListenerProxy(Utils::QuvAdNativeListener) {
+        const std::string id = native ? native->getNativeID() : "";
+        const int kind = native ? native->getRovIdudTemplate() : 0;
+        const int width = native ? native->getSizeWidth() : 0;
+        DefineValue("getNativeID", id);
+        DefineValue("getRovIdudTemplate", kind);
+        DefineValue("getPoX", native ? native->getPoX() : 0);
+        DefineValue("getPoY", native ? native->getPoY() : 0);
+        DefineValue("getSizeWidth", width);
+        DefineValue("toString", fmt::format("{}    {}     {}", id, kind, width));
+
+        Forward("onTemplateImpression", On::MainThread, native, &NativeAd::onTemplateImpression);
+        Forward("onTemplateClick", On::MainThread, native, &NativeAd::onTemplateClick);
+        Forward("onTemplateError", On::MainThread, native, &NativeAd::onTemplateError);
+        DefineOnMainThread("onRequestFinish", [native](const engine::BridgeRef& event, const engine::BridgeRef& ad) {
+            if (!native) return;
+            const auto outcome = Utils::GetQuvEvent(event);
+            native->onRequestFinish(outcome, Utils::GetOmbeNative(ad));
+        });
+    }
+};
+
+}  // namespace game::Android
