@@ -13,13 +13,12 @@ public:
     Handler(Callback<Arg> callback) : Callback<Arg>(std::move(callback)) {}
 
     template <class Function>
-        requires(!std::is_member_function_pointer_v<Function>)
-    Handler(Owner owner, Function function)
+    requires(!std::is_member_function_pointer_v<Function>) Handler(Owner owner, Function function)
         : Callback<Arg>(owner, [function](Arg arg) mutable { Call(function, arg); }) {}
 
     template <class T, class Method>
-        requires std::is_member_function_pointer_v<Method>
-    Handler(T* object, Method method) : Handler(Owner(object), std::bind_front(method, object)) {}
+    requires std::is_member_function_pointer_v<Method> Handler(T* object, Method method)
+        : Handler(Owner(object), std::bind_front(method, object)) {}
 
 private:
     template <class Function>

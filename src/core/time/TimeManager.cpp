@@ -12,9 +12,13 @@ namespace {
 
 namespace chrono = std::chrono;
 
-DateTime LocalEpoch() { return ToLocalTime({}); }
+DateTime LocalEpoch() {
+    return ToLocalTime({});
+}
 
-chrono::milliseconds UtcMilliseconds() { return chrono::round<chrono::milliseconds>(Time::UtcNow().time_since_epoch()); }
+chrono::milliseconds UtcMilliseconds() {
+    return chrono::round<chrono::milliseconds>(Time::UtcNow().time_since_epoch());
+}
 
 }  // namespace
 
@@ -58,7 +62,9 @@ std::int64_t TimeManager::TimeStamp() const {
     return stamp != NoStamp ? stamp : UtcMilliseconds().count();
 }
 
-DateTime TimeManager::GameTime() const { return DateTime(UtcMilliseconds() + DeltaTime); }
+DateTime TimeManager::GameTime() const {
+    return DateTime(UtcMilliseconds() + DeltaTime);
+}
 
 DateTime TimeManager::GetSystemTime() const {
     const chrono::duration<double> sinceSync(Time::RealSinceStart() - ValidStartGameTime);
@@ -89,7 +95,9 @@ std::int64_t TimeManager::DateTime2Stamp(DateTime date) {
     return chrono::duration_cast<chrono::seconds>(date - LocalEpoch()).count();
 }
 
-DateTime TimeManager::Stamp2DataTime(std::int64_t seconds) { return LocalEpoch() + chrono::seconds(seconds); }
+DateTime TimeManager::Stamp2DataTime(std::int64_t seconds) {
+    return LocalEpoch() + chrono::seconds(seconds);
+}
 
 std::int64_t TimeManager::Server2Stamp(const std::string& text) {
     int year = 0, month = 0, day = 0;

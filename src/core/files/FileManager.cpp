@@ -1,0 +1,53 @@
+#include "core/files/FileManager.h"
+
+#include "core/files/EncryptionTool.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+#include "engine/system/Settings.h"
+
+namespace game::FileManager {
+namespace {
+
+constexpr const char* ShippedFolder = "Assets/StreamingAssets";
+
+std::string Key() {
+    return Settings::Text("data_key");
+}
+
+const char* SubPath(FileType type) {
+    return type == FileType::Map ? "Map" : type == FileType::Data ? "Data" : "";
+}
+
+}  // namespace
+
+std::filesystem::path GetValidPath(const std::string& fileName, FileType type) {
+    const std::filesystem::path written = Application::DataFolder() / SubPath(type);
+    return (HasData(written, fileName) ? written : Assets::Path(ShippedFolder) / SubPath(type)) / fileName;
+}
+
+void GetData(const std::string& fileName, const Callback<const std::string&>& onDone) {
+    onDone(Declassify(Files::Read(GetValidPath(fileName, FileType::Map))));
+}
+
+void LoadData(const std::string& fileName, const Callback<const std::string&>& onDone) {
+    onDone(Files::Read(GetValidPath(fileName, FileType::Data)));
+}
+
+void SaveData(const std::filesystem::path& folder, const std::string& fileName, const std::string& text) {
+    if (!std::filesystem::is_directory(folder)) throw std::runtime_error("there is no folder " + folder.string());
+    Files::Write(folder / fileName, Encryption(text));
+}
+
+bool HasData(const std::filesystem::path& folder, const std::string& fileName) {
+    return std::filesystem::exists(folder / fileName);
+}
+
+std::string Encryption(const std::string& text) {
+    return EncryptionTool::EncryptString(text, Key());
+}
+
+std::string Declassify(const std::string& text) {
+    return EncryptionTool::DecryptString(text, Key());
+}
+
+}  // namespace game::FileManager

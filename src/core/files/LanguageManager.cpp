@@ -1,0 +1,65 @@
+#include "core/files/LanguageManager.h"
+
+#include <map>
+
+#include "core/files/PrefsManager.h"
+#include "core/utils/Tools.h"
+#include "engine/assets/Localization.h"
+#include "engine/system/Files.h"
+
+namespace game::LanguageManager {
+namespace {
+
+constexpr const char* LanguageKey = "UserLanguage";
+constexpr const char* LocationPath = "config/Localization.txt";
+
+enum Column { KeyColumn = 0, KindColumn = 1, EnglishColumn = 3, ChineseColumn = 4 };
+
+struct State {
+    int languageType = English;
+    std::map<std::string, std::string> languageDict;
+};
+
+void SetDefaultType() {
+    const int system = Application::SystemLanguage() == Language::ChineseSimplified ? ChineseSimplified : English;
+    ChangeLanguage(PrefsManager::Instance().GetInt(LanguageKey, system));
+}
+
+void LoadLanguageDictByTxt() {
+    State& state = Service<State>();
+    state.languageDict.clear();
+    const Column column = state.languageType == ChineseSimplified ? ChineseColumn : EnglishColumn;
+    for (const std::string& row : Tools::Split(Files::Read(Assets::Path(LocationPath)), '\n')) {
+        if (row.empty()) continue;
+        const std::vector<std::string> cells = Tools::Split(row, ',');
+        const auto cell = [&](Column wanted) {
+            if (wanted >= std::ssize(cells))
+                throw std::runtime_error(fmt::format("{}: short row: {}", LocationPath, row));
+            return cells[wanted];
+        };
+        if (cell(KindColumn) != "Text") continue;
+        if (!state.languageDict.emplace(cell(KeyColumn), cell(cell(column).empty() ? ChineseColumn : column)).second) {
+            throw std::runtime_error(fmt::format("{}: repeated key: {}", LocationPath, row));
+        }
+    }
+}
+
+}  // namespace
+
+void Init() {
+    SetDefaultType();
+    LoadLanguageDictByTxt();
+}
+
+void ChangeLanguage(int languageType) {
+    Service<State>().languageType = languageType;
+    PrefsManager::Instance().SaveInt(LanguageKey, languageType);
+    Localization::SetLanguage(languageType == ChineseSimplified ? Language::ChineseSimplified : Language::English);
+}
+
+std::string GetStr(const std::string& key) {
+    const auto& texts = Service<State>().languageDict;
+    return !key.empty() && texts.contains(key) ? texts.at(key) : ErrorTest;
+}
+
+}  // namespace game::LanguageManager

@@ -1,0 +1,242 @@
+#include "core/saves/SaveDataMgr.h"
+
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "core/saves/SaveVersion.h"
+#include "core/utils/Tools.h"
+#include "engine/crypto/Crypto.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr char EncryptedFlag = '1';
+constexpr const char* TEMP_EXTENSION = ".temp";
+constexpr const char* BACKUP_EXTENSION = ".backup";
+
+struct VersionListener {
+    SaveDataMgr::VersionChange onSaveVersionChangeCB;
+};
+
+std::vector<fs::path> FilesBelow(const fs::path& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file()) files.push_back(entry);
+    }
+    return files;
+}
+
+std::optional<std::array<int, 3>> VersionParts(const std::string& version) {
+    std::array<int, 3> parts{};
+    int length = 0;
+    const int read = std::sscanf(version.c_str(), "%9d.%9d.%9d%n", &parts[0], &parts[1], &parts[2], &length);
+    if (read != 3 || (version[length] != '\0' && version[length] != '.')) return std::nullopt;
+    return parts;
+}
+
+}  // namespace
+
+void SaveDataMgr::Initialize(VersionChange onChange) {
+    Service<VersionListener>().onSaveVersionChangeCB = std::move(onChange);
+    Instance();
+}
+
+void SaveDataMgr::SetUp() {
+    Object().KeepAcrossScenes();
+    Config = SaveDataConfig::Load();
+    try {
+        InitSaveDir();
+        InitSaveVersion();
+        JudgeSaveVersionChange(Service<VersionListener>().onSaveVersionChangeCB);
+    } catch (const std::system_error& error) {
+        Fatal(error.what());
+    }
+}
+
+fs::path SaveDataMgr::ROOTPATH() {
+    return Application::DataFolder() / "Save";
+}
+
+fs::path SaveDataMgr::BackUpPath() {
+    return Application::DataFolder() / "BackUp";
+}
+
+void SaveDataMgr::InitSaveDir() {
+    fs::create_directories(ROOTPATH());
+}
+
+std::string SaveDataMgr::AesEncrypt(const std::string& text, const std::string& key) {
+    return Tools::AesEncrypt(text, key);
+}
+
+std::string SaveDataMgr::AesDecrypt(const std::string& text, const std::string& key) {
+    return text.empty() ? "" : crypto::Decrypt(crypto::Cipher::Aes128, crypto::FromBase64(text), key);
+}
+
+std::string SaveDataMgr::EncryptData(const SaveJsonData& record) const {
+    Json json = Json::object();
+    record.WriteFields(json);
+    json["GetFileName"] = record.GetFileName();
+    json["isFirstLoad"] = record.isFirstLoad;
+    return EncryptedFlag + AesEncrypt(json.dump(), Config.AES_KSY);
+}
+
+void SaveDataMgr::Parse(const std::string& content, SaveJsonData& record) const {
+    if (content.empty()) throw std::runtime_error("the file is empty");
+    const std::string body = content.substr(1);
+    const Json json =
+        Json::parse(content[0] == EncryptedFlag ? AesDecrypt(body, Config.AES_KSY) : body, nullptr, false);
+    if (!json.is_object()) throw std::runtime_error("it holds no record");
+    record.ReadFields(json);
+    record.isFirstLoad = json.value("isFirstLoad", false);
+}
+
+void SaveDataMgr::RealSaveData(const fs::path& folder, const SaveJsonData& record, const std::string& extension) const {
+    if (record.GetFileName().empty()) return;
+    Files::Write(folder / (record.GetFileName() + extension), EncryptData(record));
+}
+
+bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
+    if (record.GetFileName().empty()) return false;
+    const fs::path file = FILEPATH(record.GetFileName());
+    if (!fs::exists(file)) {
+        // A write that was cut short may have left the whole record, or only its beginning.
+        const fs::path leftover = file.string() + TEMP_EXTENSION;
+        if (!fs::exists(leftover)) return false;
+        try {
+            Parse(Files::Read(leftover), record);
+        } catch (const std::exception& error) {
+            Log::Warning(fmt::format("{} is ignored: {}", leftover.string(), error.what()));
+            return false;
+        }
+        fs::rename(leftover, file);
+        return true;
+    }
+    try {
+        Parse(Files::Read(file), record);
+    } catch (const std::exception& error) {
+        Fatal(
+            fmt::format("{}: cannot read this save file ({}); removing it starts afresh", file.string(), error.what()));
+    }
+    return true;
+}
+
+SaveDataMgr::Record SaveDataMgr::Loaded(std::type_index type) const {
+    const auto found = std::ranges::find(saveDataDic, type, [](const auto& entry) { return entry.first; });
+    return found != saveDataDic.end() ? found->second : nullptr;
+}
+
+SaveDataMgr::Record SaveDataMgr::Load(std::type_index type, Record blank) {
+    if (const Record loaded = Loaded(type)) return loaded;
+    // After a damaged file nothing more is made: the run is ending, and is to change nothing.
+    if (const std::string failure = FatalMessage(); !failure.empty()) Fatal(failure);
+    Record record = blank;
+    try {
+        if (!ReadFile(*record)) {
+            record = blank->GetDefault();
+            record->isFirstLoad = true;
+            RealSaveData(*record);
+        }
+    } catch (const std::system_error& error) {
+        Fatal(error.what());
+    }
+    return saveDataDic.emplace_back(type, record).second;
+}
+
+SaveDataMgr::Record SaveDataMgr::Import(std::type_index type, Record blank, const std::string& content) {
+    if (content.empty()) {
+        if (!Loaded(type)) Log::Error("Null SaveData Content & There is No Data Type " + TypeName(type));
+        return Loaded(type);
+    }
+    Parse(content, *blank);
+    std::erase_if(saveDataDic, [&](const auto& entry) { return entry.first == type; });
+    saveDataDic.emplace_back(type, blank);
+    RealSaveData(*blank);
+    return blank;
+}
+
+void SaveDataMgr::Flush() {
+    for (const auto& [type, record] : saveDataDic) {
+        if (!record->IsDitty()) continue;
+        record->ResetDirty();
+        try {
+            RealSaveData(*record);
+        } catch (const std::exception& error) {
+            Log::Error(std::string("存档出错: ") + error.what());
+        }
+    }
+}
+
+bool SaveDataMgr::BackUp() {
+    try {
+        // All are written before any takes its real name, so that a failure leaves the last backup whole.
+        for (const auto& [type, record] : saveDataDic) RealSaveData(BackUpPath(), *record, BACKUP_EXTENSION);
+        RealSaveData(BackUpPath(), *GetVersion(), BACKUP_EXTENSION);
+        for (const fs::path& file : FilesBelow(BackUpPath())) {
+            if (file.extension() == BACKUP_EXTENSION) fs::rename(file, fs::path(file).replace_extension());
+        }
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return false;
+    }
+}
+
+bool SaveDataMgr::LoadBackUp() {
+    try {
+        // All is read before anything is deleted.
+        std::map<fs::path, std::string> restored;
+        for (const fs::path& file : FilesBelow(BackUpPath())) {
+            if (file.extension() == BACKUP_EXTENSION || file.extension() == TEMP_EXTENSION) continue;
+            restored[ROOTPATH() / file.lexically_relative(BackUpPath())] = Files::Read(file);
+        }
+        if (restored.empty()) throw std::runtime_error(BackUpPath().string() + " holds no backup");
+        ClearAllDataInRuntime(false);
+        for (const auto& [file, content] : restored) Files::Write(file, content);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        Log::Error("加载备份存档失败！");
+        return false;
+    }
+}
+
+void SaveDataMgr::ClearAllDataInRuntime(bool containBackUp) {
+    Instance().saveDataDic.clear();
+    fs::remove_all(ROOTPATH());
+    if (containBackUp) fs::remove_all(BackUpPath());
+}
+
+std::string SaveDataMgr::SAVE_DATA_VERSION() const {
+    return Config.USE_YORN_VERSION ? Application::Version() : Config.SAVE_DATA_VERSION;
+}
+
+std::shared_ptr<SaveVersion> SaveDataMgr::GetVersion() {
+    if (curVersionFile) return curVersionFile;
+    const auto version = std::make_shared<SaveVersion>();
+    if (!ReadFile(*version)) version->saveDataVersion = SAVE_DATA_VERSION();
+    return curVersionFile = version;
+}
+
+void SaveDataMgr::InitSaveVersion() {
+    if (!fs::exists(FILEPATH(SaveVersion().GetFileName()))) RealSaveData(*GetVersion());
+}
+
+void SaveDataMgr::JudgeSaveVersionChange(const VersionChange& onChange) {
+    SaveVersion stored;
+    if (ReadFile(stored) && stored.saveDataVersion == SAVE_DATA_VERSION()) return;
+    onChange(stored.saveDataVersion, SAVE_DATA_VERSION());
+    stored.saveDataVersion = SAVE_DATA_VERSION();
+    RealSaveData(stored);
+}
+
+bool SaveDataMgr::VersionLessThan(const std::string& version, const std::string& reference) {
+    const auto parts = VersionParts(version), referenceParts = VersionParts(reference);
+    return parts && referenceParts && *parts < *referenceParts;
+}
+
+}  // namespace game

@@ -1,0 +1,64 @@
+#include "engine/audio/AudioDevice.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include "engine/base/Log.h"
+#include "engine/base/Service.h"
+#include "engine/system/Application.h"
+
+namespace engine {
+namespace {
+
+constexpr int SampleRate = 44100;
+constexpr int BufferSamples = 1024;
+
+struct SharedDevice {
+    std::shared_ptr<AudioDevice> device = std::make_shared<AudioDevice>();
+};
+
+}  // namespace
+
+AudioDevice& AudioDevice::Current() {
+    return *Service<SharedDevice>().device;
+}
+
+AudioDevice::AudioDevice() {
+    if (Application::Options().simulated) return;
+    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+    open = hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+    if (open) return;
+    Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
+    if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+AudioDevice::~AudioDevice() {
+    if (!open) return;
+    Mix_CloseAudio();
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+std::shared_ptr<Mix_Chunk> AudioDevice::Decode(const std::string& file) {
+    if (!open) return nullptr;
+    Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
+    if (!samples) throw std::runtime_error(Mix_GetError());
+    return {samples, [keptOpen = shared_from_this()](Mix_Chunk* old) { Mix_FreeChunk(old); }};
+}
+
+int AudioDevice::TakeChannel() {
+    if (!open) return NoChannel;
+    if (freeChannels.empty()) {
+        Mix_AllocateChannels(channelCount + 1);
+        return channelCount++;
+    }
+    const int channel = freeChannels.back();
+    freeChannels.pop_back();
+    return channel;
+}
+
+void AudioDevice::ReturnChannel(int channel) {
+    if (channel != NoChannel) freeChannels.push_back(channel);
+}
+
+}  // namespace engine
