@@ -1,0 +1,35 @@
+#pragma once
+
+#include <initializer_list>
+#include <vector>
+
+#include "core/events/EventManager.h"
+
+namespace game {
+
+// Records the posts of some kinds of event for as long as it lives.
+class EventLog : public Tracked {
+public:
+    struct Post {
+        GameEventType type;
+        EventArgs args;
+        double seconds;
+    };
+
+    EventLog(std::initializer_list<GameEventType> types) {
+        for (const GameEventType type : types) {
+            const auto record = [this, type](const EventArgs& args) { posts.push_back({type, args, Time::Now()}); };
+            EventManager::Instance().RegisterEvent(type, {this, record});
+        }
+    }
+
+    std::vector<GameEventType> Types() const {
+        std::vector<GameEventType> types;
+        for (const Post& post : posts) types.push_back(post.type);
+        return types;
+    }
+
+    std::vector<Post> posts;
+};
+
+}  // namespace game
