@@ -5,8 +5,15 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "battle/map/MapManager.h"
+#include "battle/match/Brennock.h"
 #include "playtest/Facts.h"
 #include "playtest/Sight.h"
+#include "playtest/players/Hands.h"
+#include "playtest/players/Players.h"
+#include "playtest/players/Walking.h"
+#include "playtest/sessions/Sessions.h"
+#include "towers/TowerManager.h"
 
 namespace playtest {
 namespace {
@@ -58,6 +65,16 @@ void Await(Driver& driver, const Words& words) {
     }
 }
 
+// "free" is the free cell nearest to the door; a kind of tower stands for the cell of the room's first.
+Vec2 CellOf(const std::string& what) {
+    const Handle<SceneObject> room = Brennock::Instance()->GetPlayerRoom();
+    if (room && what == "free") return MapManager::Instance()->GetRecentlyToDoorCanBuild(room);
+    for (const auto& tower : TowerManager::Instance().GetTowers(room)) {
+        if (ToString(tower->towerType) == what) return tower->GetTowerPos().front();
+    }
+    throw StepFailed("the user has no such cell");
+}
+
 struct Step {
     std::string_view verb;
     std::size_t wordCount;
@@ -76,6 +93,12 @@ const Step Steps[] = {
     {"key", 1, [](Driver& driver, const Words& words) { driver.Key(words[0]); }},
     {"type", 1, [](Driver& driver, const Words& words) { driver.Type(words[0]); }},
     {"shot", 1, [](Driver& driver, const Words& words) { driver.Shot(words[0]); }},
+    {"start", 1, [](Driver& driver, const Words& words) { StartMatch(driver, static_cast<int>(Number(words[0]))); }},
+    {"prepare", 1, [](Driver& driver, const Words& w) { PrepareProfile(driver, static_cast<int>(Number(w[0]))); }},
+    {"play", 1, [](Driver& driver, const Words& words) { PlayMatch(driver, words[0]); }},
+    {"walk", 0, [](Driver& driver, const Words&) { WalkIntoRoom(driver); }},
+    {"walk", 1, [](Driver& driver, const Words& words) { WalkIntoRoom(driver, words[0]); }},
+    {"cell", 1, [](Driver& driver, const Words& words) { TapCell(driver, CellOf(words[0])); }},
     {"expect", 3, Expect},
 };
 

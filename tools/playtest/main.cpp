@@ -6,20 +6,20 @@
 #include "engine/system/TempFolder.h"
 #include "playtest/Facts.h"
 #include "playtest/Script.h"
+#include "playtest/sessions/Sessions.h"
 
 namespace {
 
 using namespace playtest;
 
-// Plays on a freshly launched game, and adds its findings to the report.
-using Session = std::function<void(Driver&, Json& report)>;
+using Session = std::function<Json(Driver&)>;
 
 void Play(const RunOptions& options, const Session& session, const std::string& shotOnFailure, Json& report) {
     Engine engine(options);
     Driver driver(engine);
     LaunchGame();
     try {
-        session(driver, report);
+        report = session(driver);
     } catch (const StepFailed&) {
         report["screens"] = ReadFacts()["screens"];
         if (!shotOnFailure.empty()) driver.Shot(shotOnFailure);
@@ -45,16 +45,34 @@ int main(int argc, char** argv) {
     flags.add_option("--shot-on-failure", shotOnFailure, "Where to put a picture of a failed step");
     flags.add_flag("--allow-errors", allowErrors, "Exit with 0 although errors were logged");
     flags.add_flag("--verbose", options.verbose, "Print the whole log");
+    const auto command = [&](const char* name, const char* help, Session play) {
+        return flags.add_subcommand(name, help)->callback([&session, play] { session = play; });
+    };
 
     std::string script;
-    auto* run = flags.add_subcommand("run", "Play a script");
-    run->add_option("SCRIPT", script)->required();
-    run->callback([&] {
-        session = [&](Driver& driver, Json& report) {
-            RunScript(driver, Files::Read(script));
-            report = ReadFacts();
-        };
+    auto* run = command("run", "Play a script", [&](Driver& driver) {
+        RunScript(driver, Files::Read(script));
+        return ReadFacts();
     });
+    run->add_option("SCRIPT", script)->required();
+
+    int map = 1;
+    std::string player = "good", shots;
+    auto* match = command("match", "Play one match on a profile that is past the guide",
+                          [&](Driver& driver) { return PlayOneMatch(driver, map, player, shots); });
+    match->add_option("--map", map)->check(CLI::PositiveNumber);
+    match->add_option("--player", player)->check(CLI::IsMember({"good", "idle", "absent"}));
+    match->add_option("--shots", shots, "A folder for a picture every ten seconds");
+
+    float minutes = 10;
+    command("monkey", "Tap and drag at random", [&](Driver& driver) {
+        return PlayAtRandom(driver, minutes, *options.seed);
+    })->add_option("--minutes", minutes, "Minutes of game time");
+
+    int soldiers = 100;
+    command("bench", "Measure the busiest match", [&](Driver& driver) { return Benchmark(driver, soldiers); })
+        ->add_option("--soldiers", soldiers)
+        ->check(CLI::NonNegativeNumber);
 
     CLI11_PARSE(flags, argc, argv);
 

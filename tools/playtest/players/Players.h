@@ -1,0 +1,15 @@
+#pragma once
+
+#include "playtest/Driver.h"
+
+namespace playtest {
+
+// Plays the match that is starting or running until its result shows.
+// "good" builds sensibly, repairs its door and watches no video; "idle" takes a room and builds nothing; "absent"
+// never moves. All give the door up when they are asked.
+void PlayMatch(Driver& driver, const std::string& player);
+
+// From the main menu: pages to the map and starts a match on it.
+void StartMatch(Driver& driver, int map);
+
+}  // namespace playtest
