@@ -1,0 +1,130 @@
+#include "towers/attack/GunTower.h"
+
+#include "battle/boss/ZombieConTroller.h"
+#include "battle/feedback/SpineController.h"
+#include "battle/match/Brennock.h"
+#include "battle/waves/ZombieSoldierController.h"
+#include "battle/weapons/GunWeaponAgent.h"
+#include "core/pools/LightObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "screens/guide/NoviceGuideManager.h"
+#include "towers/attack/TowerTargetHelper.h"
+
+namespace game {
+
+namespace {
+
+constexpr int FirstPiercingLevel = 5;
+constexpr int LastPictureLevel = 12;
+
+}  // namespace
+
+const std::vector<Handle<SceneObject>>& GunShootConfig::getFirePosList() {
+    if (fire_childern.empty()) fire_childern = fireBase->Children();
+    return fire_childern;
+}
+
+void GunTower::Init() {
+    InitAttack("GunTower", nullptr);
+    InitTurn();
+    InitTalentInfo();
+}
+
+void GunTower::RefreshData() {
+    TurretTower::RefreshData();
+    if (level == 2 && InPlayerRoom()) NoviceGuideManager::Instance().CompleteSomeoneGuide(NoviceGuideStep::GunLv2);
+}
+
+void GunTower::InitTalentInfo() {
+    gunTalentData = InPlayerRoom() ? talentData[TalentAttributeType::GunHarm] / 100.0f : 0;
+}
+
+int GunTower::GetAttack() const {
+    return static_cast<int>(std::ceil((gunTalentData + 1) * TurretTower::GetAttack()));
+}
+
+GunShootConfig* GunTower::curShootConfig() {
+    return level >= 1 && level <= std::ssize(gunShootConfigs) ? &gunShootConfigs[level - 1] : nullptr;
+}
+
+// These levels have a slot and a recoil of their own in the rig.
+bool GunTower::HasTwinTurret() const {
+    return level >= 5 && level <= 8;
+}
+
+void GunTower::ChangeIcon() {
+    const bool twin = HasTwinTurret();
+    spineController->ChangeAnimtionName(twin ? "fire5-8" : "fire");
+    spineController->ChnageSlot(twin ? "wuqi" : "wuqi5-8", "");
+    spineController->ChnageSlot(twin ? "wuqi5-8" : "wuqi", fmt::format("wuqi_{}", std::min(level, LastPictureLevel)));
+    LevelScaleAnim();
+}
+
+void GunTower::PlayAttackAnim() {
+    if (spineController) spineController->PlayAnim(HasTwinTurret() ? "fire5-8" : "fire", false, 1);
+}
+
+void GunTower::CheckAttack(int time) {
+    const Handle<ZombieConTroller> boss = Brennock::Instance()->zombie;
+    if (!boss) return;
+    // The soldier is this gun's for the frame, even if it then shoots at the boss.
+    const auto soldier = TowerTargetHelper::Instance().GetNearestTarget(GetRoom(), Position(), false);
+    const bool soldierInRange = soldier && Distance(soldier->Position(), Position()) < m_attackDistance;
+    const bool bossInRange = Distance(boss->Position(), Position()) < m_attackDistance;
+
+    if (bossInRange && (!soldierInRange || boss->GetRoom() == GetRoom())) {
+        StartAttack(boss->Object(), AttackObject::ZombieBoss, time);
+    } else if (soldierInRange) {
+        StartAttack(soldier->Object(), AttackObject::ZombieSolider, time);
+    } else {
+        TurnToDoor(false);
+    }
+}
+
+void GunTower::Attack(Handle<SceneObject> trans, AttackObject) {
+    AimAndFire(trans->Position(), {this, [this] {
+                                       PlayAttackAnim();
+                                       RealAttack();
+                                   }});
+}
+
+void GunTower::RealAttack() {
+    GunShootConfig* config = curShootConfig();
+    if (!config) return;
+    checkATM = true;
+    for (const auto& muzzle : config->getFirePosList()) {
+        const auto agent = LightObjectPool::ApplyAsset<GunWeaponAgent>(config->bulletPath);
+        if (!agent) continue;
+        agent->onFire(muzzle->Position(), Rotated({0, 1}, muzzle->Rotation()), m_attackDistance / agent->speed);
+        // The projectile owns its hit, which lands whether or not the gun still stands.
+        agent->onTriggerEnter = {agent, std::bind_front(OnAttackComplete, CurrentShot())};
+        agent->openCross = level >= FirstPiercingLevel;
+    }
+    SoundManager::Instance()->PlayGunShootClip();
+}
+
+GunTower::Shot GunTower::CurrentShot() {
+    const GunShootConfig* config = curShootConfig();
+    return {this, GetAttack(), config ? config->hitEffectPath : ""};
+}
+
+void GunTower::OnAttackComplete(const Shot& fired, WeaponAgent& agent, ITriggerable& triggerable) {
+    const SceneObject& target = triggerable.Object();
+    const auto character = target.Get<BaseCharacter>();
+    if (!character) return;
+    const Shot shot = fired.gun ? fired.gun->CurrentShot() : fired;
+    const bool isSoldier = character->characterType == CharacterType::ZombieSoldier;
+    const AttackObject kind = isSoldier ? AttackObject::ZombieSolider : AttackObject::ZombieBoss;
+    if (const auto pushed = target.Get<IHitBack>()) pushed->onHitBack(Rotated({0, 1}, agent.Object().Rotation()));
+
+    // Every hit counts twice, and the gun table is priced for that.
+    PostHit(shot.harm, kind, target, Type);
+    const bool earns = shot.gun && std::exchange(shot.gun->checkATM, false);
+    if (earns) shot.gun->PayCashMachines();
+    PostHit(shot.harm, kind, target, Type);
+
+    ShowHitEffect(shot.hitEffectPath, target);
+    if (earns && shot.gun) shot.gun->ChekShowCoin();
+}
+
+}  // namespace game

@@ -1,0 +1,35 @@
+#include "towers/producers/GeneratorTower.h"
+
+#include "core/time/UniqueName.h"
+#include "data/DataManager.h"
+#include "robots/RobotAIHelper.h"
+
+namespace game {
+
+void GeneratorTower::Init() {
+    isPlayer = InPlayerRoom();
+    keyName = UniqueName("GeneratorTower");
+    InitTower(true, nullptr);
+    RefreshData();
+    payee = isPlayer ? Payee::User() : Payee(RobotAIHelper::Instance().FindRobotHasTower(this));
+    EverySecond({this, &GeneratorTower::Mining});
+}
+
+void GeneratorTower::LevelUp() {
+    BaseTower::LevelUp();
+    RefreshData();
+}
+
+void GeneratorTower::RefreshData() {
+    if (const auto* generatorData = DataManager::Instance().GetProductionByIDLevel(towerType, level)) {
+        productnum = generatorData->ProductionElectric;
+    }
+    RefreshProductItem();
+}
+
+void GeneratorTower::Mining() {
+    payee.AddElectric(productnum);
+    ProductEffect(true);
+}
+
+}  // namespace game

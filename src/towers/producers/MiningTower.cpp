@@ -1,0 +1,34 @@
+#include "towers/producers/MiningTower.h"
+
+#include "core/time/UniqueName.h"
+#include "data/DataManager.h"
+#include "robots/RobotAIHelper.h"
+
+namespace game {
+
+void MiningTower::Init() {
+    keyName = UniqueName("MiningTower");
+    InitTower(false, nullptr);
+    RefreshData();
+    payee = Payee::RobotOrElseUser(RobotAIHelper::Instance().FindRobotHasTower(this));
+    EverySecond({this, &MiningTower::Mining});
+}
+
+void MiningTower::LevelUp() {
+    BaseTower::LevelUp();
+    RefreshData();
+}
+
+void MiningTower::RefreshData() {
+    if (const auto* miningData = DataManager::Instance().GetProductionByIDLevel(towerType, level)) {
+        productnum = miningData->Mining;
+    }
+    RefreshProductItem();
+}
+
+void MiningTower::Mining() {
+    payee.AddCoins(productnum);
+    ProductEffect(false);
+}
+
+}  // namespace game
