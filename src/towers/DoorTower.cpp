@@ -15,7 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "screens/guide/NoviceGuideManager.h"
 #include "screens/match/UIGame.h"
-#include "screens/popups/UIRepairDoor.h"
+#include "screens/match/popups/UIRepairDoor.h"
 #include "towers/RoomEvents.h"
 #include "towers/TowerManager.h"
 

@@ -26,7 +26,6 @@ private:
     Handle<TileMap> tilemap;
     Vec2 screenPos{0, 0};
     Vec2Int cellPos{0, 0};
-    bool pressed = false;
 };
 
 }  // namespace game

@@ -102,7 +102,7 @@ void AttackTower::ChekShowCoin() {
 
 void AttackTower::ShowHitEffect(const std::string& poolName, const SceneObject& target) {
     if (poolName.empty()) return;
-    const Handle<SceneObject> effect = LightObjectPool::ApplyAsset(poolName, HitEffectSeconds);
+    const Handle<SceneObject> effect = LightObjectPool::Instance().ApplyAsset(poolName, HitEffectSeconds);
     if (!effect) return;
     const auto character = target.Get<BaseCharacter>();
     effect->SetPosition(character ? character->bodySize.RandomPointInRange(target) : target.Position());

@@ -93,7 +93,7 @@ void GunTower::RealAttack() {
     if (!config) return;
     checkATM = true;
     for (const auto& muzzle : config->getFirePosList()) {
-        const auto agent = LightObjectPool::ApplyAsset<GunWeaponAgent>(config->bulletPath);
+        const auto agent = LightObjectPool::Instance().ApplyAsset<GunWeaponAgent>(config->bulletPath);
         if (!agent) continue;
         agent->onFire(muzzle->Position(), Rotated({0, 1}, muzzle->Rotation()), m_attackDistance / agent->speed);
         // The projectile owns its hit, which lands whether or not the gun still stands.

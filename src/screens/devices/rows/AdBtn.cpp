@@ -1,0 +1,31 @@
+#include "screens/devices/rows/AdBtn.h"
+
+#include "sdk/ads/AdRewardVideo.h"
+
+namespace game {
+
+namespace {
+
+constexpr float FirstCheckSeconds = 3;
+constexpr float RetrySeconds = 1;
+constexpr int MaxRetries = 5;
+
+}  // namespace
+
+void AdBtn::OnStart() {
+    if (AdRewardVideo::Instance().IsAdAvailable()) return SetGray(false);
+    CallAfter(FirstCheckSeconds, {this, &AdBtn::CheckVideoAvailable});
+}
+
+void AdBtn::CheckVideoAvailable() {
+    const bool available = AdRewardVideo::Instance().IsAdAvailable();
+    SetGray(!available);
+    if (available || _adRetryCount >= MaxRetries) {
+        _adRetryCount = 0;
+        return;
+    }
+    ++_adRetryCount;
+    CallAfter(RetrySeconds, {this, &AdBtn::CheckVideoAvailable});
+}
+
+}  // namespace game
