@@ -1,12 +1,12 @@
 #include "screens/devices/UIDeviceBase.h"
 
-#include "screens/devices/SilentClick.h"
+#include "screens/common/QuietClick.h"
 
 namespace game {
 
 void UIDeviceBase::Bind(Callback<> onComplete) {
     m_onComplete = std::move(onComplete);
-    for (const auto& button : {uiClose, uiBg}) OnSilentClick(button, {this, &UIDeviceBase::Hide});
+    for (const auto& button : {uiClose, uiBg}) OnQuietClick(*button, {this, &UIDeviceBase::Hide});
 }
 
 }  // namespace game

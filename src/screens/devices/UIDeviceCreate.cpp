@@ -4,9 +4,9 @@
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TickTimer.h"
+#include "screens/common/QuietClick.h"
 #include "screens/devices/CreateTab.h"
 #include "screens/devices/DeviceItemUtil.h"
-#include "screens/devices/SilentClick.h"
 #include "screens/guide/NoviceGuideManager.h"
 #include "towers/TowerManager.h"
 
@@ -58,7 +58,7 @@ void UIDeviceCreate::InitTab() {
     const CreateTab::OnBuild build{this, &UIDeviceCreate::DoBuild};
     for (int page = 0; page < std::ssize(tabList); ++page) {
         CreateTab& tab = *tabList[page];
-        OnSilentClick(tab.Object(), {this, [this, page] { TabClick(page); }});
+        OnQuietClick(tab.Object(), {this, [this, page] { TabClick(page); }});
         page == AffordablePage ? tab.InitFirst(devicesItemPref, build) : tab.Init(devicesItemPref, build, false);
     }
 }

@@ -46,7 +46,8 @@ void TurretTower::AimAndFire(Vec2 target, Callback<> fire) {
 }
 
 void TurretTower::SetBulletEffectColor(Bullet& bullet) {
-    if (const auto colors = bullet.Object().Get<EffectColorSet>()) colors->SetEffectColor(std::min(level - 1, LastColor));
+    if (const auto colors = bullet.Object().Get<EffectColorSet>())
+        colors->SetEffectColor(std::min(level - 1, LastColor));
 }
 
 }  // namespace game

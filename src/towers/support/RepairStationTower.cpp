@@ -35,7 +35,7 @@ void RepairStationTower::RepareDoor(int time) {
 void RepairStationTower::FixAnimation(bool isShow) {
     if (!doorTower || !InPlayerRoom()) return;
     const float share = doorTower->GetBloodProgress();
-    isShow && share > 0 && share < 1 ? doorTower->ShowRepaireFixAnimation() : doorTower->HideFixRepaireAnimation();
+    isShow&& share > 0 && share < 1 ? doorTower->ShowRepaireFixAnimation() : doorTower->HideFixRepaireAnimation();
 }
 
 void RepairStationTower::StopRepair(const EventArgs& args) {

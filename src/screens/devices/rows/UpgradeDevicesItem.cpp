@@ -7,8 +7,8 @@
 #include "engine/assets/Localization.h"
 #include "engine/ui/widgets/Image.h"
 #include "engine/ui/widgets/Text.h"
+#include "screens/common/QuietClick.h"
 #include "screens/common/UIToast.h"
-#include "screens/devices/SilentClick.h"
 #include "screens/devices/rows/GrayBtn.h"
 #include "screens/devices/rows/UpgradeDevicesItemBtn.h"
 #include "sdk/ads/AdRewardVideo.h"
@@ -62,7 +62,7 @@ void UpgradeDevicesItem::ShowTower(TowerType type, int level, const std::string&
 void UpgradeDevicesItem::OfferForVideo() {
     _upgradeDevicesItemBtn->AddBtn(DeviceItemType::Ad, Localization::Get("Game/get"));
     _grayBtn->SetGray(!AdRewardVideo::Instance().IsAdAvailable());
-    OnSilentClick(uiBtn, {this, [this] { OnAdClick(); }});
+    OnQuietClick(*uiBtn, {this, [this] { OnAdClick(); }});
 }
 
 void UpgradeDevicesItem::OfferForPrice(TowerType type, int level) {
@@ -78,7 +78,7 @@ void UpgradeDevicesItem::OfferForPrice(TowerType type, int level) {
         _upgradeDevicesItemBtn->AddCountBtn(Localization::Format("Device/Common/can_build", count));
     }
     SetBtnStatus();
-    OnSilentClick(uiBtn, {this, &UpgradeDevicesItem::OnBtnClick});
+    OnQuietClick(*uiBtn, {this, &UpgradeDevicesItem::OnBtnClick});
 }
 
 void UpgradeDevicesItem::RenderRemoveUI(TowerType type, int level) {
@@ -91,7 +91,7 @@ void UpgradeDevicesItem::RenderRemoveUI(TowerType type, int level) {
     AddNormalBtn(_pay, "+");
     _upgradeDevicesItemBtn->SetBlueBtn();
     _grayBtn->SetGray(false);
-    OnSilentClick(uiBtn, {this, &UpgradeDevicesItem::OnRemoveClick});
+    OnQuietClick(*uiBtn, {this, &UpgradeDevicesItem::OnRemoveClick});
 }
 
 void UpgradeDevicesItem::AddNormalBtn(const Pay& pay, const std::string& prefix) {

@@ -14,13 +14,17 @@ bool MatchPopup::JoinMatch(const Owner& match) {
         Hide();
         return false;
     }
-    if (!isShowing) EventManager::Instance().RegisterEvent(GameEventType::GameOver, {this, &MatchPopup::OnGameOver});
+    if (!isShowing) InitRegist();
     return true;
+}
+
+void MatchPopup::InitRegist() {
+    EventManager::Instance().RegisterEvent(GameEventType::GameOver, {this, &MatchPopup::CheckHide});
 }
 
 void MatchPopup::OnHide() {
     UIPanelBase::OnHide();
-    EventManager::Instance().UnRegisterEvent(GameEventType::GameOver, {this, &MatchPopup::OnGameOver});
+    EventManager::Instance().UnRegisterEvent(GameEventType::GameOver, {this, &MatchPopup::CheckHide});
 }
 
 }  // namespace game

@@ -23,10 +23,12 @@ protected:
         UIManager::Instance()->ShowView<Popup>(onShow, animated, Popup::Path);
     }
 
-    virtual void OnGameOver() { Hide(); }
+    // At game over.
+    virtual void CheckHide() { Hide(); }
 
 private:
     static Owner CurrentMatch();
+    void InitRegist();
     bool JoinMatch(const Owner& match);
 };
 

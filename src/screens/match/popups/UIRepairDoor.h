@@ -23,7 +23,7 @@ public:
 
 private:
     void SetData(Handle<DoorTower> door, Callback<> onComplete);
-    void OnGameOver() override { Resume(); }
+    void CheckHide() override { Resume(); }
     void WatchVideo(Handle<DoorTower> door);
     void TryChellenage(Handle<DoorTower> door);
     void CloseGame(Handle<DoorTower> door);
