@@ -3,6 +3,7 @@
 #include "battle/feedback/SpineController.h"
 #include "battle/waves/CorpseTideManager.h"
 #include "battle/waves/ZombieSoldierController.h"
+#include "battle/weapons/Bullet.h"
 
 namespace game {
 
