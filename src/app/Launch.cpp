@@ -1,5 +1,6 @@
 #include "app/Launch.h"
 
+#include "battle/editor/CreateMapManager.h"
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
 #include "core/debug/TestingDebugManager.h"
@@ -10,7 +11,6 @@
 #include "engine/assets/Template.h"
 
 namespace game {
-void BuildEditorScene(std::string);
 namespace {
 
 constexpr int GameScene = 0;
@@ -41,7 +41,7 @@ void LaunchGame() {
 }
 
 void LaunchEditor(const std::string& map) {
-    Scene::Define(EditorScene, [map] { BuildEditorScene(map); });
+    Scene::Define(EditorScene, [map] { CreateMapManager::BuildScene(map); });
     Scene::Load(EditorScene);
 }
 

@@ -1,0 +1,50 @@
+#include "battle/editor/CreateMapManager.h"
+
+#include "battle/editor/DrawingGrid.h"
+#include "battle/editor/UITest.h"
+#include "battle/map/scenery/Scenery.h"
+#include "core/assets/AssetManager.h"
+#include "core/events/EventManager.h"
+#include "core/files/LanguageManager.h"
+#include "core/time/ThreadUtil.h"
+#include "core/time/TimeManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/system/Files.h"
+
+namespace game {
+
+void CreateMapManager::BuildScene(const std::string& map) {
+    MapManager& mapManager = Scene::Create("MapManager").Add<MapManager>();
+    const std::filesystem::path file = Assets::Path(MapPlan::KeyOf(map.starts_with("Map") ? map : "Map" + map));
+    try {
+        const MapPlan plan(Files::Read(file));
+        mapManager.grid = CreateDrawingGrid(plan);
+        Scene::Build("BackGround", [plan](Builder root) { BuildScenery(root, plan); });
+        Scene::Create("Camera").Add<Camera>().halfHeight = plan.WorldSize().x / Camera::ViewSize(1).x;
+    } catch (const std::exception& error) {
+        Fatal(fmt::format("{}: {}", file.string(), error.what()));
+    }
+    Scene::Build("UIRoot", UIManager::Build);
+    auto& editor = Scene::Create("CreateMapManager").Add<CreateMapManager>();
+    editor.mapManager = mapManager;
+    editor.openedName = file.stem();
+}
+
+Routine CreateMapManager::AppStartCor() {
+    Log::Info("App Start");
+    m_configDone = true;
+    ThreadUtil::Init();
+    LanguageManager::Init();
+    AssetManager::Init();
+    Log::Info("GameConfigs.Init success");
+    Log::Info("CameraManager.Init success");
+    co_await UIManager::Instance()->Init();
+    Log::Info("UIManager.Instance init success");
+    TimeManager::Instance().Init();
+    Log::Info("SDK init Success");
+    EventManager::Instance().PostEvent(GameEventType::PreLoadDone);
+    UITest::Show();
+}
+
+}  // namespace game

@@ -1,0 +1,47 @@
+// The half of MapManager that writes map files. The build's map tool links it without the rest of the game.
+
+#include "battle/map/MapLayers.h"
+#include "battle/map/MapManager.h"
+#include "core/files/FileManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* ShippedMaps = "Assets/StreamingAssets/Map";
+
+bool IsPlainFileName(const std::string& name) {
+    const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return name.find_first_not_of(". ") != name.npos && std::ranges::none_of(name, forbidden);
+}
+
+}  // namespace
+
+bool MapManager::SaveLevel(const std::string& name) {
+    if (!IsPlainFileName(name)) {
+        Log::Error(fmt::format("Save map data failed: \"{}\" is not a plain file name", name));
+        return false;
+    }
+    simpleTileMap = {};
+    for (const Handle<TileMap>& tileMap : grid->GetAllInChildren<TileMap>()) {
+        if (!tileMap->Object().IsActive()) continue;
+        Log::Info("tilemaps.name : " + tileMap->Name());
+        ExportMap(*tileMap);
+    }
+    Log::Info(std::to_string(simpleTileMap.tiles.size()));
+    try {
+        mtempJson = simpleTileMap.ToJson();
+        Log::Info(mtempJson);
+        FileManager::SaveData(Assets::Path(ShippedMaps), name, mtempJson);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Save map data failed: {}", error.what()));
+        return false;
+    }
+    Log::Info("Save map data complete!!");
+    return true;
+}
+
+void MapManager::ExportMap(const TileMap& tileMap) {
+    simpleTileMap.Put(MapLayers::Export(tileMap));
+}
+
+}  // namespace game

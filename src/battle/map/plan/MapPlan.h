@@ -1,0 +1,83 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/Prelude.h"
+
+namespace game {
+
+inline constexpr float MapCellSize = 0.99f;
+
+// The signs of a plan's grid, besides the digits of the rooms.
+namespace signs {
+inline constexpr char Ground = '.', Road = '=', Wall = '#', Pool = '~', Wilds = 'X';
+inline constexpr char Mine = 'M', Door = 'D', BackDoor = 'B';
+inline constexpr char BossStart = 'Z', BossHome = 'H', Burrow = 'S';
+inline constexpr char Tall = 't', Lamp = 'l';
+
+struct Scenery {
+    char sign;
+    const char* picture;
+};
+inline constexpr Scenery AllScenery[] = {{Tall, "tall"}, {'r', "rock"},  {'o', "stores"},
+                                         {Lamp, "lamp"}, {'s', "sight"}, {'u', "relic"}};
+}  // namespace signs
+
+// A map as its designer wrote it (see assets/maps/README.md). Both its map file and its layout are made from this.
+class MapPlan {
+public:
+    struct Room {
+        std::string Name() const { return fmt::format("Room{}", number); }
+
+        int number = 0;
+        std::vector<Vec2Int> floor;
+        Vec2 middle{0, 0};
+        Vec2 mine{0, 0};
+        Vec2Int door{0, 0};
+        std::optional<Vec2Int> backDoor;
+    };
+    struct Weather {
+        float rate = 0;
+        float lifetime = 0;
+        Vec2 drift{0, 0};
+    };
+
+    static std::string KeyOf(const std::string& mapName) { return "maps/" + mapName + ".txt"; }
+    static std::string KeyOf(int mapId) { return KeyOf(fmt::format("Map{}", mapId)); }
+    static Asset<MapPlan> Load(const std::string& key);
+    // Throws, saying what is wrong with it.
+    explicit MapPlan(const std::string& text);
+
+    static Vec2 Center(Vec2Int cell) { return (Vec2(cell) + 0.5f) * MapCellSize; }
+    // A number from 0 to 1 that looks random, and is always the same for that cell and purpose.
+    static float Dice(Vec2Int cell, int purpose);
+
+    // Beyond the grid lie the wilds.
+    char At(Vec2Int cell) const;
+    std::vector<Vec2Int> CellsOf(char sign) const;
+    // The step from a door into its room.
+    Vec2Int Inwards(Vec2Int door) const;
+    Vec2 WorldSize() const { return Vec2(size) * MapCellSize; }
+    std::string PictureKey(std::string_view name) const;
+
+    std::string theme;
+    float soldierInterval = 0;
+    Weather weather;
+    std::string guideRoom;
+    std::vector<Room> rooms;
+
+private:
+    void ReadSetting(const std::string& line);
+    void ReadRow(std::string line);
+    Room FindRoom(int number) const;
+
+    std::vector<std::string> rows;  // top first
+    Vec2Int size{0, 0};
+};
+
+inline constexpr Vec2Int FourSides[] = {{0, 1}, {1, 0}, {0, -1}, {-1, 0}};
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include <gmock/gmock.h>
+
+#include "app/Launch.h"
+#include "battle/editor/CreateMapManager.h"
+#include "battle/map/MapFixture.h"
+#include "battle/map/MapLayers.h"
+#include "engine/system/Files.h"
+#include "towers/TowerManager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+const std::string MapFolder = "Assets/StreamingAssets/Map/";
+
+class MapEditorTest : public MapFixture {
+protected:
+    // On resources of its own, without map 1.
+    void SetUp() override { ReplaceResource(MapFolder + "Map1", std::nullopt); }
+
+    void OpenEditor(const std::string& map) {
+        Stop();
+        engine.emplace(options);
+        driver.emplace(*engine);
+        LaunchEditor(map);
+        driver->Until("UITest");
+    }
+
+    void SaveAs(const std::string& name) {
+        driver->Tap("UITest/Input");
+        for (int i = 0; i < 12; ++i) driver->Key("Backspace");
+        driver->Type(name);
+        driver->Tap("UITest/Save");
+    }
+};
+
+TEST_F(MapEditorTest, TheGamePlaysWhatWasSaved) {
+    OpenEditor("1");
+    const Handle<TileMap> room = Maps().grid->Find("Room2")->Get<TileMap>();
+    room->SetTile({40, 40}, room->GetTile(room->WorldToCell(room->Object().ChildAt(0).Position())));
+    Maps().grid->Find("Room6")->SetActive(false);
+    SaveAs("Map1");
+    driver->UntilGone("UITest");
+    EXPECT_TRUE(Logged("Save map data complete!!"));
+
+    Restart();
+    ASSERT_EQ(LoadShippedMap(1), 5);
+    EXPECT_EQ(TowerManager::Instance().GetRoom("Room2")->Get<TileMap>()->GetTile({40, 40})->name, "floor");
+}
+
+TEST_F(MapEditorTest, ASaveThatCannotBeMadeIsAFailureAndThePanelStays) {
+    OpenEditor("Map2");
+    std::filesystem::create_directories(Assets::Path(MapFolder + "Taken/inner"));
+    for (const char* name : {"", "..", "../Map1", "/tmp/Map1", "Taken"}) {
+        SaveAs(name);
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Save map data failed"))) << name;
+    }
+    EXPECT_FALSE(Logged("Save map data complete!!"));
+    EXPECT_THROW(OpenEditor("Map9"), FatalError);
+    TakeErrors();
+}
+
+TEST_F(MapEditorTest, EachSaveWritesTheGridAsItIsNow) {
+    OpenEditor("Map1");
+    ASSERT_TRUE(Maps().SaveMap("First"));
+
+    SceneObject& grid = MapLayers::CreateGrid("Other");
+    const auto anyTile = [](const std::string& name) { return std::make_shared<Tile>(name); };
+    MapLayers::Create({"Ground", 0.5f, -2, true, {}, 8}, grid, anyTile);
+    TileMap& room =
+        MapLayers::Create({.name = "Room1", .tiles = {{{2, -1}, "floor"}, {{-3, 5}, "sill"}}}, grid, anyTile);
+    Scene::Create("Marker", room.Object()).SetPosition({3.5f, 2.5f});
+    Maps().grid = grid;
+    ASSERT_TRUE(Maps().SaveMap("Second"));
+    EXPECT_EQ(FileManager::Declassify(Files::Read(Assets::Path(MapFolder + "Second"))),
+              R"({"tiles":{"Ground":{"name":"Ground","x":0.5,"renderOrder":-2,"havCollider":true,)"
+              R"("roomPos":{"X":999.0,"Y":999.0},"layer":8,"tiles":{}},)"
+              R"("Room1":{"name":"Room1","x":0.0,"renderOrder":0,"havCollider":false,)"
+              R"("roomPos":{"X":3.5,"Y":2.5},"layer":0,"tiles":{"-3,5":"sill","2,-1":"floor"}}}})");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,138 @@
+#include <gmock/gmock.h>
+
+#include "battle/map/MapFixture.h"
+#include "battle/map/plan/MapPlan.h"
+#include "engine/navigation/PathGraph.h"
+#include "engine/physics/Collider.h"
+#include "towers/DoorTower.h"
+#include "towers/TowerManager.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class MapManagerTest : public MapFixture {
+protected:
+    // A room of three by two cells, with its digging tower on the left four.
+    static std::string SmallMap(const std::string& roomName = "Room1", const std::string& wallCell = "-3,5") {
+        return fmt::format(R"({{"tiles": {{
+            "Wall": {{"name": "Wall", "x": 0.5, "renderOrder": 3, "havCollider": true, "roomPos": {{"X": 999, "Y": 0}},
+                      "layer": 8, "tiles": {{"{1}": "town_wall_o", "0,1": "town_wall_o", "9,9": "marble"}}}},
+            "{0}": {{"name": "{0}", "x": 0, "renderOrder": 0, "havCollider": false, "roomPos": {{"X": 0.99, "Y": 0.99}},
+                     "layer": 0, "tiles": {{"2,1": "floor", "2,0": "floor", "1,1": "floor", "1,0": "floor",
+                                            "0,0": "floor", "0,1": "floor", "0,2": "threshold"}}}}}}}})",
+                           roomName, wallCell);
+    }
+};
+
+TEST_F(MapManagerTest, BuildsTheLayersAndAnswersWhatIsFloorAndFree) {
+    LoadBackground(1);
+    ASSERT_EQ(CreateMap(SmallMap()), 1);
+
+    const Handle<TileMap> wall = Maps().map->Find("Wall")->Get<TileMap>();
+    EXPECT_EQ(wall->GetTile({-3, 5})->name, "town_wall_o");
+    EXPECT_FALSE(wall->HasTile({9, 9}));
+    EXPECT_TRUE(Logged("null : marble"));
+    EXPECT_EQ(wall->order, 3);
+    EXPECT_EQ(wall->Object().layer, 8);
+    EXPECT_TRUE(wall->Object().Get<Collider>()->Bounds().Contains(wall->CellCenter({-3, 5})));
+    EXPECT_EQ(Maps().GetTileMapCenter(), Vec2Int(-1, 3));
+    EXPECT_EQ(Maps().GetVector3IntPosition({0, 0}), MapPlan::Center({0, 0}) + Vec2(0.5f, 0));
+
+    const Handle<SceneObject> room = TowerManager::Instance().GetRoom("Room1");
+    const auto at = MapPlan::Center;
+    EXPECT_THAT(Maps().GetRoomFloor(room),
+                ElementsAre(at({0, 0}), at({0, 1}), at({1, 0}), at({1, 1}), at({2, 0}), at({2, 1})));
+    EXPECT_THAT(Maps().GetCanBuild(room), ElementsAre(at({2, 0}), at({2, 1})));
+
+    const Handle<DoorTower> door = TowerManager::Instance().GetTower<DoorTower>(room);
+    EXPECT_EQ(door->Position(), layout->GetRoomDoorPos("Room1")->startPos);
+    door->Object().SetPosition({2, -5});
+    EXPECT_EQ(Maps().GetRecentlyToDoorCanBuild(room), at({2, 0}));
+    door->Object().SetPosition({2, -200});
+    EXPECT_EQ(Maps().GetRecentlyToDoorCanBuild(room), Vec2(0));
+}
+
+TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
+    LoadBackground(1);
+    const int objects = Scene::ObjectCount();
+    const std::pair<std::optional<std::string>, const char*> cases[] = {
+        {std::nullopt, "传入字符串为null"},
+        {"null", "传入的字符串不能正确解析"},
+        {SmallMap().substr(0, 200), "传入的字符串不能正确解析"},
+        {SmallMap("Room1", "3;5"), "\"3;5\" is not a cell"},
+        {R"({"tiles": {}})", "no rooms"},
+        {SmallMap("Room10"), "no door marker for Room10"},
+    };
+    for (const auto& [text, error] : cases) {
+        EXPECT_EQ(CreateMap(text), Failed) << error;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_EQ(Scene::ObjectCount(), objects) << error;
+    }
+    EXPECT_EQ(CreateMap(SmallMap()), 1);
+}
+
+TEST_F(MapManagerTest, DestroyingTheMapAtAnyMomentEndsItsBuilding) {
+    LoadBackground(1);
+    const int objects = Scene::ObjectCount();
+    bool built = false;
+    for (int frames = 0; !built; ++frames) {
+        ASSERT_LT(frames, 30);
+        Maps().CreateMap(SmallMap(), {WholeRun(), [&](int) { built = true; }});
+        Step(frames);
+        const bool builtInTime = built;
+        Maps().DestroyMap();
+        TowerManager::Instance().ClearTowers();
+        Step(10);
+        EXPECT_EQ(built, builtInTime);
+        EXPECT_EQ(Scene::ObjectCount(), objects) << "after " << frames << " frames";
+    }
+    EXPECT_FALSE(layout->zombieHomes.empty());
+}
+
+TEST_F(MapManagerTest, TheBossRetreatsToTheNearestHome) {
+    LoadShippedMap(2);
+    EXPECT_EQ(Maps().GetZombieHome(nullptr), layout->zombieHomes.front());
+    SceneObject& boss = Scene::Create("Boss");
+    for (const Handle<ZombieHome>& home : layout->zombieHomes) {
+        boss.SetPosition({home->x + 1, home->y});
+        EXPECT_EQ(Maps().GetZombieHome(boss), home);
+        const Handle<SceneObject> marker = home->GetPos();
+        EXPECT_EQ(marker->Position(), Vec2(home->x, home->y));
+        EXPECT_EQ(home->GetPos(), marker);
+    }
+}
+
+TEST_F(MapManagerTest, AShutBackDoorBarsTheWayOnceTheMatchRuns) {
+    LoadShippedMap(2);
+    const auto passable = [&](int room) {
+        const Vec2 gate = layout->backDoors[room - 1]->Position();
+        return Distance(Maps().path->Get<PathGraph>()->FindPath({0, 0}, gate).back(), gate) < 0.2f;
+    };
+    layout->CloseBackDoor(1);
+    EXPECT_TRUE(passable(1));
+    layout->BackDoorScan();
+    EXPECT_FALSE(passable(1));
+    EXPECT_TRUE(passable(2));
+    layout->CloseBackDoor(2);
+    EXPECT_FALSE(passable(2));
+}
+
+TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"colour red\n\nZH\n..\n", "\"colour red\" is no setting"},
+        {"theme town\n\nZH\n...\n", "row 2 is not as long"},
+        {"theme town\n\nZH\n.?\n", "unknown sign '?'"},
+        {"theme town\n\nZH.\n...\n", "even width"},
+        {"theme town\n\nZHMM\nD1MM\n", "Room1 needs one door"},
+        {"theme town\n\nZHD.\n..1M\n", "Room1 needs a mine"},
+    };
+    for (const auto& [text, error] : cases) {
+        EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(error)));
+    }
+}
+
+}  // namespace
+}  // namespace game
