@@ -11,6 +11,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/render/camera/Camera.h"
 #include "engine/system/Files.h"
+#include "net/server/NetworkManager.h"
 
 namespace game {
 
@@ -38,6 +39,7 @@ Routine CreateMapManager::AppStartCor() {
     LanguageManager::Init();
     AssetManager::Init();
     Log::Info("GameConfigs.Init success");
+    NetworkManager::Init();
     Log::Info("CameraManager.Init success");
     co_await UIManager::Instance()->Init();
     Log::Info("UIManager.Instance init success");
