@@ -11,12 +11,10 @@ namespace game {
 // A robot's strategy: the stages in its machine, and the all-state goals that run beside whichever stage is current.
 // The robot owns both the strategy and the machine. It calls Init once its handle is in the machine's customData,
 // Tick every frame, and onBegin when it has settled in its room.
-class BaseRobotAI {
+class BaseRobotAI : public Tracked {
 public:
     // Never entered: the all-state goals find their robot through it.
     class EmptyState : public RobotState {};
-
-    virtual ~BaseRobotAI() = default;
 
     void Init(CFSM& machine);
     virtual void onInit(CFSM& /*machine*/) {}

@@ -75,13 +75,13 @@ std::unique_ptr<RobotBehaviourCollection> PlannedRobotAI::GetAllStateCollcetion(
 }
 
 void PlannedRobotAI::onBegin(CFSM& machine) {
-    // The robot owns the timer as it owns the strategy and the machine, so the timer cannot outlive them.
-    const Owner robot = machine.GetState<EmptyState>()->robot;
-    const auto start = [this, &machine] {
+    // The timer ends with the strategy, which outlasts a dead robot until the end of that frame.
+    const auto start = [this, &machine, robot = machine.GetState<EmptyState>()->robot] {
+        if (!robot) return;
         machine.SwitchState<Stage1>();
         BeginAllStateCollection();
     };
-    TickTimer::ApplyTimer(StartDelay, {robot, start});
+    TickTimer::ApplyTimer(StartDelay, {this, start});
 }
 
 }  // namespace game
