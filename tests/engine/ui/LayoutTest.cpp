@@ -77,7 +77,7 @@ TEST_F(LayoutTest, ALabelFollowsTheLanguageAndShrinksIntoItsRoom) {
     Restart();
     Text& text = UiBuilder(Builder(Scene::Create("Top"))).Label("Label").Size(300, 60).Term("hello").Get<Text>();
     EXPECT_LE(text.Arranged().Size().x, 300);
-    Localization::SetLanguage(Language::Chinese);
+    Localization::SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(text.GetText(), "你好");
     text.SetText("Own");
     EXPECT_EQ(text.GetText(), "Own");
