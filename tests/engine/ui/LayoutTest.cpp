@@ -62,6 +62,15 @@ TEST_F(LayoutTest, AColumnGrowsWithItsWrappedText) {
     EXPECT_EQ(column.Get<Rect>().Height(), height + 80);
 }
 
+TEST_F(LayoutTest, ALongLabelStaysOnItsButton) {
+    const auto button = Root().Button("Button", Hue::Green);
+    button.ButtonIcon("Icon", icons::Video);
+    const Text& label = button.Part("Content").Label("Text").Says("Much too long for a button").FitWidth().Get<Text>();
+    Step();
+    EXPECT_LT(label.GetRect().CanvasBox().max.x, button.Get<Rect>().CanvasBox().max.x);
+    EXPECT_LE(label.Arranged().Size().x, label.GetRect().Width());
+}
+
 TEST_F(LayoutTest, AGridCentresItsLastRow) {
     const auto grid =
         Root().Child("Grid").Size(1).Pivot(0, 0).BottomLeft(0, 0).Grid(2, {100, 50}, {10, 20}).FitWidth().FitHeight();

@@ -44,7 +44,13 @@ std::vector<Rect*> Layout::Items() const {
         const SceneObject& child = Object().ChildAt(i);
         const Handle<Rect> rect = child.Get<Rect>();
         const Handle<LayoutElement> element = child.Get<LayoutElement>();
-        if (rect && child.IsActiveSelf() && !(element && element->ignored)) items.push_back(rect.Get());
+        if (!rect || !child.IsActiveSelf() || (element && element->ignored)) continue;
+        if (rect->AnchorMin() != rect->AnchorMax()) {
+            const Vec2 size = rect->Size();
+            rect->SetAnchors({0, 1}, {0, 1});
+            rect->SetSize(size);
+        }
+        items.push_back(rect.Get());
     }
     return items;
 }

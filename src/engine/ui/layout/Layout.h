@@ -31,7 +31,7 @@ public:
 
 protected:
     void OnCreate() override;
-    // The active children that take part.
+    // The active children that take part. One that stretched with this rectangle stops doing so.
     std::vector<Rect*> Items() const;
     // Puts the item's low edge at `from`, in this object's space.
     static void Place(Rect& item, int axis, float from);

@@ -1,6 +1,8 @@
 #include "engine/ui/layout/LayoutGroup.h"
 
 #include "engine/ui/layout/LayoutElement.h"
+#include "engine/ui/layout/SizeFitter.h"
+#include "engine/ui/widgets/Text.h"
 
 namespace engine {
 namespace {
@@ -8,6 +10,21 @@ namespace {
 float Weight(const Rect& item) {
     const Handle<LayoutElement> element = item.Object().Get<LayoutElement>();
     return element ? element->flexible : 0;
+}
+
+// Labels that are as wide as their text give way, so that a long translation stays on its button.
+void SqueezeLabels(const std::vector<Rect*>& items, float excess) {
+    if (excess < 1) return;
+    std::vector<Rect*> labels;
+    float widths = 0;
+    for (Rect* item : items) {
+        const Handle<SizeFitter> fitter = item->Object().Get<SizeFitter>();
+        if (!fitter || !fitter->fitWidth || !item->Object().Get<Text>()) continue;
+        labels.push_back(item);
+        widths += item->Width();
+    }
+    if (widths <= excess) return;
+    for (Rect* label : labels) label->SetLength(0, label->Width() * (1 - excess / widths));
 }
 
 }  // namespace
@@ -49,6 +66,7 @@ void LayoutGroup::PlaceChildren(int axis) {
     }
 
     ShareSpareRoom(items, axis, room);
+    if (direction == Direction::Horizontal) SqueezeLabels(items, Extent(items, axis) - room);
     float pen = inside.min[axis] + (room - Extent(items, axis)) * alignment[axis];
     if (direction == Direction::Vertical) std::ranges::reverse(items);
     for (Rect* item : items) {
