@@ -22,8 +22,7 @@ void BuildGameScene() {
     Scene::Create("TestingDebugManager").Add<TestingDebugManager>();
 
     Scene::Build("UIRoot", UIManager::Build);
-    if (Template::Exists(SplashPath))
-        Assets::Get<Template>(SplashPath)->Instantiate(UIManager::Instance()->loadingRoot);
+    Assets::Get<Template>(SplashPath)->Instantiate(UIManager::Instance()->loadingRoot);
 
     Scene::Build("GameManager", [](Builder root) {
         root.Add<GameManager>().camera_root = root.Child("CameraRoot");

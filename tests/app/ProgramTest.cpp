@@ -1,0 +1,101 @@
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include "engine/system/Files.h"
+#include "game_support/GameTest.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::HasSubstr;
+using testing::MatchesRegex;
+
+const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
+const std::string program = (buildFolder / "brennock").string();
+const std::string playtestProgram = (buildFolder / "playtest").string();
+
+// The built programs, run as a user runs them.
+class ProgramTest : public GameTest {
+protected:
+    struct Outcome {
+        int status;
+        std::string out, errors;
+    };
+
+    void SetUp() override {}
+
+    Outcome Shell(const std::string& command) {
+        const int status =
+            std::system(fmt::format("cd '{}' && ({}) >out 2>errors", folder.Path().string(), command).c_str());
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder / "out"),
+                Files::Read(folder / "errors")};
+    }
+};
+
+TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone) {
+    Files::Write(folder / "bad.json", "{");
+    Files::Write(folder / "damaged/Save/PlayerSaveData.json", "1garbage");
+    const std::pair<const char*, const char*> cases[] = {
+        {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' --data-dir data", "no display"},
+        {"'{}' --data-dir data --settings bad.json", "bad.json"},
+        {"'{}' --data-dir data --resources nowhere", "nowhere"},
+        {"SDL_VIDEODRIVER=dummy '{}' --data-dir damaged", "PlayerSaveData.json"},
+    };
+    for (const auto& [command, why] : cases) {
+        const Outcome outcome = Shell(fmt::format(fmt::runtime(command), program));
+        EXPECT_EQ(outcome.status, 1) << command;
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr(why), MatchesRegex("[^\n]*\n"))) << command;
+    }
+    EXPECT_EQ(Files::Read(folder / "damaged/Save/PlayerSaveData.json"), "1garbage");
+
+    const Outcome unknownFlag = Shell(fmt::format("'{}' --fast", program));
+    EXPECT_NE(unknownFlag.status, 0);
+    EXPECT_THAT(unknownFlag.errors, HasSubstr("--fast"));
+}
+
+TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {
+    Restart();
+    driver->Until("UIMain");
+    const Vec2Int first = *playtest::TapPointOf("UIMain/Start");
+    Play("tap UIMain/Start\nuntil UIGameMatching");
+    const Vec2Int second = *playtest::TapPointOf("UIGameMatching/Start");
+    Stop();
+
+    const Outcome outcome =
+        Shell(fmt::format("SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/window.sh' "
+                          "'{}' data {} {} {} {}",
+                          SOURCE_FOLDER, program, first.x, first.y, second.x, second.y));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.out, HasSubstr("window 540x960"));
+}
+
+TEST_F(ProgramTest, TheInstalledGameRunsFromItsPrefix) {
+    ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix prefix", buildFolder.string())).status, 0);
+    EXPECT_TRUE(fs::exists(folder / "prefix/share/applications/brennock.desktop"));
+    EXPECT_TRUE(fs::exists(folder / "prefix/share/icons/hicolor/256x256/apps/brennock.png"));
+
+    const Outcome outcome = Shell(
+        "SDL_VIDEODRIVER=dummy prefix/bin/brennock --data-dir data & "
+        "while kill -0 $! && [ ! -f data/Save/PlayerSaveData.json ]; do sleep 0.1; done; kill $!; wait $!");
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+}
+
+TEST_F(ProgramTest, OneSeedPlaysOneMatch) {
+    const auto match = [&](int seed) {
+        return Shell(fmt::format("'{}' match --map 1 --seed {}", playtestProgram, seed)).out;
+    };
+    const std::string first = match(3);
+    EXPECT_THAT(first, HasSubstr(R"("result":"win")"));
+    EXPECT_EQ(match(3), first);
+}
+
+TEST_F(ProgramTest, AScriptFailsAtTheLineThatCannotBePlayed) {
+    Files::Write(folder / "covered.play", "until UIMain\ntap UIMain/Start\nuntil UIGameMatching\ntap UIMain/Start\n");
+    const Outcome outcome = Shell(fmt::format("'{}' run covered.play", playtestProgram));
+    EXPECT_EQ(outcome.status, 1);
+    EXPECT_THAT(outcome.out, AllOf(HasSubstr("line 4"), HasSubstr("covered"), HasSubstr(R"("errors":0)")));
+}
+
+}  // namespace
+}  // namespace game
