@@ -1,5 +1,7 @@
 #include "game_support/MatchTest.h"
 
+#include "battle/camera/CamerManager.h"
+#include "battle/map/DoorPos.h"
 #include "battle/map/MapManager.h"
 #include "core/events/EventManager.h"
 #include "data/profile/PlayerInfoManager.h"
@@ -68,6 +70,11 @@ Handle<SceneObject> MatchTest::FreeRoom() {
 void MatchTest::EnterRoom(Handle<SceneObject> room) {
     User().Object().SetPosition(DiggingOf(room ? room : FreeRoom())->characterStayPos->Position());
     ASSERT_TRUE(WaitUntil([] { return static_cast<bool>(UserRoom()); }, 1));
+    // The camera would have followed a miner who walked there.
+    SceneObject& middle = Scene::Create("Middle");
+    middle.SetPosition((User().Position() + DoorOf(UserRoom())->doorPos->endPos) / 2.0f);
+    CamerManager::Instance()->ChangeOtherLook(middle);
+    middle.Destroy();
 }
 
 void MatchTest::SeatRobots() {

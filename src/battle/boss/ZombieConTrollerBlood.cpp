@@ -10,7 +10,7 @@
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
-#include "engine/navigation/PathFollower.h"
+#include "engine/render/world/WorldText.h"
 #include "towers/DoorTower.h"
 #include "towers/TowerManager.h"
 #include "towers/support/ThornTower.h"
@@ -144,6 +144,8 @@ void ZombieConTroller::ZombieDead() {
 }
 
 void ZombieConTroller::PlayDeath() {
+    bloodProgress->Object().SetActive(false);
+    levelText->Object().SetActive(false);
     PlayAnim(DeadName, false, 1);
     SoundManager::Instance()->PlayBossDeathClip();
     CallAfter(SecondsFromFallToWin, {this, [] { Brennock::Instance()->GameOver(true); }});

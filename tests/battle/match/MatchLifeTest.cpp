@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "battle/waves/CorpseTideManager.h"
+#include "core/files/FileManager.h"
+#include "core/sound/SoundManager.h"
+#include "core/startup/GameManager.h"
+#include "core/time/TimeManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/system/Files.h"
+#include "game_support/EventLog.h"
+#include "game_support/MatchTest.h"
+
+namespace game {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+constexpr int FootstepsSound = 1014;
+
+class MatchLife : public MatchTest {
+protected:
+    // All that a match could leave behind. What waits in a pool is inactive.
+    static std::map<std::string, int> Census() {
+        std::map<std::string, int> counts{
+            {"listeners", EventManager::Instance().ListenerCount()},
+            {"tick callbacks", TimeManager::Instance().TimeEventCount()},
+            {"frame callbacks", GameManager::Instance()->UpdateEventCount()},
+            {"routines", RunningRoutineCount()},
+            {"towers", Scene::Root().GetAllInChildren<BaseTower>().size()},
+            {"footsteps", SoundManager::Instance()->PlayingCount(FootstepsSound)},
+        };
+        Scene::Root().Visit([&](SceneObject& object) {
+            if (object.IsActive()) ++counts["object " + object.name];
+        });
+        return counts;
+    }
+
+    // The entries of the census that have changed, and by how much.
+    static std::map<std::string, int> ChangesSince(const std::map<std::string, int>& before) {
+        std::map<std::string, int> changes = Census();
+        for (const auto& [name, count] : before) changes[name] -= count;
+        std::erase_if(changes, [](const auto& entry) { return entry.second == 0; });
+        return changes;
+    }
+
+    void BackToMenu() {
+        Play("until UIGameOver\ntap UIGameOver/Receive\nuntil UIMain\nwait 6");
+        while (driver->TryTap("UILevelUp/Close")) Wait(4);
+    }
+
+    // A copy in the data folder takes the place of the shipped map.
+    std::filesystem::path MapCopy() const { return Application::DataFolder() / "Map" / "Map1"; }
+    void WriteMap(const std::string& content) const {
+        std::filesystem::create_directories(MapCopy().parent_path());
+        Files::Write(MapCopy(), content);
+    }
+    // The shipped map, with its rooms renamed, or made plain layers where the new name is empty.
+    static std::string ShippedMapWith(const std::map<std::string, std::string>& names) {
+        const std::string file = Files::Read(Assets::Path("Assets/StreamingAssets/Map/Map1"));
+        const Json shipped = Json::parse(FileManager::Declassify(file));
+        Json changed;
+        for (Json layer : shipped["tiles"]) {
+            if (const auto name = names.find(layer["name"]); name != names.end()) {
+                if (name->second.empty()) {
+                    layer["roomPos"]["X"] = 999;
+                } else {
+                    layer["name"] = name->second;
+                }
+            }
+            changed["tiles"][layer["name"].get<std::string>()] = layer;
+        }
+        return FileManager::Encryption(changed.dump());
+    }
+
+    void ExpectOneErrorAndNothingLeft(int mapId) {
+        const auto before = Census();
+        std::string outcome;
+        const Tracked caller;
+        Match().StartBrennock(mapId, {caller, [&](Callback<>) { outcome = "loaded"; }},
+                              {caller, [&] { outcome = "failed"; }});
+        ASSERT_TRUE(WaitUntil([&] { return !outcome.empty(); }));
+        Step(10);
+        EXPECT_EQ(outcome, "failed");
+        EXPECT_THAT(TakeErrors(), SizeIs(1));
+        EXPECT_THAT(ChangesSince(before), IsEmpty());
+    }
+};
+
+TEST_F(MatchLife, StartsFromAnEmptyPurseAndOnlyOneAtATime) {
+    PlayerDataManager::Instance().AddCoins(40);
+    PlayerDataManager::Instance().AddElectric(7);
+    LoadMatch();
+    EXPECT_EQ(PlayerDataManager::Instance().Coins(), 0);
+    EXPECT_EQ(PlayerDataManager::Instance().Electric(), 0);
+
+    Match().StartBrennock(2, {});
+    Step(30);
+    EXPECT_EQ(Match().curMapID, 1);
+    EXPECT_THAT(Scene::Root().GetAllInChildren<PlayerController>(), SizeIs(1));
+    EXPECT_EQ(User().m_playerInfo.Id, Match().playersInThisRound[0].Id);
+    EXPECT_EQ(Match().m_robots.back()->m_playerInfo.Id, Match().playersInThisRound[5].Id);
+}
+
+TEST_F(MatchLife, EndsOnceAndOnlyWhileItRuns) {
+    const EventLog log{GameEventType::GameOver};
+    LoadMatch(1, 1);
+    Match().GameOver(false);
+    EXPECT_THAT(log.posts, IsEmpty());
+
+    WaitForStart();
+    Match().GameOver(true);
+    Match().GameOver(false);
+    EXPECT_THAT(log.posts, SizeIs(1));
+    EXPECT_FALSE(Match().player || Match().zombie);
+    EXPECT_THAT(Match().m_robots, IsEmpty());
+    EXPECT_EQ(Match().curMapID, 1);
+    driver->Until("UIGameOver");
+}
+
+TEST_F(MatchLife, TheFirstGuidedMatchLeavesRoomThreeToTheUser) {
+    withGuide = true;
+    for (const int seed : {1, 2, 3, 4}) {
+        Restart();
+        Random::Seed(seed);
+        LoadMatch();
+        EXPECT_EQ(FreeRoom()->name, "Room3");
+    }
+}
+
+TEST_F(MatchLife, MatchesEndedAtAwkwardMomentsLeaveNothingBehind) {
+    StartMatch();
+    Match().GameOver(false);
+    BackToMenu();
+    const auto before = Census();
+
+    const std::pair<const char*, std::function<void()>> moments[] = {
+        {"loads pending, miners on the run",
+         [&] {
+             LoadMatch(1, 1);
+             User().MoveControl({1, 0});
+             WaitForStart();
+             for (int hit = 0; hit < 6; ++hit) HitBoss(1);
+             const auto neverPlaced = [](Handle<SceneObject> tower) { tower->SetPosition({0, 0}); };
+             TowerManager::Instance().Create(TowerType::GunTower, FreeRoom(), {WholeRun(), neverPlaced});
+             Match().LoseAfterDeathCry();
+         }},
+        {"a wave half out",
+         [&] {
+             StartMatch();
+             Build(TowerType::GunTower);
+             Match().TestCreateCorpseTide();
+             EXPECT_TRUE(WaitUntil([] { return CorpseTideManager::Instance().GetSoldiers().size() > 6; }));
+         }},
+        {"the death zoom running",
+         [&] {
+             StartMatch();
+             Boss().ZombieDead();
+             Wait(1.5f);
+         }},
+    };
+    for (const auto& [moment, playUpToIt] : moments) {
+        SCOPED_TRACE(moment);
+        playUpToIt();
+        Match().GameOver(false);
+        BackToMenu();
+        EXPECT_THAT(ChangesSince(before), IsEmpty());
+    }
+}
+
+TEST_F(MatchLife, TheDelayedLossOfOneMatchDoesNotEndTheNext) {
+    LoadMatch(1, 1);
+    WaitForStart();
+    Match().LoseAfterDeathCry();
+    Match().GameOver(true);
+    Match().StartBrennock(1, {WholeRun(), [](Callback<>) { Match().StartGame(); }});
+    WaitForStart();
+    Wait(1.5f);
+    EXPECT_TRUE(Match().m_gameStart);
+}
+
+TEST_F(MatchLife, ABadMapIsOneErrorAndAnotherMatchCanStart) {
+    // The pools that a match preloads stay, whatever becomes of it.
+    StartMatch();
+    Match().GameOver(false);
+    BackToMenu();
+
+    const std::string whole = ShippedMapWith({});
+    const std::pair<const char*, std::string> files[] = {
+        {"empty", ""},
+        {"cut", whole.substr(0, whole.size() / 2)},
+        {"not enciphered", "{\"tiles\":{}}"},
+        {"no JSON", FileManager::Encryption("{\"tiles\":")},
+        {"no rooms",
+         ShippedMapWith({{"Room1", ""}, {"Room2", ""}, {"Room3", ""}, {"Room4", ""}, {"Room5", ""}, {"Room6", ""}})},
+        {"no door marker", ShippedMapWith({{"Room6", "Room60"}})},
+    };
+    for (const auto& [fault, content] : files) {
+        SCOPED_TRACE(fault);
+        WriteMap(content);
+        ExpectOneErrorAndNothingLeft(1);
+    }
+    ExpectOneErrorAndNothingLeft(77);
+
+    std::filesystem::remove(MapCopy());
+    StartMatch();
+}
+
+TEST_F(MatchLife, AMissingMapIsOneErrorThatNamesIt) {
+    ReplaceResource("Assets/StreamingAssets/Map/Map1", std::nullopt);
+    Restart();
+    Match().StartBrennock(1, {});
+    Step(20);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Map1")));
+    LoadMatch(2);
+}
+
+TEST_F(MatchLife, EachRoomButOneGetsARobotUpToFive) {
+    WriteMap(ShippedMapWith({{"Room1", ""}, {"Room2", ""}, {"Room4", ""}, {"Room6", ""}}));
+    LoadMatch();
+    EXPECT_THAT(Match().m_robots, SizeIs(1));
+    EXPECT_EQ(Brennock::GetRobotCount(1), 0);
+    EXPECT_EQ(Brennock::GetRobotCount(9), 5);
+}
+
+}  // namespace
+}  // namespace game
