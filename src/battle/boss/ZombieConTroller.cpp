@@ -55,6 +55,7 @@ void ZombieConTroller::Init(int mapId) {
     RefresData();
     BaseCharacter::Init(mapId);
     spineController->ChangeSkeleton(fmt::format("rigs/cast/boss_{}.json", zombieId));
+    PlayAnim(IdleName, true, 1);
 
     aIPath = Object().Get<PathFollower>();
     destinationSetter = Object().Get<DestinationSetter>();

@@ -25,6 +25,7 @@ class Progress;
 // Its hunt is in ZombieConTroller.cpp, its wounds, retreat and death in ZombieConTrollerBlood.cpp.
 class ZombieConTroller : public BaseCharacter {
 public:
+    static constexpr const char* IdleName = "idle";
     static constexpr const char* WalkName = "walk";
     static constexpr const char* DeadName = "dead";
     static constexpr const char* AttackName = "skill1s";

@@ -10,6 +10,7 @@
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
 #include "core/time/TimeManager.h"
+#include "engine/navigation/PathFollower.h"
 #include "engine/render/world/WorldText.h"
 #include "towers/DoorTower.h"
 #include "towers/TowerManager.h"

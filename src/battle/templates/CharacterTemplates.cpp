@@ -23,9 +23,9 @@ constexpr int CharacterOrder = 10;
 constexpr int NetOrder = 30;
 
 // The rig is a stand-in until the character's Init has loaded its own.
-void AddLooks(Builder root, BaseCharacter& character, const std::string& rig, const std::string& animation) {
+void AddLooks(Builder root, BaseCharacter& character, const std::string& rig) {
     const Builder body = root.Child("Body");
-    body.Add<Skeleton>(rig, CharacterOrder).Play(animation, true);
+    body.Add<Skeleton>(rig, CharacterOrder);
     character.spineController = body.Add<SpineController>();
     character.spineIcon = body;
 }
@@ -45,7 +45,7 @@ Miner& AddMiner(Builder root, LogicCamp camp, const std::string& unitType) {
     miner.Camp = camp;
     miner.TriggerUnitType = unitType;
     miner.bodySize = {{0, 0.2f}, {0.6f, 1.1f}};
-    AddLooks(root, miner, "rigs/cast/miner.json", MinerAnimations::IdleName);
+    AddLooks(root, miner, "rigs/cast/miner.json");
     return miner;
 }
 
@@ -68,7 +68,7 @@ void BuildBoss(Builder root) {
     boss.Camp = LogicCamp::Zombie;
     boss.TriggerUnitType = "ZombieBoss";
     boss.bodySize = {{0, 0.35f}, {0.7f, 1}};
-    AddLooks(root, boss, "rigs/cast/boss.json", ZombieConTroller::WalkName);
+    AddLooks(root, boss, "rigs/cast/boss.json");
     AddWalking(root, boss);
 
     boss.bloodProgress = AddBar(root.Child("Blood").At(0.25f, 1.72f), 1.3f, colors::Danger);
