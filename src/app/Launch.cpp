@@ -9,6 +9,7 @@
 #include "core/startup/GameManager.h"
 #include "core/ui/UIManager.h"
 #include "engine/assets/Template.h"
+#include "platform/Platform.h"
 
 namespace game {
 namespace {
@@ -35,6 +36,7 @@ void BuildGameScene() {
 }  // namespace
 
 void LaunchGame() {
+    platform::Install();
     Scene::Define(GameScene, BuildGameScene);
     Scene::Load(GameScene);
 }

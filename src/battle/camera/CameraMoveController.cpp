@@ -30,7 +30,7 @@ void CameraMoveController::StopMove() {
 
 void CameraMoveController::UpdateMove() {
     const std::optional<Touch>& touch = Service<Input>().FirstTouch();
-    if (!isMove || !touch) return;
+    if (!isMove || !touch || Service<Input>().IsCaptured()) return;
     if (touch->phase == TouchPhase::Began) fingerDown = touch->position;
     if (touch->phase != TouchPhase::Moved) return;
     if (fingerDown.x == NoTouchYet) fingerDown = touch->position;

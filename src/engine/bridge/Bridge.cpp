@@ -18,10 +18,10 @@ void Register(BridgeRef statics) {
     registry.classes[statics->ClassName()].swap(statics);
 }
 
-void Unregister(const std::string& name) {
-    Registry& registry = Service<Registry>();
-    std::lock_guard lock(registry.mutex);
-    registry.classes.erase(name);
+BridgeObject& Define(const std::string& name) {
+    const auto statics = std::make_shared<BridgeObject>(name);
+    Register(statics);
+    return *statics;
 }
 
 BridgeRef Class(const std::string& name) {

@@ -14,7 +14,8 @@ inline constexpr const char* Constructor = "<init>";
 
 // Under the object's class name, in place of any earlier class of that name.
 void Register(BridgeRef statics);
-void Unregister(const std::string& name);
+// Registers a class without methods, for the caller to fill in before the game starts.
+BridgeObject& Define(const std::string& name);
 
 // Both give null when the platform has no such class.
 BridgeRef Class(const std::string& name);

@@ -11,7 +11,7 @@ Input::Input() {
 }
 
 bool Input::KeyPressed(const std::string& key) const {
-    return std::ranges::find(pressedKeys, key) != pressedKeys.end();
+    return !IsCaptured() && std::ranges::find(pressedKeys, key) != pressedKeys.end();
 }
 
 void Input::Press(Vec2 position) {

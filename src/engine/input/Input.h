@@ -42,6 +42,11 @@ public:
     bool FocusChanged() const { return focusChanged; }
     bool QuitRequested() const { return quit; }
 
+    // For a cover that takes all input for as long as it lives: no key press shows, and whatever reads the finger
+    // itself, rather than through a widget, leaves it alone.
+    void Capture(Owner cover) { captor = cover; }
+    bool IsCaptured() const { return bool(captor); }
+
     void Press(Vec2 position);
     void Move(Vec2 position);
     void Release(Vec2 position);
@@ -72,6 +77,7 @@ private:
     std::vector<std::string> pressedKeys;
     std::set<std::string> heldKeys;
     std::string typed;
+    Owner captor;
     bool focus = true;
     bool focusChanged = false;
     bool quit = false;

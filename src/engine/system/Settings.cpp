@@ -72,6 +72,10 @@ const Json& Settings::Get(const std::string& name) {
     return Service<Values>().members.at(name);
 }
 
+void Settings::Supply(const std::string& name, const std::string& text) {
+    Service<Values>().members.at(name) = text;
+}
+
 std::string Settings::Text(const std::string& name) {
     return Get(name).get<std::string>();
 }

@@ -14,6 +14,9 @@ namespace Settings {
 const Json& Get(const std::string& name);
 std::string Text(const std::string& name);
 
+// For the platform layer, before the game starts: the address of a service that it runs itself.
+void Supply(const std::string& name, const std::string& text);
+
 // For the engine. A malformed file, an unknown member or a value of the wrong kind is fatal.
 void Load();
 

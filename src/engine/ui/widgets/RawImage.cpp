@@ -2,16 +2,18 @@
 
 #include "engine/render/Painter.h"
 #include "engine/render/Sprite.h"
+#include "engine/video/RenderTexture.h"
 
 namespace engine {
 
 void RawImage::OnDraw(Painter& painter, const Paint& paint) {
-    if (!texture) return;
+    const Asset<Sprite>& shown = liveTexture ? liveTexture->picture : texture;
+    if (!shown) return;
     const Box area = GetRect().LocalBox();
     Mesh mesh;
-    mesh.AddTiled(area, tiled ? texture->size : area.Size(), offset);
+    mesh.AddTiled(area, tiled ? shown->size : area.Size(), offset);
     ApplyModifiers(mesh);
-    painter.Draw(texture.get(), mesh, Object().ToWorld(), paint);
+    painter.Draw(shown.get(), mesh, Object().ToWorld(), paint);
 }
 
 }  // namespace engine

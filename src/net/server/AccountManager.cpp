@@ -1,0 +1,160 @@
+#include "net/server/AccountManager.h"
+
+#include <charconv>
+
+#include "core/debug/Debugger.h"
+#include "core/events/EventManager.h"
+#include "core/files/PrefsManager.h"
+#include "core/time/TimeManager.h"
+#include "engine/bridge/Device.h"
+#include "engine/http/HttpClient.h"
+#include "engine/system/Application.h"
+#include "net/Api.h"
+#include "net/JsonRecord.h"
+#include "net/Wire.h"
+#include "net/account/CasLogin.h"
+#include "net/server/NetworkManager.h"
+
+namespace game {
+namespace {
+
+constexpr const char* VersionName = "0.2.0";
+constexpr int VersionCode = 3;
+constexpr const char* DeviceIdSuffix = "zv9";
+constexpr const char* CounterKey = "DECICE_ID_ADDED";
+constexpr int FirstCounter = 7100;
+constexpr const char* UserIdKey = "UserID";
+
+// The service writes its codes and expiry times as numbers or as text.
+std::string TextOf(const JsonValue& value) {
+    if (value.is_null() || value.is_structured()) throw std::invalid_argument("a member has no text");
+    return value.is_string() ? value.get<std::string>() : value.dump();
+}
+
+// `take` stores what the step wants of the reply, and throws when that is not there.
+void PostStep(const char* path, const HttpRequest::Fields& form, const std::string& errorLead,
+              std::function<void(const JsonValue&)> take, Callback<> onTaken, Callback<> onFailed) {
+    const auto onDone = [=](const HttpResponse& response) {
+        if (!response.Succeeded()) {
+            Debugger::Log(Wire::TextForLog(response.body));
+            return onFailed();
+        }
+        try {
+            take(Wire::Parse(response.body));
+        } catch (const std::exception&) {
+            Debugger::LogError(errorLead + Wire::TextForLog(response.body));
+            return onFailed();
+        }
+        onTaken();
+    };
+    Service<HttpClient>().Send(HttpRequest::PostForm(AccountManager::LOGIN_URL() + path, form),
+                               {onTaken.GetOwner(), onDone});
+}
+
+}  // namespace
+
+std::string AccountManager::CLIENT_ID() {
+    return Settings::Text("device_client_id");
+}
+
+std::string AccountManager::CLIENT_SECRET() {
+    return Settings::Text("device_client_secret");
+}
+
+std::string AccountManager::LOGIN_URL_DEV() {
+    return Settings::Text("device_login_url_dev");
+}
+
+std::string AccountManager::LOGIN_URL_ONLINE() {
+    return Settings::Text("device_login_url_online");
+}
+
+std::string AccountManager::LOGIN_URL() {
+    return Settings::Get("device_login_online").get<bool>() ? LOGIN_URL_ONLINE() : LOGIN_URL_DEV();
+}
+
+std::string AccountManager::DECICE_ID_ADDED() {
+    const std::string counter = PrefsManager::Instance().GetString(CounterKey, std::to_string(FirstCounter));
+    Log::Info(counter);
+    return counter;
+}
+
+void AccountManager::LoginVistor(Callback<> OnSuccess, Callback<> OnFailed) {
+    const auto askForUser = [=, this] { RequestUserInfo(OnSuccess, OnFailed); };
+    const auto logIn = [=, this] { LoginVisitorInner({this, askForUser}, OnFailed); };
+    GetRequestToken({this, logIn}, OnFailed);
+}
+
+void AccountManager::GetRequestToken(Callback<> onToken, Callback<> onFailed) {
+    const std::string stamp = std::to_string(TimeManager::Instance().TimeStamp());
+    sign = CasLogin::GenerateMD5(
+        fmt::format("{{{}}}_{{{}}}_{{{}}}_{{{}}}", CLIENT_ID(), CLIENT_SECRET(), RT_ACTION, stamp));
+    const auto take = [this](const JsonValue& reply) {
+        if (TextOf(reply.at("code")) != "0") throw std::invalid_argument("refused");
+        requestToken = TextOf(reply.at("data").at("requestToken"));
+    };
+    PostStep(Api::CasRequestToken,
+             {{"clientId", CLIENT_ID()}, {"action", RT_ACTION}, {"timestamp", stamp}, {"sign", sign}},
+             "request token error. ", take, onToken, onFailed);
+}
+
+void AccountManager::LoginVisitorInner(Callback<> onLoggedIn, Callback<> onFailed) {
+    const std::string deviceId = Device::UniqueId() + DECICE_ID_ADDED() + DeviceIdSuffix;
+    const std::string code = CasLogin::LoginCode(requestToken, deviceId, CLIENT_SECRET());
+    const auto take = [this](const JsonValue& reply) {
+        if (reply.contains("code") && TextOf(reply["code"]) != "0") throw std::invalid_argument("refused");
+        AccountResponseInfo tokens;
+        JsonRecord::ForEachMember(tokens,
+                                  [&](const std::string& name, std::string& text) { text = TextOf(reply.at(name)); });
+        info = std::move(tokens);
+    };
+    PostStep(Api::CasVisitorLogin,
+             {{"clientId", CLIENT_ID()}, {"provider", PROVIDER}, {"code", code}, {"scope", "userinfo_full"}},
+             "login third error. ", take, onLoggedIn, onFailed);
+}
+
+void AccountManager::RequestUserInfo(Callback<> onStored, Callback<> onFailed) {
+    const auto onData = [=, this](const std::vector<JsonValue>& data) {
+        const std::any record = NetworkManager::DataAnalysis(data, "userInfo");
+        if (!record.has_value()) return onFailed();
+        OnUserInfoRp(std::any_cast<RespType::UserInfo>(record));
+        onStored();
+    };
+    NetworkManager::Request("user/v1/info", nullptr, {this, onData},
+                            {this, [onFailed](RequestErrorCode) { onFailed(); }}, onFailed);
+}
+
+void AccountManager::OnUserInfoRp(RespType::UserInfo record) {
+    user_info = std::move(record);
+    visitorUserUid = user_info->visitorUserUid;
+    PrefsManager& prefs = PrefsManager::Instance();
+    if (prefs.GetString(UserIdKey, "default") != user_info->userUid) prefs.SaveString(UserIdKey, user_info->userUid);
+    temp_tutorial_complete = user_info->isFinishUserGuide;
+    willGoVisitFirst = user_info->isInStationForVisit.value_or(false);
+    EventManager::Instance().PostEvent(GameEventType::UserInfoRp);
+}
+
+void AccountManager::ChangeAccount() {
+    const std::string text = DECICE_ID_ADDED();
+    int counter = FirstCounter;  // stays when the stored text is no number
+    std::from_chars(text.data(), text.data() + text.size(), counter);
+    PrefsManager::Instance().SaveString(CounterKey, std::to_string(int64_t{counter} + 1));
+    Application::Controls().quitRequested = true;
+}
+
+void AccountManager::AddAccountForm(JsonValue& form) const {
+    if (!info) throw std::logic_error("no account is logged in");
+    form.update(
+        JsonRecord::Write(AccountRequstInfo{CLIENT_ID(), VersionName, VersionCode, info->openid, info->access_token,
+                                            TimeManager::Instance().TimeStamp(), CLIENT_TYPE, sign}));
+}
+
+void AccountManager::GuideComplete() {
+    if (user_info) user_info->isFinishUserGuide = true;
+}
+
+void AccountManager::OnLevelUp(const EventArgs&) {
+    if (user_info) ++user_info->level;
+}
+
+}  // namespace game

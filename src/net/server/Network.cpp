@@ -1,0 +1,93 @@
+#include "net/server/Network.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Prelude.h"
+#include "engine/http/HttpClient.h"
+
+namespace game {
+namespace {
+
+constexpr int MostAttempts = 2;
+
+bool IsWorthRetrying(TransferState state) {
+    return state == TransferState::Error || state == TransferState::ConnectionTimedOut ||
+           state == TransferState::TimedOut;
+}
+
+}  // namespace
+
+// Changed by the hook on the HTTP client's thread, and so locked.
+struct Network::ActiveRequests {
+    std::mutex mutex;
+    std::vector<HttpTransferRef> transfers;
+
+    std::vector<HttpTransferRef> Copy() {
+        std::lock_guard lock(mutex);
+        return transfers;
+    }
+};
+
+// Each request counts its own failures, so one that was aborted late cannot use up the retry of the next.
+struct Network::Request {
+    HttpRequest http;
+    int attemptsLeft;
+    OnSuccess onSuccess;
+    OnFailed onFailed;
+    std::promise<void> ended;
+};
+
+Network::Network(NetworkConfig config)
+    : config_(std::move(config)), activeRequests(std::make_shared<ActiveRequests>()) {
+    Service<HttpClient>().SetTimeOuts(
+        {HttpClient::Duration(config_.connectionTimeOut), HttpClient::Duration(config_.transmissionTimeOut)});
+    AddRequestListener();
+}
+
+void Network::AddRequestListener() {
+    Service<HttpClient>().SetStateHook([active = activeRequests](const HttpTransferRef& transfer, TransferState state) {
+        std::lock_guard lock(active->mutex);
+        if (state == TransferState::Initial) active->transfers.push_back(transfer);
+        if (IsFinal(state)) std::erase(active->transfers, transfer);
+    });
+}
+
+std::future<void> Network::RequestAsync(const std::string& actionName, const JsonValue& form, HttpMethods methods,
+                                        OnSuccess onSuccess, OnFailed onFailed) {
+    HttpRequest http =
+        HttpRequest::PostJson(config_.server_url + "/" + actionName, form.is_null() ? "{}" : form.dump());
+    if (methods == HttpMethods::Get) http.method = HttpRequest::Method::Get;
+    const auto request = std::make_shared<Request>(std::move(http), std::min(config_.retryTimes, MostAttempts),
+                                                   std::move(onSuccess), std::move(onFailed));
+    std::future<void> ended = request->ended.get_future();
+    HandlingRequest(request);
+    return ended;
+}
+
+void Network::HandlingRequest(const std::shared_ptr<Request>& request) {
+    Service<HttpClient>().Start(request->http, [request](const HttpResponse& response) {
+        Log::Info(fmt::format("Status Code: {}", NameOf(response.state)));
+        if (IsWorthRetrying(response.state) && --request->attemptsLeft > 0) return HandlingRequest(request);
+        Guarded("the reply of the game server", [&] {
+            if (response.Succeeded()) {
+                if (request->onSuccess) request->onSuccess(response.body);
+            } else if (request->onFailed) {
+                request->onFailed(response.state);
+            }
+        });
+        request->ended.set_value();
+    });
+}
+
+void Network::Shutdown(const std::string& actionName) {
+    for (const HttpTransferRef& transfer : activeRequests->Copy()) {
+        if (transfer->Request().url.find(actionName) != std::string::npos) return transfer->Abort();
+    }
+}
+
+void Network::Clear() {
+    // The hook takes each off the list as it ends.
+    for (const HttpTransferRef& transfer : activeRequests->Copy()) transfer->Abort();
+}
+
+}  // namespace game

@@ -1,0 +1,79 @@
+#include "net/store/PayNetwork.h"
+
+#include "core/time/TimeManager.h"
+#include "net/account/CasLogin.h"
+#include "net/account/LoginManager.h"
+#include "net/account/NetWorkUtil.h"
+#include "net/account/PayConstant.h"
+
+namespace game {
+namespace {
+
+constexpr int BodyIndent = 2;
+
+}  // namespace
+
+std::string PayNetwork::BaseUrl() {
+    return Constant::BaseUrl();
+}
+
+std::string PayNetwork::UserId() {
+    return LoginManager::Instance().UnionId;
+}
+
+std::string PayNetwork::ClientKey() {
+    return PayConstant::Cas::CasClientId();
+}
+
+std::string PayNetwork::ClientSecret() {
+    return PayConstant::Cas::CasClientSecret();
+}
+
+template <class T>
+std::optional<T> PayNetwork::ParesData(const std::string& text) {
+    return NetWorkUtil::Read<T>(text, LogLevel::Info);
+}
+
+template <class T>
+void PayNetwork::DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted) {
+    const JsonValue user = UserId().empty() ? JsonValue() : JsonValue(UserId());
+    const std::string requestVo = JsonValue{{"userId", user}, {"clientKey", ClientKey()}}.dump();
+    HttpRequest request = HttpRequest::PostJson(url, body.dump(BodyIndent));
+    request.headers.emplace_back("requestVo", requestVo);
+    const auto read = [onCompleted](const std::string& text) { onCompleted(ParesData<T>(text)); };
+    NetWorkUtil::Post(std::move(request), body, {WholeRun(), read});
+    Log::Info(requestVo);
+}
+
+void PayNetwork::RecordGems(const std::string& action, const std::string& itemUid, int count,
+                            Callback<bool> onCompleted) {
+    JsonValue data{{"action", action}, {"rewardCode", "diamond"}, {"amount", count}};
+    if (!itemUid.empty()) data["itemUid"] = itemUid;
+    JsonValue body{{"data", data}};
+    body.update(GetSignJson(data));
+
+    const auto judge = [onCompleted](const std::optional<Ret<JsonValue>>& reply) {
+        onCompleted(reply && reply->code == 0);
+    };
+    DoPost<Ret<JsonValue>>(BaseUrl() + "/ostrak/user/assets/take", body, {WholeRun(), judge});
+}
+
+void PayNetwork::QueryCasInfo(const std::string& openId, Callback<std::string> onCompleted) {
+    const auto take = [onCompleted](const std::optional<Ret<CasData>>& reply) {
+        onCompleted(reply && reply->data ? reply->data->casId : "");
+    };
+    DoPost<Ret<CasData>>(BaseUrl() + "/ostrak/common/queryCasInfo", {{"openId", openId}}, {WholeRun(), take});
+}
+
+JsonValue PayNetwork::SortJson(const JsonValue& object) {
+    return object.get<std::map<std::string, JsonValue>>();
+}
+
+JsonValue PayNetwork::GetSignJson(const JsonValue& data) {
+    const int64_t stamp = TimeManager::Instance().TimeStamp();
+    const std::string text =
+        fmt::format("{}:{}:{}:{}:{}", ClientKey(), ClientSecret(), UserId(), SortJson(data).dump(), stamp);
+    return {{"sign", CasLogin::GenerateMD5(text)}, {"timestamp", stamp}};
+}
+
+}  // namespace game

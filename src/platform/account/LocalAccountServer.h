@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <thread>
+
+#include "engine/base/Handle.h"
+#include "platform/account/LocalAccounts.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace platform {
+
+// The account service and the business server inside the game's own process, over real HTTP on a free loopback port.
+class LocalAccountServer : public engine::Tracked {
+public:
+    // Starts one for the run if "account_url" or "business_url" is empty, and puts its address there.
+    static void StartWhereNoServerIsSet();
+
+    LocalAccountServer();
+    ~LocalAccountServer() override;
+
+    // Empty when no port could be had.
+    const std::string& Url() const { return url; }
+
+private:
+    void Route();
+
+    LocalAccounts accounts;
+    std::unique_ptr<httplib::Server> server;
+    std::string url;
+    std::thread thread;
+};
+
+}  // namespace platform

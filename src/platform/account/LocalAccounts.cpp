@@ -1,0 +1,97 @@
+#include "platform/account/LocalAccounts.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/crypto/Crypto.h"
+
+namespace platform {
+namespace {
+
+namespace crypto = engine::crypto;
+using engine::Json;
+
+constexpr size_t TokenDigits = 32;
+constexpr int TokenLifeSeconds = 86400;
+constexpr size_t KeyOffset = 8;
+constexpr size_t KeyLength = 16;
+
+void Require(bool holds, const char* otherwise) {
+    if (!holds) throw std::invalid_argument(otherwise);
+}
+
+std::string Text(const Json& object, const char* name) {
+    return object.at(name).get<std::string>();
+}
+
+Json Accepted(Json data) {
+    return {{"code", 0}, {"msg", "ok"}, {"data", std::move(data)}};
+}
+
+// Ids follow from the device, so that it is the same visitor in every run.
+std::string UnionIdOf(const std::string& openId) {
+    return crypto::Md5Hex("union:" + openId);
+}
+
+}  // namespace
+
+LocalAccounts::LocalAccounts(std::string clientId, std::string clientSecret)
+    : clientId(std::move(clientId)), clientSecret(std::move(clientSecret)) {}
+
+Json LocalAccounts::RequestToken(const Json& request) {
+    Require(Text(request, "clientId") == clientId, "unknown client");
+    const std::string signedText =
+        fmt::format("{}_{}_{}_{}", clientId, clientSecret, Text(request, "action"), Text(request, "timestamp"));
+    Require(Text(request, "sign") == crypto::Md5Hex(signedText), "wrong sign");
+
+    std::lock_guard lock(mutex);
+    return Accepted({{"requestToken", *unusedRequestTokens.insert(crypto::RandomHex(TokenDigits)).first}});
+}
+
+Json LocalAccounts::LoginVisitor(const Json& request) {
+    Require(Text(request, "client_id") == clientId, "unknown client");
+    const std::string key = clientSecret.substr(KeyOffset, KeyLength);
+    const Json claim =
+        Json::parse(crypto::Decrypt(crypto::Cipher::Aes128, crypto::FromBase64(Text(request, "code")), key));
+    Require(Text(claim, "deviceId") == Text(request, "deviceId"), "the code is another device's");
+
+    std::lock_guard lock(mutex);
+    Require(unusedRequestTokens.erase(Text(claim, "requestToken")), "wrong request token");
+    const std::string accessToken = crypto::RandomHex(TokenDigits);
+    const std::string openId = openIdByAccessToken[accessToken] = crypto::Md5Hex("open:" + Text(claim, "deviceId"));
+    return {
+        {"access_token", accessToken},
+        {"refresh_token", crypto::RandomHex(TokenDigits)},
+        {"openid", openId},
+        {"scope", Text(request, "scope")},
+        {"token_type", "bearer"},
+        {"expires_in", TokenLifeSeconds},
+    };
+}
+
+Json LocalAccounts::UserInfo(const Json& request) {
+    const std::string openId = Text(request, "openid");
+    std::lock_guard lock(mutex);
+    const auto issued = openIdByAccessToken.find(Text(request, "access_token"));
+    Require(issued != openIdByAccessToken.end() && issued->second == openId, "wrong access token");
+    return Accepted(
+        {{"nickName", "Visitor"}, {"gender", ""}, {"avatar", ""}, {"openId", openId}, {"unionid", UnionIdOf(openId)}});
+}
+
+Json LocalAccounts::TakeGems(const Json& request, const Json& caller) const {
+    Require(Text(caller, "clientKey") == clientId, "unknown client");
+    const std::string userId = caller.at("userId").is_null() ? "" : Text(caller, "userId");
+    const nlohmann::json sortedData = request.at("data");
+    const std::string signedText = fmt::format("{}:{}:{}:{}:{}", clientId, clientSecret, userId, sortedData.dump(),
+                                               request.at("timestamp").get<int64_t>());
+    Require(Text(request, "sign") == crypto::Md5Hex(signedText), "wrong sign");
+    return Accepted(nullptr);
+}
+
+Json LocalAccounts::QueryCasInfo(const Json& request, const Json& caller) const {
+    Require(Text(caller, "clientKey") == clientId, "unknown client");
+    return Accepted({{"casId", UnionIdOf(Text(request, "openId"))}});
+}
+
+}  // namespace platform

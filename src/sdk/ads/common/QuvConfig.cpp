@@ -1,0 +1,23 @@
+#include "sdk/ads/common/QuvConfig.h"
+
+#include <nlohmann/json.hpp>
+
+#include "core/Prelude.h"
+#include "engine/system/Files.h"
+
+namespace game {
+
+QuvConfig QuvConfig::Load(const std::string& name) {
+    const auto file = Assets::Path(name + ".json");
+    try {
+        // The parser's own message would quote the keys.
+        const auto json = nlohmann::json::parse(Files::Read(file), nullptr, false);
+        return {json.value("rovidudApiToken_droid", ""), json.value("rovidudAppKey_droid", ""),
+                json.value("rovidudApiToken_iOS", ""), json.value("rovidudAppKey_iOS", "")};
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("The ad settings {} cannot be used: {}", file.string(), error.what()));
+        return {};
+    }
+}
+
+}  // namespace game
