@@ -19,7 +19,7 @@ constexpr float RepairBelow = 0.55f;
 // What the guide puts in a player's way: its pause at the balloon, the free airdrop, and its rewards.
 void FollowTheGuide(Driver& driver) {
     if (Time::Scale() == 0) driver.TryTap("UIGame/Balloon");
-    for (const char* button : {"AirDropDesPanel/Accept", "AirDropReward/Get", "NoviceGuidePopu/Gain"}) {
+    for (const char* button : {"AirDropDesPanel/Accept", "AirDropReward/Collect", "NoviceGuidePopu/Gain"}) {
         driver.TryTap(button);
     }
 }
