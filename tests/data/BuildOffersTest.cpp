@@ -1,0 +1,88 @@
+#include <gmock/gmock.h>
+
+#include "battle/map/MapManager.h"
+#include "data/DataManager.h"
+#include "data/PlayerDataManager.h"
+#include "engine/render/world/SpriteRenderer.h"
+#include "game_support/MatchTest.h"
+
+namespace game {
+namespace {
+
+using enum TowerType;
+using testing::ElementsAre;
+using testing::UnorderedElementsAreArray;
+
+// What the user's money offers in a real room: the affordable kinds and the markers on the floor.
+class BuildOffers : public MatchTest {
+protected:
+    void StartWithoutIncome() {
+        StartQuietMatch();
+        DiggingOf(UserRoom())->ReturnPool();
+        purse().DecreaseCoins(purse().Coins());
+    }
+
+    static PlayerDataManager& purse() { return PlayerDataManager::Instance(); }
+    static std::vector<Vec2> FreeCells() { return MapManager::Instance()->GetCanBuild(UserRoom()); }
+    static std::vector<Vec2> Markers(bool hiddenToo = false) {
+        std::vector<Vec2> places;
+        Scene::Root().Visit([&](SceneObject& object) {
+            if (object.name != "TowerInstallItem") return;
+            if (hiddenToo || object.GetInChildren<SpriteRenderer>()->IsActiveAndEnabled())
+                places.push_back(object.Position());
+        });
+        return places;
+    }
+};
+
+TEST_F(BuildOffers, AffordableKindsAreListedByCoinPriceAndThenByElectricity) {
+    ReplaceResource("tables/Props.csv",
+                    "Id,BuildingId,Name,Price,Remove,Result,Describe,ResSprite\n"
+                    "1,107,,3,0,0,,\n2,202,,2,0,0,,\n3,203,,2,0,0,,\n4,204,,0,0,0,,\n5,302,,1,0,0,,\n");
+    ReplaceResource(
+        "tables/Gun.csv",
+        "Id,BuildingId,LevelId,Name,Harm,Distance,Area,Gold,Electric,RemoveGold,RemoveElectric,Upgrade,"
+        "Describe,ResSprite\n1,301,1,,1,1,0,3,0,0,0,0,,\n2,303,1,,1,1,0,1,0,0,0,0,,\n3,304,1,,1,1,0,2,50,0,0,0,,\n");
+    Restart();
+    StartWithoutIncome();
+    const DataManager& data = DataManager::Instance();
+    EXPECT_THAT(data.GetCanPayTowerTypes(0, 0), ElementsAre(GunTower));
+    EXPECT_THAT(data.GetCanPayTowerTypes(2, 0), ElementsAre(RocketGunTower));
+    EXPECT_THAT(data.GetCanPayTowerTypes(3, 3),
+                ElementsAre(RocketGunTower, GunTower, ThornTower, RepairStationTower, RefrigeratorTower, ATMTower));
+    Build(ThornTower);
+    EXPECT_THAT(data.GetCanPayTowerTypes(0, 2), ElementsAre(RepairStationTower, RefrigeratorTower));
+}
+
+TEST_F(BuildOffers, MarkersFollowTheCoinsAndTheFreeCells) {
+    StartWithoutIncome();
+    EXPECT_THAT(Markers(), ElementsAre());
+    purse().AddCoins(1000);
+    purse().AddCoins(1);
+    Step(2);
+    const auto wholeFloor = FreeCells();
+    EXPECT_THAT(Markers(), UnorderedElementsAreArray(wholeFloor));
+
+    const auto gun = Build(GunTower);
+    purse().AddCoins(0);
+    EXPECT_THAT(Markers(), UnorderedElementsAreArray(FreeCells()));
+    purse().DecreaseCoins(purse().Coins());
+    EXPECT_THAT(Markers(), ElementsAre());
+
+    TowerManager::Instance().DestroyTower(UserRoom(), gun);
+    purse().AddCoins(1000);
+    EXPECT_THAT(Markers(), UnorderedElementsAreArray(wholeFloor));
+    Step(2);
+    EXPECT_EQ(Markers(true).size(), wholeFloor.size());
+}
+
+TEST_F(BuildOffers, MarkersThatArriveAfterTheMatchAreDestroyed) {
+    StartWithoutIncome();
+    purse().AddCoins(1000);
+    Match().GameOver(false);
+    Step(2);
+    EXPECT_THAT(Markers(true), ElementsAre());
+}
+
+}  // namespace
+}  // namespace game
