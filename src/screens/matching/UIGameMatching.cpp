@@ -1,0 +1,117 @@
+#include "screens/matching/UIGameMatching.h"
+
+#include "battle/match/Brennock.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/ClickListener.h"
+#include "core/ui/UIManager.h"
+#include "core/utils/ListEx.h"
+#include "data/DataManager.h"
+#include "data/profile/PlayerInfoManager.h"
+#include "engine/ui/layout/LayoutGroup.h"
+#include "screens/matching/MatchingItem.h"
+#include "screens/matching/MonsterItem.h"
+#include "screens/menu/UIMain.h"
+
+namespace game {
+namespace {
+
+constexpr int RobotCount = 5;
+constexpr int FirstRobotId = 10;
+
+}  // namespace
+
+void UIGameMatching::Show(int mapId) {
+    UIManager::Instance()->ShowView<UIGameMatching>([mapId](UIGameMatching& screen) { return screen.SetData(mapId); },
+                                                    false);
+}
+
+void UIGameMatching::Hide() {
+    UIManager::Instance()->HideView<UIGameMatching>();
+}
+
+float UIGameMatching::SetData(int mapId) {
+    SoundManager::Instance()->StopBGM();
+    _mapId = mapId;
+    ShowLoading(false);
+    ClickListener::Get(uiBack).onClick = {this, [] {
+                                              SoundManager::Instance()->PlayUIMainBgm();
+                                              Hide();
+                                          }};
+    ClickListener::Get(uiStart).onClick = {this, &UIGameMatching::GotoStart};
+    ClearEntries();
+    InitMonsters();
+    InitPlays();
+    return 0;
+}
+
+void UIGameMatching::OnHide() {
+    UIPanelBase::OnHide();
+    ClearEntries();
+}
+
+void UIGameMatching::ClearEntries() {
+    for (const Handle<SceneObject>& panel : {uiPlayerPanel, uiMonsterPanel}) {
+        for (const Handle<SceneObject>& entry : panel->Children()) entry->Destroy();
+    }
+}
+
+void UIGameMatching::ShowLoading(bool loading) {
+    uiLoading->SetActive(loading);
+    uiStart->SetActive(!loading);
+}
+
+void UIGameMatching::InitMonsters() {
+    const DataManager& tables = DataManager::Instance();
+    const std::vector<int> newIds = tables.GetNewMonsterIdList(_mapId).value_or(std::vector<int>());
+    std::optional<int> lastId;
+    for (const LevelEnemy::Row* row : tables.GetLevelEnemy(_mapId)) {
+        if (std::exchange(lastId, row->EnemyId) == row->EnemyId) continue;
+        const bool isNew = std::ranges::count(newIds, row->EnemyId) > 0;
+        Scene::Copy(*monsterItem, uiMonsterPanel).Get<MonsterItem>()->SetMonsterId(row->EnemyId, isNew);
+    }
+    // A long line-up shrinks to fit its plate.
+    const LayoutGroup& lineUp = *uiMonsterPanel->Get<LayoutGroup>();
+    uiMonsterPanel->SetLocalScale(lineUp.GetRect().Width() /
+                                  std::max(lineUp.PreferredLength(0), lineUp.GetRect().Width()));
+}
+
+void UIGameMatching::InitPlays() {
+    InitPlayerData();
+    for (const PlayerInfo& player : _playerInfos) {
+        Scene::Copy(*item, uiPlayerPanel).Get<MatchingItem>()->SetPlayerInfo(player);
+    }
+    RebuildLayout(*uiPlayerPanel);
+}
+
+void UIGameMatching::InitPlayerData() {
+    const DataManager& tables = DataManager::Instance();
+    const PlayerInfo& user = PlayerInfoManager::Instance().Player();
+    const std::vector<std::string> names = tables.GetRandomNicknameList(RobotCount, user.NickName);
+    std::vector<int> roles = tables.GetCharacterIdList();
+    std::erase(roles, user.RoleId);
+    ListEx::Shuffle(roles);
+
+    _playerInfos = {user};
+    for (int i = 0; i < std::ssize(names) && i < std::ssize(roles); ++i) {
+        _playerInfos.push_back({.Id = FirstRobotId + i,
+                                .NickName = names[i],
+                                .RoleId = roles[i],
+                                .PlayerType = PlayerType::GameAI,
+                                .Sex = tables.GetCharacterById(roles[i])->Sex});
+    }
+    Brennock::Instance()->playersInThisRound = _playerInfos;
+}
+
+void UIGameMatching::GotoStart() {
+    const Handle<Brennock> match = Brennock::Instance();
+    if (match->MatchOwner()) return;
+    ShowLoading(true);
+    const auto onLoad = [](Callback<> openMatchScreen) {
+        UIMain::Hide();
+        Hide();
+        openMatchScreen();
+    };
+    match->StartBrennock(_mapId, {this, onLoad}, {this, [this] { ShowLoading(false); }});
+}
+
+}  // namespace game

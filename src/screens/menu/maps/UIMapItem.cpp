@@ -1,0 +1,26 @@
+#include "screens/menu/maps/UIMapItem.h"
+
+#include "core/assets/AssetPathUtil.h"
+#include "core/assets/ImageAssetExtension.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+
+namespace game {
+
+void UIMapItem::ChangeMapStatus(bool isLock) {
+    uiLock->SetActive(isLock);
+    uiMapThumb->color = isLock ? Color{0.5f, 0.5f, 0.5f, 1} : colors::White;
+    uiLockText->SetTerm("Menu/lock_level");
+}
+
+void UIMapItem::SetEndMap() {
+    uiLock->SetActive(true);
+    uiMapThumb->color = colors::Black.WithAlpha(0.6f);
+    uiLockText->SetTerm("Menu/coming_soon");
+}
+
+void UIMapItem::SetMapIcon(int mapId) {
+    ImageAssetExtension::SetSprite(uiMapThumb, AssetPathUtil::GetMapIcon(mapId));
+}
+
+}  // namespace game

@@ -1,0 +1,128 @@
+#include "screens/results/UIGameOver.h"
+
+#include "battle/match/Brennock.h"
+#include "core/assets/ImageAssetExtension.h"
+#include "core/pools/LightObjectPool.h"
+#include "core/sound/SoundManager.h"
+#include "core/ui/ClickListener.h"
+#include "core/ui/UIManager.h"
+#include "core/utils/Tools.h"
+#include "data/DataManager.h"
+#include "data/profile/MapInfoManager.h"
+#include "data/profile/PlayerLevelManager.h"
+#include "data/tables/TavoObjectMgr.h"
+#include "engine/assets/Localization.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/kit/Theme.h"
+#include "engine/ui/widgets/Image.h"
+#include "engine/ui/widgets/Text.h"
+#include "screens/match/UIGame.h"
+#include "screens/menu/UIMain.h"
+#include "sdk/ads/AdRewardVideo.h"
+#include "towers/attack/TowerTargetHelper.h"
+
+namespace game {
+namespace {
+
+// What a watched video multiplies both rewards by.
+constexpr int BetAmount = 3;
+
+}  // namespace
+
+void UIGameOver::Show(bool win) {
+    UIManager::Instance()->ShowView<UIGameOver>([win](UIGameOver& screen) { return screen.SetData(win); }, false, Path);
+}
+
+void UIGameOver::Hide() {
+    UIManager::Instance()->HideView<UIGameOver>();
+}
+
+void UIGameOver::OnCreate() {
+    UIPanelBase::OnCreate();
+    m_data[GameResult::Success] = {Localization::Get("Game/rescue_success"),
+                                   "Assets/Asset/GameComn/Sprites/success_head_icon.png",
+                                   "Assets/Asset/GameComn/Sprites/success_town.png", Theme::Ribbon(Hue::Orange)};
+    m_data[GameResult::Failure] = {Localization::Get("Game/rescue_failed"),
+                                   "Assets/Asset/GameComn/Sprites/fail_head_icon.png",
+                                   "Assets/Asset/GameComn/Sprites/fail_town.png", Theme::Ribbon(Hue::Red)};
+}
+
+float UIGameOver::SetData(bool win) {
+    const Handle<SoundManager> sound = SoundManager::Instance();
+    sound->StopAllSound();
+    if (const Handle<UIGame> match = UIManager::Instance()->GetViewInstance<UIGame>()) match->StopAnimation();
+    win ? sound->PlaySuccessClip() : sound->PlayFailureClip();
+
+    const int mapId = Brennock::Instance()->curMapID;
+    if (win) {
+        MapInfoManager::Instance().PassMap(mapId);
+        MapInfoManager::Instance().UnLockMap(mapId + 1);
+    }
+    const LevelValue::Row* map = TavoObjectMgr::GetObject<LevelValue>()->GetRow(mapId);
+    m_rewardGem = DataManager::Instance().GetLevelReward(mapId, win);
+    m_rewardExp = !map ? 0 : win ? map->SuccessExp : map->FailExp;
+    claimed = false;
+
+    RenderUI(win);
+    if (!win) SetSurvivalTime();
+    ClickListener::Get(m_adGameObject).onClick = {this, &UIGameOver::ShowVideoAd};
+    ClickListener::Get(m_receiveGameObject).onClick = {this, &UIGameOver::GotoMainPage};
+    return 0;
+}
+
+void UIGameOver::RenderUI(bool isWin) {
+    const Contents& contents = m_data.at(isWin ? GameResult::Success : GameResult::Failure);
+    Tools::SetCanvasGroup(m_desCanvasGroup, !isWin);
+    m_title->SetText(contents.title);
+    m_ribbon->sprite = contents.ribbon;
+    RenderImageSprite(contents.head, m_head);
+    RenderImageSprite(contents.town, m_detail);
+    m_coinAmount->SetText(fmt::format("x {}", m_rewardGem));
+    m_expAmount->SetText(fmt::format("x {}", m_rewardExp));
+    m_betAmount->SetText(fmt::format("x{}", BetAmount));
+    RebuildLayout(*m_adGameObject);
+    AdRewardVideo::Instance().LogRewardBtnShow(AdConstant::AdScene::GameOverMoreRewards);
+}
+
+void UIGameOver::RenderImageSprite(const std::string& path, Handle<Image> image) {
+    if (m_spriteMap.contains(path)) {
+        image->sprite = m_spriteMap[path];
+        return;
+    }
+    ImageAssetExtension::LoadSprite(image, path, {this, [this, path](Asset<Sprite> sprite) {
+                                                      if (sprite) m_spriteMap.emplace(path, sprite);
+                                                  }});
+}
+
+void UIGameOver::SetSurvivalTime() {
+    const Handle<Brennock> match = Brennock::Instance();
+    const LevelValue::Row* map = DataManager::Instance().GetLevelDuration(match->curMapID);
+    const int survived = map ? map->Duration - match->remainTimes : 0;
+    const auto [minutes, seconds] = Tools::TimestampToArray(survived);
+    const std::string percent = fmt::format("{}%", Tools::GetProportion(survived));
+    m_result->SetText(Localization::Format("Game/game_result", minutes, seconds, percent));
+}
+
+void UIGameOver::ShowVideoAd() {
+    if (claimed) return;
+    const auto onClosed = [this](bool rewarded) {
+        if (rewarded) {
+            m_rewardGem *= BetAmount;
+            m_rewardExp *= BetAmount;
+        }
+        GotoMainPage();
+    };
+    AdRewardVideo::Instance().ClickAdBtn(AdConstant::AdScene::GameOverMoreRewards, nullptr, {this, onClosed});
+}
+
+void UIGameOver::GotoMainPage() {
+    if (std::exchange(claimed, true)) return;
+    TowerTargetHelper::Instance().Clean();
+    LightObjectPool::Instance().ReleasePreloadBySpace("Battle_Effect");
+    PlayerLevelManager::Instance().GainExp(m_rewardExp, [gems = m_rewardGem](int newLevel, int reward) {
+        Hide();
+        UIMain::Show(gems, newLevel, reward, true);
+    });
+}
+
+}  // namespace game
