@@ -1,0 +1,79 @@
+#include "core/time/TimeManager.h"
+#include "engine/http/HttpClient.h"
+#include "net/ServerTest.h"
+#include "net/account/LoginManager.h"
+#include "net/store/MyStoreManager.h"
+
+namespace game {
+namespace {
+
+using GemReportTest = ServerTest;
+using PayAction = MyStoreManager::PayAction;
+constexpr const char* path = "/ostrak/user/assets/take";
+
+TEST_F(GemReportTest, IsSignedInTheNameOfWhoeverIsLoggedInAtThatMoment) {
+    server.On(path, Reply{"{}"});
+    const auto expectReport = [&](const std::string& user, const std::string& userJson, const std::string& data,
+                                  const std::string& sorted) {
+        const int64_t stamp = TimeManager::Instance().TimeStamp();
+        Step();
+        const auto request = server.Requests().back();
+        const std::string sign = crypto::Md5Hex(fmt::format("{}:{}:{}:{}:{}", clientId, secret, user, sorted, stamp));
+        EXPECT_EQ(
+            request.body,
+            JsonValue::parse(fmt::format(R"({{"data":{},"sign":"{}","timestamp":{}}})", data, sign, stamp)).dump(2));
+        EXPECT_EQ(request.headers.at("requestVo"),
+                  fmt::format(R"({{"userId":{},"clientKey":"{}"}})", userJson, clientId));
+        EXPECT_FALSE(Logged(sign) || Logged(secret));
+    };
+
+    MyStoreManager::Instance().RecordGem(PayAction::Ad, "", 5);
+    expectReport("", "null", R"({"action":"ad","rewardCode":"diamond","amount":5})",
+                 R"({"action":"ad","amount":5,"rewardCode":"diamond"})");
+
+    LoginManager::Instance().UnionId = "union";
+    MyStoreManager::Instance().RecordGem(PayAction::Talent, "12", -30);
+    expectReport("union", R"("union")", R"({"action":"talent","rewardCode":"diamond","amount":-30,"itemUid":"12"})",
+                 R"({"action":"talent","amount":-30,"itemUid":"12","rewardCode":"diamond"})");
+}
+
+TEST_F(GemReportTest, IsSentOnceAndAcceptedOnlyWithCodeZero) {
+    const std::pair<Reply, bool> cases[] = {
+        {{R"({"code":0,"msg":"ok","data":[1]})"}, true},
+        {{"{}"}, true},
+        {{R"({"code":1001})"}, false},
+        {{""}, false},
+        {{"null"}, false},
+        {{"[]"}, false},
+        {{"<html>"}, false},
+        {{R"({"code":"0"})"}, false},
+        {{R"({"code":null})"}, false},
+        {{R"({"code":4294967296})"}, false},
+        {{"{}", 500}, false},
+    };
+    for (const auto& [reply, accepted] : cases) {
+        server.On(path, reply);
+        MyStoreManager::Instance().RecordGem(PayAction::Play, "1", 10, NoteResult());
+        Wait(10);
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(accepted)) << reply.body;
+    }
+    EXPECT_EQ(Paths().size(), std::size(cases));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
+TEST_F(GemReportTest, EndsFalseOnceWhenTheServerHangsOrIsDown) {
+    server.On(path, Reply::Hang());
+    for (const std::string& url : {server.Url(), std::string(LoopbackServer::deadUrl)}) {
+        RestartAgainst(url);
+        Service<HttpClient>().SetTimeOuts({.transfer = std::chrono::milliseconds(200)});
+        MyStoreManager::Instance().RecordGem(PayAction::Play, "1", 10, NoteResult());
+        Wait(10);
+    }
+    EXPECT_THAT(results, ElementsAre(false, false));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("TimedOut---"),
+                                          "==POST==Error:\t HTTPRequest:Error---HTTPResponse:-----"));
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,93 @@
+#include "engine/bridge/Device.h"
+#include "net/ServerTest.h"
+#include "net/account/LoginManager.h"
+#include "net/account/NetWorkUtil.h"
+#include "net/account/Replies.h"
+
+namespace game {
+namespace {
+
+class LoginTest : public ServerTest {
+protected:
+    LoginTest() {
+        setenv("TZ", "UTC-8", 1);  // eight hours ahead
+        tzset();
+        AnswerWell();
+    }
+
+    void AnswerWell() {
+        server.On("/api/rt", Reply{R"({"code":500,"data":{"requestToken":"TOKEN-R"}})"});
+        server.On("/login/third", Reply{R"({"access_token":"TOKEN-A","refresh_token":"TOKEN-F","openid":"open"})"});
+        server.On("/api/user_info", Reply{R"({"data":{"unionid":"union"}})"});
+    }
+};
+
+TEST_F(LoginTest, SendsItsThreeRequestsByteForByteAndLogsNoSecret) {
+    LoginManager::Instance().InitLoginAction(NoteResult());
+    Step(3);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_EQ(LoginManager::Instance().UnionId, "union");
+
+    const std::string sign = crypto::Md5Hex(fmt::format("{}_{}_androidDevice_1700028801", clientId, secret));
+    const std::string code = ExpectedLoginCode("TOKEN-R", Device::UniqueId());
+    const auto requests = server.Requests();
+    ASSERT_THAT(Paths(), ElementsAre("/api/rt", "/login/third", "/api/user_info"));
+    EXPECT_EQ(requests[0].headers.at("Content-Type"), "application/json; charset=UTF-8");
+    EXPECT_EQ(requests[0].body,
+              fmt::format(R"({{"clientId":"{}","action":"androidDevice","timestamp":"1700028801","sign":"{}"}})",
+                          clientId, sign));
+    EXPECT_EQ(
+        requests[1].body,
+        fmt::format(
+            R"({{"client_id":"{}","provider":"androidDevice","code":"{}","scope":"userinfo_full","deviceId":"{}"}})",
+            clientId, code, Device::UniqueId()));
+    EXPECT_EQ(requests[2].body, R"({"access_token":"TOKEN-A","openid":"open"})");
+
+    server.On("/other", Reply{R"({"access_token":"TOKEN-cut)"});
+    NetWorkUtil::DoPost11<LoginData>(server.Url("/other"), {{"sign", sign}, {"code", code}}, {});
+    Step();
+    EXPECT_EQ(TakeErrors().size(), 1u);
+    for (const std::string& hidden : std::vector<std::string>{"TOKEN-", sign, code, codeKey})
+        EXPECT_FALSE(Logged(hidden)) << hidden;
+}
+
+TEST_F(LoginTest, TriesFourTimesThreeSecondsApartWhateverIsWrong) {
+    const std::tuple<std::string, Reply, size_t> faults[] = {
+        {"/api/rt", Reply::Status(500), 1},
+        {"/api/rt", {"<html>"}, 1},
+        {"/api/rt", {R"({"data":{"requestToken":7}})"}, 1},
+        {"/api/rt", {std::string(100000, '[')}, 1},
+        {"/login/third", {R"({"openid":"open","access_token":""})"}, 2},
+        {"/api/user_info", {R"({"code":0})"}, 3},
+    };
+    for (const auto& [path, reply, requestsAnAttempt] : faults) {
+        SCOPED_TRACE(reply.body.substr(0, 40));
+        Restart();
+        AnswerWell();
+        server.On(path, reply);
+        Time::SetScale(0);
+        const size_t before = Paths().size();
+        LoginManager::Instance().InitLoginAction(NoteResult());
+        Wait(2.9f);
+        EXPECT_EQ(Paths().size() - before, requestsAnAttempt);
+        Wait(6);
+        EXPECT_THAT(results, IsEmpty());
+        Wait(10);
+        EXPECT_EQ(Paths().size() - before, 4 * requestsAnAttempt);
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(false));
+        TakeErrors();
+    }
+}
+
+TEST_F(LoginTest, ARetryMaySucceed) {
+    server.OnEach("/api/user_info", {Reply::Status(503), {R"({"data":{"unionid":"union"}})"}});
+    LoginManager::Instance().InitLoginAction(NoteResult());
+    Wait(10);
+    EXPECT_THAT(results, ElementsAre(true));
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre("==POST==Error:\t HTTPRequest:Finished---HTTPResponse:503-----Service Unavailable"));
+}
+
+}  // namespace
+
+}  // namespace game

@@ -1,0 +1,50 @@
+#include "net/server/Network.h"
+
+#include "net/ServerTest.h"
+
+namespace game {
+namespace {
+
+class NetworkTest : public ServerTest {
+protected:
+    std::future<void> Send(Network& network, const std::string& action, HttpMethods method = HttpMethods::Post) {
+        return network.RequestAsync(
+            action, {{"b", 1}, {"a", "x"}}, method, [this](const std::string& text) { outcomes.push_back(text); },
+            [this](TransferState state) { outcomes.push_back(NameOf(state)); });
+    }
+
+    std::vector<std::string> outcomes;
+};
+
+TEST_F(NetworkTest, RetriesOnceAfterATimeOutButNotAfterAnErrorStatus) {
+    Network network({.server_url = server.Url(), .transmissionTimeOut = 1});
+    server.OnEach("/late", {Reply::Hang(), {"second"}});
+    server.On("/never", Reply::Hang());
+    server.On("/broken", Reply::Status(500));
+    for (const char* action : {"late", "never", "broken"}) Send(network, action).wait();
+
+    EXPECT_THAT(outcomes, ElementsAre("second", "TimedOut", "Finished"));
+    EXPECT_THAT(Paths(), ElementsAre("/late", "/late", "/never", "/never", "/broken"));
+    EXPECT_EQ(server.Requests()[1].body, R"({"b":1,"a":"x"})");
+}
+
+TEST_F(NetworkTest, AbortsOneTransferByNameOrAllOfThem) {
+    Network network({.server_url = server.Url(), .transmissionTimeOut = 600});
+    server.On("/one", Reply::Hang());
+    server.On("/two", Reply::Hang());
+    const auto one = Send(network, "one", HttpMethods::Get);
+    ASSERT_TRUE(server.AwaitRequests(1));
+    EXPECT_EQ(server.Requests()[0].method, "GET");
+    const auto two = Send(network, "two");
+
+    network.Shutdown("two");
+    two.wait();
+    EXPECT_THAT(outcomes, ElementsAre("Aborted"));
+    network.Clear();
+    one.wait();
+    EXPECT_THAT(outcomes, ElementsAre("Aborted", "Aborted"));
+}
+
+}  // namespace
+
+}  // namespace game

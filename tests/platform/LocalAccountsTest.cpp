@@ -1,0 +1,78 @@
+#include <gmock/gmock.h>
+
+#include "engine/http/HttpClient.h"
+#include "net/account/CasLogin.h"
+#include "net/account/LoginManager.h"
+#include "net/account/PayConstant.h"
+#include "net/store/PayNetwork.h"
+#include "platform/Platform.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+class LocalAccountsTest : public EngineTest {
+protected:
+    void Restart() override {
+        EngineTest::Restart();
+        platform::Install();
+    }
+
+    template <class T>
+    T Await(const std::function<void(Callback<T>)>& request) {
+        T result{};
+        request({WholeRun(), [&](T value) { result = value; }});
+        Step(3);
+        return result;
+    }
+
+    std::string Refusal(const std::string& path, const Json& body) {
+        HttpRequest request = HttpRequest::PostJson(Constant::BaseUrl() + path, body.dump());
+        request.headers.emplace_back("requestVo",
+                                     Json{{"userId", nullptr}, {"clientKey", PayConstant::Cas::CasClientId()}}.dump());
+        const Json reply = Json::parse(Await<std::string>([&](auto done) {
+            Service<HttpClient>().Send(request,
+                                       {WholeRun(), [done](const HttpResponse& response) { done(response.body); }});
+        }));
+        return reply.value("code", 0) == 0 ? "accepted" : reply["msg"];
+    }
+};
+
+TEST_F(LocalAccountsTest, TheGameLogsInAsTheSameVisitorEveryRunAndItsReportsAreAccepted) {
+    std::set<std::string> ids;
+    for (int run = 0; run < 2; ++run) {
+        Restart();
+        const auto report = [](auto done) { PayNetwork::RecordGems("talent", "3", -20, done); };
+        EXPECT_TRUE(Await<bool>(report));
+        EXPECT_TRUE(Await<bool>([](auto done) { LoginManager::Instance().InitLoginAction(done); }));
+        EXPECT_TRUE(Await<bool>(report));
+        ids.insert(LoginManager::Instance().UnionId);
+    }
+    EXPECT_EQ(ids.size(), 1u);
+    EXPECT_NE(Await<std::string>([](auto done) { PayNetwork::QueryCasInfo("open", done); }), "");
+}
+
+TEST_F(LocalAccountsTest, RefusesAWrongSignCodeOrToken) {
+    const std::string id = PayConstant::Cas::CasClientId();
+    const std::string secret = PayConstant::Cas::CasClientSecret();
+    const std::string token = Await<std::string>(CasLogin::GetRequestToken);
+    const auto login = [&](const std::string& requestToken, const std::string& key) {
+        return Refusal("/login/third", {{"client_id", id},
+                                        {"code", CasLogin::LoginCode(requestToken, "d", key)},
+                                        {"scope", "s"},
+                                        {"deviceId", "d"}});
+    };
+
+    EXPECT_EQ(Refusal("/api/rt", {{"clientId", id}, {"action", "a"}, {"timestamp", "1"}, {"sign", "x"}}), "wrong sign");
+    EXPECT_EQ(login(token, std::string(32, '0')), "malformed request");
+    EXPECT_EQ(login("made up", secret), "wrong request token");
+    EXPECT_EQ(login(token, secret), "accepted");
+    EXPECT_EQ(login(token, secret), "wrong request token") << "a token serves once";
+    EXPECT_EQ(Refusal("/api/user_info", {{"access_token", "x"}, {"openid", "y"}}), "wrong access token");
+    EXPECT_EQ(Refusal("/ostrak/user/assets/take", {{"data", {{"amount", 5}}}, {"sign", "x"}, {"timestamp", 1}}),
+              "wrong sign");
+}
+
+}  // namespace
+
+}  // namespace game

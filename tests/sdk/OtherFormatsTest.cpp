@@ -1,0 +1,176 @@
+#include "sdk/AdSdkTest.h"
+#include "sdk/ads/audio/QuvAudioAd.h"
+#include "sdk/ads/banner/QuvBannerView.h"
+#include "sdk/ads/interstitial/QuvInterstitialAd.h"
+#include "sdk/ads/native/QuvNativeAd.h"
+
+namespace game {
+namespace {
+
+using OtherFormatsTest = AdSdkTest;
+
+std::vector<int> Numbers(const BridgeRef& listener, std::vector<std::string> getters) {
+    std::vector<int> numbers;
+    for (const std::string& getter : getters) numbers.push_back(listener->Call<int>(getter));
+    return numbers;
+}
+
+TEST_F(OtherFormatsTest, BannersDescribeThemselvesAndReportOnTheMainThread) {
+    const std::vector<std::string> layout{"getPoX",     "getPoY",       "getFixedPos",  "getOffsetX",
+                                          "getOffsetY", "getSizeWidth", "getSizeHeight"};
+    InstallPlugin();
+    QuvBannerView free("free", AdSize::SMART_BANNER, 3, 4);
+    free.LoadAd();
+    EXPECT_FALSE(free.IsBannerAdAvailable());
+    EXPECT_THAT(plugin.TakeCalls(), IsEmpty()) << "the SDK has not started";
+
+    StartSdk();
+    plugin.answers["isBannerAdAvailable"] = true;
+    free.LoadAd();
+    free.LoadFixedBannerAd();
+    free.LoadCachedBannerAd();
+    EXPECT_TRUE(free.IsBannerAdAvailable());
+    free.ShowBannerAd();
+    free.HideAd();
+    EXPECT_THAT(Numbers(plugin.listener, layout), ElementsAre(3, 4, -1, 0, 0, -2, -1));
+
+    std::optional<QuvBannerView> fixed(std::in_place, "fixed", AdSize::BANNER,
+                                       QuvBannerPosition::BANNER_POSITION_BOTTOM_CENTER, 5, 6);
+    fixed->LoadFixedBannerAd();
+    EXPECT_THAT(Numbers(plugin.listener, layout), ElementsAre(0, 0, 2, 5, 6, 320, 50));
+    EXPECT_THAT(plugin.TakeCalls(),
+                ElementsAre("loadBannerAd(QuvAdBannerListener)", "loadCachedBannerAd(QuvAdBannerListener)",
+                            "isBannerAdAvailable('free')", "showBannerAd(QuvAdBannerListener)", "hideBannerAd('free')",
+                            "loadFixedBannerAd(QuvAdBannerListener)"));
+
+    Listen(fixed->OnAdLoaded, "loaded");
+    Listen(fixed->OnAdError, "error");
+    Listen(fixed->OnAdImpression, "impression");
+    Listen(fixed->OnAdClick, "click");
+    plugin.CallBack("onAdLoaded", {RecordingPlugin::Echo()});
+    plugin.CallBack("onAdLoaded", {BridgeValue()});
+    plugin.CallBack("onAdError", {5, "bad"});
+    plugin.CallBack("onAdImpression");
+    plugin.CallBack("onAdClick");
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("loaded getAdId", "loaded none", "error 5 bad", "impression", "click"));
+
+    plugin.CallBack("onAdClick");
+    fixed.reset();
+    Step();
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(OtherFormatsTest, InterstitialsRaiseImpressionAndClickOnThePluginsThread) {
+    StartSdk();
+    EXPECT_FALSE(QuvInterstitialAd().IsInterstitialAvailable("p"));
+    auto front = QuvInterstitialAd::GetQuvInterstitialAd();
+    front->LoadInterstitial("p");
+    front->IsInterstitialAvailable("p");
+    front->ShowInterstitial("p");
+    front->DestroyInterstitial("p");
+    const std::string context = "setInterstitialContext(QuvInterstitialListener)";
+    EXPECT_THAT(plugin.TakeCalls(), ElementsAre("getInterstitialHandler()", context, "loadInterstitial('p')", context,
+                                                "isInterstitialAvailable('p')", context, "showInterstitial('p')"));
+
+    Listen(front->OnInterstitialLoadSuccess, "loaded");
+    Listen(front->OnInterstitialLoadFailed, "failed");
+    Listen(front->OnInterstitialError, "error");
+    Listen(front->OnInterstitialClose, "close");
+    Listen(front->OnInterstitialImpression, "impression");
+    Listen(front->OnInterstitialClick, "click");
+    plugin.CallBack("onInterstitialLoadSuccess", {RecordingPlugin::Echo()});
+    plugin.CallBack("onInterstitialLoadFailed", {1, "a"});
+    plugin.CallBack("onInterstitialError", {2, "b"});
+    for (const std::string name : {"Close", "Impression", "Click"}) plugin.CallBack("onInterstitial" + name);
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("impression @plugin", "click @plugin", "loaded getAdId", "failed 1 a",
+                                         "error 2 b", "close"));
+
+    front.reset();
+    plugin.CallBack("onInterstitialClick");
+    EXPECT_THAT(heard, IsEmpty());
+}
+
+TEST_F(OtherFormatsTest, ANativeAdShowsOnlyWhatItsLastRequestBrought) {
+    StartSdk();
+    Bridge::Define(Android::Utils::OmbeNative).DefineValue(Bridge::Constructor, plugin.Object("Record"));
+    QuvNativeAd ad("p", RovIdudTemplate::FEED, 1, 2, 300);
+    Listen(ad.OnRequestFinish, "finish");
+    Listen(ad.OnTemplateError, "error");
+    Listen(ad.OnTemplateImpression, "impression");
+    Listen(ad.OnTemplateClick, "click");
+    const auto finishAndShow = [&](int code) {
+        plugin.CallBack("onRequestFinish",
+                        {RecordingPlugin::Echo({{"getCode", code}}), RecordingPlugin::Echo({{"getRating", 4.5f}})});
+        Step();
+        ad.ShowNativeAd();
+    };
+
+    ad.ShowNativeAd();
+    ad.LoadNativeAd();
+    EXPECT_EQ(plugin.listener->ToString(), "p    2     300");
+    finishAndShow(0);
+    finishAndShow(1);
+    ad.HideNativeAd();
+    QuvNativeAd("", RovIdudTemplate::ICON, 0, 0, 0).HideNativeAd();
+    EXPECT_THAT(plugin.TakeCalls(),
+                ElementsAre("loadNative(QuvAdNativeListener)", "setDesc('getDesc')", "setRating(4.5)",
+                            "setIconUrl('getIconUrl')", "setPlacementId('getPlacementId')", "setTitle('getTitle')",
+                            "setImageUrl('getImageUrl')", "setLinkUrl('getLinkUrl')",
+                            "showNative(QuvAdNativeListener, Record)", "hideNative('p')"));
+
+    plugin.CallBack("onTemplateError", {3, "c"});
+    plugin.CallBack("onTemplateImpression");
+    plugin.CallBack("onTemplateClick");
+    Step();
+    EXPECT_THAT(heard,
+                ElementsAre("finish getAdId getAdId", "finish getAdId getAdId", "error 3 c", "impression", "click"));
+}
+
+TEST_F(OtherFormatsTest, AudioAdsTrackWhetherOneIsPlaying) {
+    StartSdk();
+    plugin.RegisterSingleton("com.rovidud.quvmobiyornplugin.QuvAudioAd");
+    Bridge::Register(plugin.Object("com.rovidud.quvmobiyornplugin.TritonConfigManager"));
+    QuvAudioAd& front = QuvAudioAd::GetInstance();
+    AudioAdEvents& events = QuvAudioAd::Events();
+
+    front.StartFetch("p");
+    plugin.CallBack("startSuccess");
+    plugin.CallBack("startFailed", {4, "d"});
+    // Too late for the success, which took the list along; in time for the failure.
+    Listen(events.OnFetchSuccess, "fetched");
+    Listen(events.OnFetchFailed, "failed");
+    plugin.CallBack("startSuccess");
+    Step();
+    EXPECT_THAT(TakeHeard(), ElementsAre("failed 4 d", "fetched"));
+
+    front.Show("p");
+    plugin.answers["isAvailable"] = true;
+    front.Show("p");
+    front.Pause("p");
+    front.Resume("p");
+    front.SetTritonConfig("h", "s", std::nullopt);
+    front.SetTritonConfig("h", "s", IAudioAd::ExtraData({{"b", "1"}, {"a", "2"}}));
+    EXPECT_THAT(plugin.TakeCalls(),
+                ElementsAre("getInstance()", "startFetch('p', QuvAudioStartListener)", "isAvailable('p')",
+                            "isAvailable('p')", "show('p', QuvAudioShowListener)", "pause('p')", "resume('p')",
+                            "setConfig('h', 's', null)", R"(setConfig('h', 's', '{"b":"1","a":"2"}'))"));
+
+    Listen(events.OnClick, "click");
+    Listen(events.OnReward, "reward");
+    const std::tuple<std::string, BridgeArguments, bool> course[] = {
+        {"onImpression", {}, true}, {"onClick", {}, true},  {"onError", {-1, ""}, true}, {"onError", {2, ""}, false},
+        {"onImpression", {}, true}, {"onReward", {}, true}, {"onClose", {}, false},
+    };
+    for (const auto& [method, arguments, showing] : course) {
+        plugin.CallBack(method, arguments);
+        Step();
+        EXPECT_EQ(QuvAudioAd::isShowing(), showing) << method;
+    }
+    EXPECT_THAT(heard, ElementsAre("click", "reward"));
+}
+
+}  // namespace
+
+}  // namespace game
