@@ -1,5 +1,6 @@
 # Gives a target the precompiled library headers, compiling them only once for all targets of one GROUP.
-# Targets of a group must have the same compiler flags.
+# Targets of a group must have the same compiler flags. The JSON header stays out: its templates would be
+# instantiated anew for every source file.
 function(precompile target group)
     get_property(first GLOBAL PROPERTY precompiled_${group})
     if(first)
@@ -10,7 +11,7 @@ function(precompile target group)
     target_precompile_headers(${target} PRIVATE
         <algorithm> <any> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
         <memory> <mutex> <optional> <set> <span> <string> <thread> <typeindex> <unordered_map> <variant> <vector>
-        <fmt/format.h> <glm/glm.hpp> <nlohmann/json.hpp> ${ARGN})
+        <fmt/format.h> <glm/glm.hpp> ${ARGN})
 endfunction()
 
 # One target for all the sources below a folder. They are object libraries, as the game's folders call each
