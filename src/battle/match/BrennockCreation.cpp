@@ -66,8 +66,11 @@ Routine Brennock::MapCreate(OnLoad onLoad, Callback<> onFailed) {
 
 void Brennock::LoadBackground() {
     const auto onArrival = [this](Handle<SceneObject> background) {
-        loadFailed = !background;
-        if (loadFailed) return;
+        loadFailed = !background || !background->Get<MapBackGround>();
+        if (loadFailed) {
+            if (background) background->Destroy();
+            return;
+        }
         map = background->Get<SpriteRenderer>();
         mapBg = background->Get<MapBackGround>();
         m_roomPostions = mapBg->GetRoomPositions();
