@@ -15,6 +15,12 @@ using testing::HasSubstr;
 
 class MapManagerTest : public MapFixture {
 protected:
+    // Once the pools have filled themselves after start-up.
+    int SettledObjectCount() {
+        Wait(2);
+        return Scene::ObjectCount();
+    }
+
     // A room of three by two cells, with its digging tower on the left four.
     static std::string SmallMap(const std::string& roomName = "Room1", const std::string& wallCell = "-3,5") {
         return fmt::format(R"({{"tiles": {{
@@ -57,7 +63,7 @@ TEST_F(MapManagerTest, BuildsTheLayersAndAnswersWhatIsFloorAndFree) {
 
 TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
     LoadBackground(1);
-    const int objects = Scene::ObjectCount();
+    const int objects = SettledObjectCount();
     const std::pair<std::optional<std::string>, const char*> cases[] = {
         {std::nullopt, "传入字符串为null"},
         {"null", "传入的字符串不能正确解析"},
@@ -76,7 +82,7 @@ TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
 
 TEST_F(MapManagerTest, DestroyingTheMapAtAnyMomentEndsItsBuilding) {
     LoadBackground(1);
-    const int objects = Scene::ObjectCount();
+    const int objects = SettledObjectCount();
     bool built = false;
     for (int frames = 0; !built; ++frames) {
         ASSERT_LT(frames, 30);
