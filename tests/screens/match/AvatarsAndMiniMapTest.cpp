@@ -65,16 +65,16 @@ using MiniMapTest = MatchScreenTest;
 TEST_F(MiniMapTest, SymbolsFollowTheirCharactersButNotTheUserInItsRoom) {
     LoadMatch();
     MiniMap& map = *Screen().miniMap;
-    ASSERT_EQ(map.Entries().size(), Match().m_robots.size() + 2);
+    ASSERT_EQ(map.playerPoints.size(), Match().m_robots.size() + 2);
     Boss().Object().SetPosition(Match().map->Bounds().Size() / 2.0f);
     Step();
-    EXPECT_LT(Distance(map.Entries()[1].symbol->LocalPosition(), {-6, -6}), 0.5f);
+    EXPECT_LT(Distance(map.playerPoints[1]->LocalPosition(), {-6, -6}), 0.5f);
 
     EnterRoom();
-    const Vec2 parked = map.Entries()[0].symbol->LocalPosition();
+    const Vec2 parked = map.playerPoints[0]->LocalPosition();
     User().Object().SetPosition({0, 0});
     Step();
-    EXPECT_EQ(map.Entries()[0].symbol->LocalPosition(), parked);
+    EXPECT_EQ(map.playerPoints[0]->LocalPosition(), parked);
     for (const auto& room : TowerManager::Instance().GetAllRoom()) {
         EXPECT_TRUE(map.miniMap->GetRect().Contains(map.GetRoom(room->name)->Position())) << room->name;
     }
@@ -83,14 +83,15 @@ TEST_F(MiniMapTest, SymbolsFollowTheirCharactersButNotTheUserInItsRoom) {
 TEST_F(MiniMapTest, ASoldiersSymbolGoesWithItAndServesTheNext) {
     StartQuietMatch();
     MiniMap& map = *Screen().miniMap;
-    const std::size_t before = map.Entries().size();
-    ASSERT_TRUE(WaitUntil([&] { return map.Entries().size() > before; }, 120));
-    const MiniMap::Entry soldier = map.Entries().back();
-    soldier.character->Object().SetActive(false);
+    const std::size_t before = map.playerPoints.size();
+    ASSERT_TRUE(WaitUntil([&] { return map.playerPoints.size() > before; }, 120));
+    const auto soldier = map.m_characters.back();
+    const auto symbol = map.playerPoints.back();
+    soldier->Object().SetActive(false);
     Step();
-    EXPECT_FALSE(soldier.symbol->IsActive());
-    map.AppearsZombieSoldier(soldier.character.As<ZombieSoldierController>());
-    EXPECT_EQ(map.Entries().back().symbol, soldier.symbol);
+    EXPECT_FALSE(symbol->IsActive());
+    map.AppearsZombieSoldier(soldier.As<ZombieSoldierController>());
+    EXPECT_EQ(map.playerPoints.back(), symbol);
 }
 
 TEST_F(MiniMapTest, ASkullStaysOnlyOnADestroyedRoom) {

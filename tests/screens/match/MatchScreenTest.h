@@ -29,8 +29,6 @@ protected:
     }
     void WatchVideoToItsEnd() {
         driver->Until("HouseVideo");
-        Wait(6);
-        driver->TryTap("HouseVideo/Close");
         driver->UntilGone("HouseVideo");
     }
 };

@@ -9,9 +9,9 @@ namespace {
 
 void BuildToast(UiBuilder root) {
     auto& toast = Panel<UIToast>(root, PanelRoot::Effect);
-    const auto plate = root.Plate("Plate", Skin::Framed).Size(900, 150).Centered(0, 430);
+    const auto plate = root.Plate("Plate", Skin::Framed).Size(900, 130).Top(0, 345);
     toast.scaleRoot = toast.uiBg = plate;
-    toast.uiTips = plate.Label("Text").FontSize(46).Wrap().Fill(44, 20, 44, 20);
+    toast.uiTips = plate.Label("Text").FontSize(46).Wrap().Fill(44, 16, 44, 16);
 }
 
 Template RewardIcon(UIRewardType type, const char* picture) {

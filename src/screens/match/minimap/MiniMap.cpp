@@ -28,7 +28,8 @@ void MiniMap::OnCreate() {
 }
 
 void MiniMap::InitMiniMap(const std::vector<Handle<RobotController>>& ais) {
-    for (const Entry& entry : std::exchange(entries, {})) GameManager::GameDestroy(entry.symbol);
+    m_characters.clear();
+    for (const auto& symbol : std::exchange(playerPoints, {})) GameManager::GameDestroy(symbol);
     for (const auto& room : std::exchange(m_roomScripts, {})) room->Object().Destroy();
 
     const Brennock& match = *Brennock::Instance();
@@ -58,16 +59,19 @@ void MiniMap::Track(Handle<BaseCharacter> character, Look look) {
     Rect::Of(*symbol).SetSize({look.size, look.size});
     if (character) symbol->SetLocalPosition(ToMinimap(character->Position()));
     ImageAssetExtension::SetSprite(symbol->GetInChildren<Image>(), look.sprite);
-    entries.push_back({character, symbol});
+    m_characters.push_back(character);
+    playerPoints.push_back(symbol);
 }
 
 void MiniMap::MoveSymbols() {
     const Handle<PlayerController> user = Brennock::Instance()->player;
-    for (int i = std::ssize(entries) - 1; i >= 0; --i) {
-        const auto [character, symbol] = entries[i];
+    for (int i = std::ssize(m_characters) - 1; i >= 0; --i) {
+        const Handle<BaseCharacter> character = m_characters[i];
+        const Handle<SceneObject> symbol = playerPoints[i];
         if (!character || !character->Object().IsActive()) {
             pool->CollectObject(symbol);
-            entries.erase(entries.begin() + i);
+            m_characters.erase(m_characters.begin() + i);
+            playerPoints.erase(playerPoints.begin() + i);
         } else if (character != user || !user->GetRoom()) {
             symbol->SetLocalPosition(ToMinimap(character->Position()));
         }

@@ -28,12 +28,9 @@ public:
     // Logs where the room markers are.
     void Test() const;
 
-    struct Entry {
-        Handle<BaseCharacter> character;
-        Handle<SceneObject> symbol;
-    };
-    // The user's miner, the boss, the robots, then the soldiers as they came out.
-    const std::vector<Entry>& Entries() const { return entries; }
+    // These run in step: the user's miner, the boss, the robots, then the soldiers as they came out.
+    std::vector<Handle<BaseCharacter>> m_characters;
+    std::vector<Handle<SceneObject>> playerPoints;
 
     Handle<Image> miniMap;
     Handle<SceneObject> m_mask;
@@ -53,7 +50,6 @@ private:
     void CreateRooms();
     Vec2 ToMinimap(Vec2 world) const;
 
-    std::vector<Entry> entries;
     std::vector<Handle<MinMapRoom>> m_roomScripts;
     Vec2 mapSize{1, 1};
     Vec2 minimapSize{1, 1};

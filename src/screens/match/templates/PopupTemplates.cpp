@@ -17,8 +17,9 @@ UiBuilder AddRays(UiBuilder parent) {
 }
 
 void BuildWarning(UiBuilder root) {
-    Panel<UIWarning>(root, PanelRoot::Popup);
-    const auto band = root.Picture("Band", "GameComn/Sprites/warning_band").Top(0, 620);
+    // Over the in-match screen, but never over a panel that the user is reading.
+    Panel<UIWarning>(root, PanelRoot::Normal);
+    const auto band = root.Picture("Band", "GameComn/Sprites/warning_band").Top(0, 470);
     band.Picture("Horde", "GameComn/Sprites/warning_horde").Left(180);
     band.Label("Title", Font::Title)
         .FontSize(82)
