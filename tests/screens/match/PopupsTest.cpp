@@ -64,7 +64,8 @@ TEST_F(RepairDialogTest, OneThatArrivesAfterGameOverFreezesNothing) {
     StartQuietMatch();
     BreakDoor(UserRoom());
     Match().GameOver(true);
-    Wait(1);
+    Step(3);
+    EXPECT_TRUE(playtest::FindAll("UIRepairDoor").empty());
     EXPECT_FALSE(Showing<UIRepairDoor>());
     EXPECT_EQ(Time::Scale(), 1);
 }

@@ -10,7 +10,8 @@ Owner MatchPopup::CurrentMatch() {
 }
 
 bool MatchPopup::JoinMatch(const Owner& match) {
-    if (!match) {
+    discarded = !match;
+    if (discarded) {
         Hide();
         return false;
     }
@@ -20,6 +21,12 @@ bool MatchPopup::JoinMatch(const Owner& match) {
 
 void MatchPopup::InitRegist() {
     EventManager::Instance().RegisterEvent(GameEventType::GameOver, {this, &MatchPopup::CheckHide});
+}
+
+// One that was never seen must not flash up just to fade away.
+void MatchPopup::HideAnim(Callback<> onComplete) {
+    if (discarded) return onComplete();
+    UIPanelBase::HideAnim(std::move(onComplete));
 }
 
 void MatchPopup::OnHide() {

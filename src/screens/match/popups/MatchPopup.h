@@ -11,6 +11,7 @@ public:
     virtual void Hide() = 0;
 
     void OnHide() override;
+    void HideAnim(Callback<> onComplete) override;
 
 protected:
     // Shows the popup from its `Path`, and fills it with `setData`.
@@ -30,6 +31,8 @@ private:
     static Owner CurrentMatch();
     void InitRegist();
     bool JoinMatch(const Owner& match);
+
+    bool discarded = false;
 };
 
 }  // namespace game
