@@ -78,7 +78,7 @@ void AddClocks(UiBuilder root, UIGame& screen) {
     screen.timeText = ready.Label("Seconds", Font::Banner).Tint(colors::Coin).Size(400, 130).Top(0, 65);
     const auto hint =
         ready.Plate("Hint", Skin::Dark).PassThrough().Size(0, 72).Bottom(0, 36).Row(0, {36, 0, 36, 0}).FitWidth();
-    hint.Label("Text").FontSize(38).Term("Match/find_room").FitWidth();
+    hint.Label("Text").FontSize(38).Term("Match/get_ready").FitWidth();
 }
 
 void AddAvatars(UiBuilder root, UIGame& screen) {
