@@ -10,7 +10,7 @@ function(precompile target group)
     set_property(GLOBAL PROPERTY precompiled_${group} ${target})
     target_precompile_headers(${target} PRIVATE
         <algorithm> <any> <array> <atomic> <chrono> <cmath> <coroutine> <deque> <filesystem> <functional> <map>
-        <memory> <mutex> <optional> <set> <span> <string> <thread> <typeindex> <unordered_map> <variant> <vector>
+        <memory> <mutex> <optional> <set> <span> <string> <thread> <typeindex> <utility> <unordered_map> <variant> <vector>
         <fmt/format.h> <glm/glm.hpp> ${ARGN})
 endfunction()
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/http/HttpClient.h"
 #include "net/account/CasLogin.h"

@@ -51,6 +51,8 @@ Routine Brennock::MapCreate(OnLoad onLoad, Callback<> onFailed) {
     co_await Until([this] { return loadFailed || (loadPlayerComplete && loadZombieComplete && m_loadRobotComplete); });
     if (loadFailed) {
         DestroyMatch();
+        // No game-over screen comes to release the match's pools, so the failed start does.
+        LightObjectPool::Instance().ReleasePreloadBySpace("Battle_Effect");
         onFailed();
         co_return;
     }

@@ -80,6 +80,8 @@ private:
         int realLoadCount = 0;
         int loadedCount = 0;
         int failedCount = 0;
+        // Spaces released while the batch was still loading: their pools are not made.
+        std::set<std::string> releasedSpaces;
     };
     // Ties a load task to its batch.
     struct TaskLoadInfo {

@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
@@ -17,6 +19,27 @@ struct SharedDevice {
     std::shared_ptr<AudioDevice> device = std::make_shared<AudioDevice>();
 };
 
+// The sound libraries below SDL print their own complaints straight to the terminal when a machine has no sound
+// card. We report a missing device ourselves, in the log, so their stderr is shut while the device opens.
+class QuietStderr {
+public:
+    QuietStderr() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved >= 0 && nowhere >= 0) dup2(nowhere, STDERR_FILENO);
+        if (nowhere >= 0) close(nowhere);
+    }
+    ~QuietStderr() {
+        if (saved < 0) return;
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved;
+};
+
 }  // namespace
 
 AudioDevice& AudioDevice::Current() {
@@ -25,8 +48,12 @@ AudioDevice& AudioDevice::Current() {
 
 AudioDevice::AudioDevice() {
     if (Application::Options().simulated) return;
-    const bool hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    open = hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+    bool hasDriver = false;
+    {
+        const QuietStderr quiet;
+        hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        open = hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
+    }
     if (open) return;
     Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -11,6 +11,7 @@
 #include "engine/system/Files.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
+#include "screens/menu/UIMain.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,8 @@ constexpr int FootstepsSound = 1014;
 
 class MatchLife : public MatchTest {
 protected:
-    // All that a match could leave behind. What waits in a pool is inactive.
+    // All that a match could leave behind. What waits in a pool is inactive. The main menu's own pages change
+    // with the profile (a talent comes within reach), so they are left out.
     static std::map<std::string, int> Census() {
         std::map<std::string, int> counts{
             {"listeners", EventManager::Instance().ListenerCount()},
@@ -33,8 +35,9 @@ protected:
             {"towers", Scene::Root().GetAllInChildren<BaseTower>().size()},
             {"footsteps", SoundManager::Instance()->PlayingCount(FootstepsSound)},
         };
+        const Handle<UIMain> menu = Scene::Root().GetInChildren<UIMain>();
         Scene::Root().Visit([&](SceneObject& object) {
-            if (object.IsActive()) ++counts["object " + object.name];
+            if (object.IsActive() && !(menu && object.IsUnder(menu->Object()))) ++counts["object " + object.name];
         });
         return counts;
     }
@@ -49,7 +52,7 @@ protected:
 
     void BackToMenu() {
         Play("until UIGameOver\ntap UIGameOver/Receive\nuntil UIMain\nwait 6");
-        while (driver->TryTap("UILevelUp/Close")) Wait(4);
+        while (driver->TryTap("UILevelUpgrade/Close")) Wait(4);
     }
 
     // A copy in the data folder takes the place of the shipped map.
@@ -183,7 +186,6 @@ TEST_F(MatchLife, TheDelayedLossOfOneMatchDoesNotEndTheNext) {
 }
 
 TEST_F(MatchLife, ABadMapIsOneErrorAndAnotherMatchCanStart) {
-    // The pools that a match preloads stay, whatever becomes of it.
     StartMatch();
     Match().GameOver(false);
     BackToMenu();

@@ -23,6 +23,8 @@ constexpr int BlowsToStand = 18;
 constexpr float DoorInDanger = 0.4f;
 // Income is worth buying only while it can still earn this many times its price.
 constexpr float WorthwhileReturn = 1.5f;
+// Income that pays for itself within this many seconds comes before anything but a door in danger.
+constexpr float QuickPayback = 25;
 
 Aim AimOf(TowerType type) {
     return Aim(Code(type) / 100 - 1);
@@ -128,7 +130,10 @@ std::optional<Purchase> Shopper::Next() const {
     for (const Aim aim : {Income, Door, Firepower}) {
         const auto step = FirstStepTo(WishFor(aim, offers), offers, room);
         if (!step) continue;
-        const float wouldHaveSpent = aim == Door && doorFirst ? 0 : (spent[aim] + Cost(*step)) / Shares[aim];
+        float wouldHaveSpent = (spent[aim] + Cost(*step)) / Shares[aim];
+        if (aim == Income && Gain(*step) > 0 && Cost(*step) < Gain(*step) * QuickPayback) wouldHaveSpent = 0;
+        if (aim == Door && doorFirst)
+            wouldHaveSpent = door->GetBloodProgress() < DoorInDanger ? -1 : wouldHaveSpent / 2;
         if (wouldHaveSpent < leastSpent) {
             leastSpent = wouldHaveSpent;
             wish = step;

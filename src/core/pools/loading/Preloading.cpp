@@ -94,6 +94,8 @@ void LightObjectPool::OnTaskComplete(const LightObjectLoadTask& task) {
         Guarded("a preload's failure report",
                 [&] { onPreloadAssetFailedCB(task.assetPath, message, batch.customData); });
         ++batch.failedCount;
+    } else if (batch.releasedSpaces.contains(group->space)) {
+        ++batch.loadedCount;
     } else {
         const LightObjectPoolSet& set = *group->GetPoolSet(task.assetID);
         CreateObjectPool(task.assetID, task.loadedAsset, set.poolMode, set.instancePrecount);
@@ -108,6 +110,7 @@ void LightObjectPool::FinishIfComplete(int batchId) {
     if (pending.loadedCount + pending.failedCount < pending.realLoadCount) return;
     const PreloadTask batch = std::move(preloadTasks.extract(batchId).mapped());
     for (const LightObjectPoolPreload* group : batch.preload_cfgs) {
+        if (batch.releasedSpaces.contains(group->space)) continue;
         loadedPreloads.insert(group->name);
         space2preloadMapping[group->space].insert(group->name);
     }
@@ -125,6 +128,13 @@ void LightObjectPool::ReleasePreload(const std::string& name) {
 }
 
 void LightObjectPool::ReleasePreloadBySpace(const std::string& space) {
+    for (auto& [batchId, batch] : preloadTasks) {
+        for (const LightObjectPoolPreload* group : batch.preload_cfgs) {
+            if (group->space != space) continue;
+            batch.releasedSpaces.insert(space);
+            DisposePools(group->name);
+        }
+    }
     const auto entry = space2preloadMapping.extract(space);
     if (!entry) return;
     for (const std::string& name : entry.mapped()) DisposePools(name);
