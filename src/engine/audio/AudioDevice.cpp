@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Application.h"
+#include "engine/system/LeakCheck.h"
 
 namespace engine {
 namespace {
@@ -54,6 +55,7 @@ AudioDevice::AudioDevice() {
         hasDriver = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
         open = hasDriver && Mix_OpenAudio(SampleRate, MIX_DEFAULT_FORMAT, 2, BufferSamples) == 0;
     }
+    KeepLoadedLibrariesForLeakCheck();
     if (open) return;
     Log::Info(fmt::format("Playing without sound: {}", SDL_GetError()));
     if (hasDriver) SDL_QuitSubSystem(SDL_INIT_AUDIO);

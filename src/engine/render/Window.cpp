@@ -17,6 +17,7 @@
 #include "engine/render/backend/Atlas.h"
 #include "engine/render/backend/Batch.h"
 #include "engine/render/backend/Sdl.h"
+#include "engine/system/LeakCheck.h"
 
 namespace engine {
 namespace {
@@ -89,6 +90,7 @@ struct Window::Video {
           atlas(*renderer),
           batch(*renderer, atlas.Premultiplied()) {
         SDL_SetWindowMinimumSize(window.get(), SmallestWidth, SmallestHeight);
+        KeepLoadedLibrariesForLeakCheck();
     }
 
     // The canvas in the renderer's pixels, of which a dense display has several to one unit of the window.

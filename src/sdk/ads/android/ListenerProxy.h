@@ -19,11 +19,14 @@ protected:
         Define(std::move(name), QuvSDK::ThreadUtil::Queued(std::function(std::move(function))));
     }
 
-    // Passes a callback to a step of the client, which the listener keeps alive. Without a client it does nothing.
+    // Passes a callback to a step of the client. The listener does not keep the client alive: the plug-in keeps its
+    // listeners for as long as it lives, and the client holds the plug-in's handler. Once the client's front has let
+    // it go, or without a client, it does nothing.
     template <class Client, class... Arguments>
-    void Forward(std::string name, On thread, std::shared_ptr<Client> client, void (Client::*step)(Arguments...)) {
-        std::function forward = [client = std::move(client), step](Arguments... arguments) {
-            if (client) std::invoke(step, client, arguments...);
+    void Forward(std::string name, On thread, const std::shared_ptr<Client>& client,
+                 void (Client::*step)(Arguments...)) {
+        std::function forward = [weak = std::weak_ptr(client), step](Arguments... arguments) {
+            if (const auto alive = weak.lock()) std::invoke(step, alive, arguments...);
         };
         Define(std::move(name), thread == On::MainThread ? QuvSDK::ThreadUtil::Queued(forward) : forward);
     }

@@ -26,11 +26,13 @@ public:
         Forward("onTemplateImpression", On::MainThread, native, &NativeAd::onTemplateImpression);
         Forward("onTemplateClick", On::MainThread, native, &NativeAd::onTemplateClick);
         Forward("onTemplateError", On::MainThread, native, &NativeAd::onTemplateError);
-        DefineOnMainThread("onRequestFinish", [native](const engine::BridgeRef& event, const engine::BridgeRef& ad) {
-            if (!native) return;
-            const auto outcome = Utils::GetQuvEvent(event);
-            native->onRequestFinish(outcome, Utils::GetOmbeNative(ad));
-        });
+        DefineOnMainThread("onRequestFinish",
+                           [weak = std::weak_ptr(native)](const engine::BridgeRef& event, const engine::BridgeRef& ad) {
+                               const auto alive = weak.lock();
+                               if (!alive) return;
+                               const auto outcome = Utils::GetQuvEvent(event);
+                               alive->onRequestFinish(outcome, Utils::GetOmbeNative(ad));
+                           });
     }
 };
 

@@ -11,8 +11,8 @@ class QuvRewardVideoAdListenerProxy : public ListenerProxy {
 public:
     explicit QuvRewardVideoAdListenerProxy(const std::shared_ptr<RewardVideoAd>& ad)
         : ListenerProxy(Utils::QuvRewardVideoListener) {
-        DefineOnMainThread("onLoadSuccess", [ad](const engine::BridgeRef& video) {
-            if (ad) ad->onLoadSuccess(Utils::GetOmbeVideo(video));
+        DefineOnMainThread("onLoadSuccess", [weak = std::weak_ptr(ad)](const engine::BridgeRef& video) {
+            if (const auto alive = weak.lock()) alive->onLoadSuccess(Utils::GetOmbeVideo(video));
         });
         Forward("onLoadFailed", On::MainThread, ad, &RewardVideoAd::onLoadFailed);
         Forward("onRewardedVideoStart", On::PluginThread, ad, &RewardVideoAd::onRewardedVideoStart);
