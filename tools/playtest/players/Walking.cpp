@@ -16,6 +16,9 @@ namespace {
 constexpr float StickTilt = 120;
 constexpr float CornerReached = 0.15f;
 constexpr float LongestWalk = 28;
+// A miner that has moved less than this in a stride is caught on a corner, and tries the neighbouring direction.
+constexpr float Stride = 0.3f;
+constexpr float LeastProgress = 0.05f;
 
 Handle<DiggingTower> ChooseSeam(const std::string& roomName) {
     if (!roomName.empty()) return TowerManager::Instance().GetTower<DiggingTower>(roomName);
@@ -28,11 +31,14 @@ Handle<DiggingTower> ChooseSeam(const std::string& roomName) {
     return std::ranges::min(TowerManager::Instance().GetAllDig(), {}, reluctance);
 }
 
-// The miner walks in eight directions only, so the stick is held in one of those.
-Vec2 Heading(Vec2 from, Vec2 to) {
+// The miner walks in eight directions only, so the stick is held in one of those: the nearest, or else the next
+// nearest on the same side.
+Vec2 Heading(Vec2 from, Vec2 to, bool otherWay) {
     for (const Vec2 corner : MapManager::Instance()->path->GetInChildren<PathGraph>()->FindPath(from, to)) {
-        if (Distance(from, corner) > CornerReached)
-            return Rotated({1, 0}, std::round(AngleOf(corner - from) / 45) * 45);
+        if (Distance(from, corner) <= CornerReached) continue;
+        const float eighths = AngleOf(corner - from) / 45;
+        const float nearest = std::round(eighths);
+        return Rotated({1, 0}, (otherWay ? nearest + (eighths > nearest ? 1 : -1) : nearest) * 45);
     }
     return Normalized(to - from);
 }
@@ -49,11 +55,20 @@ void WalkIntoRoom(Driver& driver, const std::string& roomName) {
     input.Press(*grip);
     driver.Step();
     Handle<DiggingTower> seam;
+    Vec2 strideStart = match.player->Position();
+    double strideEnd = Time::Now(TimeMode::Unscaled) + Stride;
+    bool otherWay = false;
     const bool arrived = driver.WaitUntil(
         [&] {
             if (!match.player || match.GetPlayerRoom()) return true;
             if (!seam || seam->GameStart) seam = ChooseSeam(roomName);
-            input.Move(*grip + Heading(match.player->Position(), seam->Position()) * StickTilt);
+            const Vec2 at = match.player->Position();
+            if (Time::Now(TimeMode::Unscaled) > strideEnd) {
+                otherWay = Distance(at, strideStart) < LeastProgress && !otherWay;
+                strideStart = at;
+                strideEnd = Time::Now(TimeMode::Unscaled) + Stride;
+            }
+            input.Move(*grip + Heading(at, seam->Position(), otherWay) * StickTilt);
             return false;
         },
         LongestWalk);
