@@ -1,6 +1,6 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/syscall.h>
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -120,9 +120,10 @@ protected:
 
     // A map file as the standard tool reads it: Base64 of two-key Triple-DES under the key text's MD5.
     static std::optional<std::string> MapOpenedByTool(const fs::path& file) {
-        return Shell(fmt::format("openssl enc -d -des-ede -K \"$(printf %s '{}' | openssl md5 -r | cut -c1-32)\" "
-                                 "-base64 -A -in '{}'",
-                                 DataKey, file.string()));
+        return Shell(
+            fmt::format("openssl enc -d -des-ede -K \"$(printf %s '{}' | openssl md5 -r | cut -c1-32)\" "
+                        "-base64 -A -in '{}'",
+                        DataKey, file.string()));
     }
 
     void SetMute(bool mute) {
@@ -167,9 +168,10 @@ TEST_F(SaveRecords, TheShippedMapsAreInTheSameFormat) {
     std::string map;
     FileManager::GetData("Map1", {WholeRun(), [&](const std::string& text) { map = text; }});
     const std::string key = engine::Settings::Text("data_key");
-    const auto tool = Shell(fmt::format("openssl enc -d -des-ede -K \"$(printf %s '{}' | openssl md5 -r | cut -c1-32)\" "
-                                        "-base64 -A -in '{}'",
-                                        key, FileManager::GetValidPath("Map1", FileManager::FileType::Map).string()));
+    const auto tool =
+        Shell(fmt::format("openssl enc -d -des-ede -K \"$(printf %s '{}' | openssl md5 -r | cut -c1-32)\" "
+                          "-base64 -A -in '{}'",
+                          key, FileManager::GetValidPath("Map1", FileManager::FileType::Map).string()));
     ASSERT_TRUE(tool);
     EXPECT_EQ(*tool, map);
     EXPECT_TRUE(nlohmann::json::parse(map).is_object());
@@ -274,9 +276,9 @@ TEST_F(SaveRecords, ABackupComesBackAndAMissingOneDeletesNothing) {
 
 TEST(VersionLessThan, OrdersByTheFirstPartThatDiffers) {
     const std::tuple<const char*, const char*, bool> cases[] = {
-        {"1.9.0", "2.0.0", true},   {"2.0.0", "1.9.0", false}, {"1.2.3", "1.2.3", false}, {"1.2.3", "1.2.10", true},
-        {"1.10.0", "1.9.9", false}, {"0.0.1", "0.1.0", true},  {"1.2", "1.3.0", false},   {"a.b.c", "1.0.0", false},
-        {"1.0.0", "1.0.x", false},
+        {"1.9.0", "2.0.0", true},  {"2.0.0", "1.9.0", false},  {"1.2.3", "1.2.3", false},
+        {"1.2.3", "1.2.10", true}, {"1.10.0", "1.9.9", false}, {"0.0.1", "0.1.0", true},
+        {"1.2", "1.3.0", false},   {"a.b.c", "1.0.0", false},  {"1.0.0", "1.0.x", false},
     };
     for (const auto& [version, reference, less] : cases) {
         EXPECT_EQ(SaveDataMgr::VersionLessThan(version, reference), less) << version << " < " << reference;

@@ -72,7 +72,7 @@ TEST_F(ScreenFramework, RequestsDuringOneLoadMakeOnePanelAndTheLastDecides) {
         bool shown;
     };
     const Case cases[] = {
-        {"show hide show", true}, {"show hide", false},          {"show show hide", false},
+        {"show hide show", true}, {"show hide", false},           {"show show hide", false},
         {"show show", true},      {"show hide show hide", false}, {"hide show", true},
     };
     int path = 0;

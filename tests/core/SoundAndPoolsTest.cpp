@@ -72,8 +72,8 @@ TEST_F(Pools, ABatchWithAFailedAssetReportsItAndStillEnds) {
     Wait(1);
     EXPECT_EQ(finished, 1);
     EXPECT_THAT(loaded, ElementsAre(real));
-    EXPECT_THAT(TakeErrors(), Contains(AllOf(HasSubstr("LoadAssetFailed:path="), HasSubstr(Missing),
-                                             HasSubstr("\terror="))));
+    EXPECT_THAT(TakeErrors(),
+                Contains(AllOf(HasSubstr("LoadAssetFailed:path="), HasSubstr(Missing), HasSubstr("\terror="))));
     EXPECT_TRUE(pools.ContainPool(real));
     EXPECT_FALSE(pools.ContainPool(Missing));
 }
