@@ -252,7 +252,9 @@ TEST_F(SaveRecords, ALeftoverTemporaryFileTakesThePlaceOfAMissingRecordOnlyWhenI
         Restart();
         EXPECT_EQ(Settings()->mute, each.mute);
         EXPECT_EQ(OpenedByTool(SettingFile()).value()["mute"], each.mute);
-        if (each.record.empty()) EXPECT_FALSE(fs::exists(leftover));
+        if (each.record.empty()) {
+            EXPECT_FALSE(fs::exists(leftover));
+        }
         fs::remove(leftover);
     }
 }

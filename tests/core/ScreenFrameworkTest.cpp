@@ -85,7 +85,9 @@ TEST_F(ScreenFramework, RequestsDuringOneLoadMakeOnePanelAndTheLastDecides) {
         Wait(1);
         EXPECT_EQ(Boards(), std::make_pair(before + 1, shown ? 1 : 0));
         EXPECT_EQ(static_cast<bool>(Shown()), shown);
-        if (Shown()) EXPECT_EQ(Shown()->shows, 1);
+        if (Shown()) {
+            EXPECT_EQ(Shown()->shows, 1);
+        }
 
         // Whatever happened, the panel can be hidden and shown again.
         Hide();
