@@ -10,7 +10,8 @@ Routine LoadResManager::InitTotalCount() {
     _currentCount = 0;
     tableCount.reset();
     DataManager::Instance().InitTableConfig({this, [this](int count) { tableCount = count; }});
-    const int poolCount = LightObjectPool::Instance().GetPreloadTaskAssetCount(LightObjectPool::AutoLoadBatchID());
+    countedBatch = LightObjectPool::AutoLoadBatchID();
+    const int poolCount = LightObjectPool::Instance().GetPreloadTaskAssetCount(countedBatch);
     co_await Until([this] { return tableCount.has_value(); });
     _totalCount = poolCount + *tableCount;
 }
@@ -20,7 +21,11 @@ Routine LoadResManager::DoLoad() {
     const auto reportFailure = [](const std::string& path, const std::string& error, const std::any&) {
         Log::Error(fmt::format("LoadAssetFailed:path={}\terror={}", path, error));
     };
-    const auto countAsset = [this](int, const std::string&, const std::string&) { PostProgress(); };
+    // Only a batch that the total counts may add to the progress: the automatic one usually starts too late for
+    // that, and if its assets were reported the count would run past the total and never meet it.
+    const auto countAsset = [this](int batch, const std::string&, const std::string&) {
+        if (batch == countedBatch) PostProgress();
+    };
     LightObjectPool::SetInitCallback(nullptr, {this, reportFailure}, {this, countAsset}, nullptr);
     co_await Until([this] { return _currentCount == _totalCount; });
 }

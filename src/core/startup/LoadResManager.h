@@ -13,6 +13,8 @@ public:
 
 private:
     std::optional<int> tableCount;
+    // The pool's automatic batch as it was when counting, or -1 when it had not started.
+    int countedBatch = -1;
     int _totalCount = 0;
     int _currentCount = 0;
 };

@@ -1,0 +1,121 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "core/saves/SaveDataMgr.h"
+#include "core/startup/GameManager.h"
+#include "core/time/TimeManager.h"
+#include "core/ui/UIManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/system/Files.h"
+#include "game_support/EventLog.h"
+#include "game_support/GameTest.h"
+#include "screens/menu/UIMain.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::Not;
+using testing::ThrowsMessage;
+using enum GameEventType;
+
+class StartUp : public GameTest {
+protected:
+    void SetUp() override {}
+
+    // The tables that the summary lists, read without the game's help.
+    static int TableCount() {
+        const auto summary = nlohmann::json::parse(Files::Read(Assets::Path("tables/TavoSummary.json")));
+        return static_cast<int>(summary.at("TavoObjectsPath").size());
+    }
+
+    bool Complete() const { return GameManager::Instance() && GameManager::Instance()->completeLoad; }
+
+    // The progress posts of one run through the stages, then its one end.
+    static void ExpectOneRun(const std::vector<EventLog::Post>& posts, int tables) {
+        std::string seen;
+        for (const auto& post : posts) {
+            seen += post.type == PreLoadDone ? std::string("done ")
+                                             : fmt::format("{}/{} ", post.args.Int(0), post.args.Int(1));
+        }
+        ASSERT_EQ(posts.size(), tables + 1u) << seen;
+        for (int item = 0; item < tables; ++item) {
+            EXPECT_EQ(posts[item].type, LoadingProgress);
+            EXPECT_EQ(posts[item].args.Int(0), item + 1);
+            EXPECT_EQ(posts[item].args.Int(1), tables);
+        }
+        EXPECT_EQ(posts.back().type, PreLoadDone);
+        EXPECT_TRUE(posts.back().args.empty());
+    }
+};
+
+TEST_F(StartUp, CountsEachTableOnceAndEndsOnceAlsoWhenRunAgain) {
+    Launch();
+    EventLog log{LoadingProgress, PreLoadDone};
+    ASSERT_TRUE(WaitUntil([this] { return Complete(); }));
+    const int tables = TableCount();
+    ASSERT_GT(tables, 0);
+    ExpectOneRun(log.posts, tables);
+    // The tick clock runs from the end of start-up on.
+    const int ticks = TimeManager::Instance().Times();
+    Wait(1);
+    EXPECT_GT(TimeManager::Instance().Times(), ticks);
+
+    log.posts.clear();
+    GameManager::Instance()->AppRestart();
+    ASSERT_TRUE(WaitUntil([&] { return !log.posts.empty() && log.posts.back().type == PreLoadDone; }));
+    ExpectOneRun(log.posts, tables);
+}
+
+TEST_F(StartUp, TheDebugKeysWaitForTheScreens) {
+    Launch();
+    // Still loading the tables: nothing to show yet, and nothing breaks.
+    driver->Key("T");
+    driver->Key("V");
+    EXPECT_FALSE(Complete());
+    ASSERT_TRUE(WaitUntil([this] { return Complete(); }));
+    driver->Until("UIMain");
+
+    UIManager::Instance()->HideAll();
+    Step();
+    EXPECT_FALSE(UIManager::Instance()->GetViewInstance<UIMain>());
+    driver->Key("T");
+    EXPECT_TRUE(WaitUntil([] { return static_cast<bool>(UIManager::Instance()->GetViewInstance<UIMain>()); }));
+}
+
+TEST_F(StartUp, ADamagedRecordEndsTheStartAndIsLeftAsItIs) {
+    Restart();
+    Stop();
+    const fs::path saves = folder / "data/Save";
+    std::map<fs::path, std::string> shipped;
+    for (const auto& entry : fs::directory_iterator(saves)) shipped[entry.path()] = Files::Read(entry.path());
+
+    // The guide's record is read only once a match begins.
+    const char* files[] = {"SaveVersion.json", "Setting.json", "PlayerSaveData.json"};
+    const char* damages[] = {"", "1", "1garbage", "1AAAAAAAAAAAAAAAAAAAAA==", "0{\"cut", "0[1, 2]"};
+    for (const char* file : files) {
+        ASSERT_TRUE(shipped.contains(saves / file)) << file;
+        for (const char* damage : damages) {
+            SCOPED_TRACE(fmt::format("{}: {}", file, damage));
+            Files::Write(saves / file, damage);
+            EXPECT_THAT([&] { Restart(); },
+                        ThrowsMessage<FatalError>(AllOf(HasSubstr((saves / file).string()),
+                                                        HasSubstr("removing it starts afresh"), Not(HasSubstr("\n")))));
+            Stop();
+            std::map<fs::path, std::string> now;
+            for (const auto& entry : fs::directory_iterator(saves)) now[entry.path()] = Files::Read(entry.path());
+            auto expected = shipped;
+            expected[saves / file] = damage;
+            EXPECT_EQ(now, expected);
+            TakeErrors();
+        }
+        Files::Write(saves / file, shipped[saves / file]);
+    }
+    Restart();
+}
+
+}  // namespace
+}  // namespace game
