@@ -4,6 +4,7 @@
 
 #include "battle/feedback/SpineController.h"
 #include "battle/waves/CorpseTideManager.h"
+#include "battle/weapons/Bullet.h"
 #include "data/PlayerDataManager.h"
 #include "game_support/EventLog.h"
 #include "towers/TowerTest.h"
@@ -212,6 +213,56 @@ TEST_F(Guns, ADroneFliesOutShootsFromThereAndComesHome) {
     EXPECT_FALSE(drones->ReachAttackPos);
     EXPECT_LT(Distance(drones->DronePart->Position(), pad), 0.01f);
     EXPECT_EQ(log.posts.size(), before);
+}
+
+TEST_F(Guns, ATowerDestroyedWithAShotTurnOrLoadUnderWayLeavesNothingThatFires) {
+    Build(TowerType::ATMTower);
+    const std::vector<Vec2> line = CellsInLine(2);
+    // Off to the side, so that the turrets have to turn.
+    PutBoss(line[2]);
+    const auto destroyWhen = [&](TowerType type, const std::function<bool(BaseTower&)>& underWay) {
+        SCOPED_TRACE(ToString(type));
+        const Handle<BaseTower> tower = Build(type, UserRoom(), line[0]);
+        ASSERT_TRUE(WaitUntil([&] { return underWay(*tower); }, 3));
+        EventLog log{GunAttack, CheckATM};
+        TowerManager::Instance().DestroyTower(UserRoom(), tower);
+        Wait(2);
+        for (const auto& post : log.posts) {
+            // Only a gun's projectiles, which are the pool's, may still land; they earn nothing.
+            EXPECT_EQ(post.type, GunAttack);
+            if (post.type == GunAttack) EXPECT_EQ(post.args.Get<TowerType>(3), TowerType::GunTower);
+        }
+    };
+    const auto turning = [](BaseTower& tower) {
+        return std::abs(tower.spineController->Object().LocalRotation()) > 1 &&
+               std::abs(DeltaAngle(tower.spineController->Object().LocalRotation(), 180)) > 1;
+    };
+    destroyWhen(TowerType::GunTower, turning);
+    destroyWhen(TowerType::GunTower, [](BaseTower& tower) { return static_cast<GunTower&>(tower).checkATM; });
+    destroyWhen(TowerType::RocketGunTower, turning);
+    destroyWhen(TowerType::RocketGunTower, [](BaseTower& tower) {
+        return std::ranges::any_of(tower.attackItems,
+                                   [](const auto& rocket) { return rocket->Object().IsActiveSelf(); });
+    });
+    destroyWhen(TowerType::DronesTower, [](BaseTower& tower) {
+        const auto& drones = static_cast<DronesTower&>(tower);
+        return !drones.ReachAttackPos && Distance(drones.DronePart->Position(), drones.Position()) > 0.3f;
+    });
+    // Its bullets, numbers and next picture still loading, and its bounce running.
+    for (const TowerType type : {TowerType::RocketGunTower, TowerType::GeneratorTower}) {
+        const Handle<BaseTower> tower = Build(type, UserRoom(), line[0]);
+        tower->LevelUp();
+        TowerManager::Instance().DestroyTower(UserRoom(), tower);
+        const Tracked waiting;
+        TowerManager::Instance().Create(type, UserRoom(), {waiting, [&](Handle<SceneObject> object) {
+                                                               object->SetParent(UserRoom());
+                                                               object->SetPosition(line[0]);
+                                                               object->Get<BaseTower>()->Init();
+                                                               object->Destroy();
+                                                           }});
+        Wait(1);
+        EXPECT_EQ(TowerManager::Instance().CheckPosTower(UserRoom(), line[0]), nullptr);
+    }
 }
 
 }  // namespace
