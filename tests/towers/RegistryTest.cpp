@@ -3,6 +3,7 @@
 #include "battle/map/DoorPos.h"
 #include "data/PlayerDataManager.h"
 #include "towers/TowerTest.h"
+#include "towers/effects/TowerLevelUpAnim.h"
 #include "towers/producers/GeneratorTower.h"
 
 namespace game {
@@ -90,6 +91,53 @@ TEST_F(Registry, PrerequisitesAreTheUsersDoorAndBestGenerator) {
     EXPECT_FALSE(registry.ValideUpgrade(Pay{{102, 3}}));
     BuildFor(FirstRobot(), TowerType::GeneratorTower)->LevelUp();
     EXPECT_FALSE(registry.ValideUpgrade(Pay{{102, 3}}));
+}
+
+TEST_F(Registry, TheUpgradeHintFollowsTheUsersMoneyUpToTheMapsLastLevel) {
+    StartTowerMatch();
+    auto& purse = PlayerDataManager::Instance();
+    const Handle<BaseTower> gun = Build(TowerType::GunTower);
+    const Handle<BaseTower> robots = BuildFor(FirstRobot(), TowerType::GunTower);
+    const auto setCoins = [&](int coins) {
+        purse.DecreaseCoins(purse.Coins());
+        purse.AddCoins(coins);
+    };
+    // Level 2 costs 16 coins; map 1 stops guns at level 8.
+    const std::pair<int, bool> cases[] = {{16, true}, {15, false}, {100000, true}};
+    for (const auto& [coins, shown] : cases) {
+        setCoins(coins);
+        EXPECT_EQ(gun->m_upgrade->IsActiveSelf(), shown) << coins;
+        EXPECT_FALSE(robots->m_upgrade->IsActiveSelf());
+    }
+    while (gun->level < 8) gun->LevelUp();
+    setCoins(1000000);
+    EXPECT_FALSE(gun->m_upgrade->IsActiveSelf());
+}
+
+TEST_F(Registry, LevelUpEffectsArePooledAndPlayOnlyInTheUsersRoom) {
+    StartTowerMatch();
+    const Handle<BaseTower> first = Build(TowerType::GunTower);
+    const Handle<BaseTower> second = Build(TowerType::GunTower);
+    const Handle<BaseTower> robots = BuildFor(FirstRobot(), TowerType::GunTower);
+    const auto effectOn = [](const Handle<BaseTower>& tower) {
+        const auto effect = tower->Object().GetInChildren<TowerLevelUpAnim>();
+        return effect && effect->Object().IsActive() ? effect : nullptr;
+    };
+    first->LevelUp();
+    second->LevelUp();
+    robots->LevelUp();
+    Step();
+    const auto one = effectOn(first);
+    const auto two = effectOn(second);
+    ASSERT_TRUE(one && two);
+    EXPECT_NE(one, two);
+    EXPECT_FALSE(effectOn(robots));
+
+    ASSERT_TRUE(WaitUntil([&] { return !effectOn(first) && !effectOn(second); }, 3));
+    DoorOf(UserRoom())->LevelUp();
+    Step();
+    const auto three = effectOn(DoorOf(UserRoom()));
+    EXPECT_TRUE(three == one || three == two);
 }
 
 }  // namespace
