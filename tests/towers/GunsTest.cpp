@@ -182,6 +182,18 @@ TEST_F(Guns, ARocketHomesOnTheNearestSoldierAndSplashesItsNeighbours) {
     EXPECT_THAT(NamesHit(log), ElementsAre(soldiers[0]->m_name, soldiers[0]->m_name, soldiers[1]->m_name));
     EXPECT_EQ(log.posts[0].args.Int(0), 6);
     EXPECT_EQ(log.posts[1].args.Int(1), 1);
+
+    // A rocket follows its target when it steps aside.
+    const auto inFlight = [&] {
+        return std::ranges::any_of(rocket->attackItems, [](const auto& shot) { return shot->Object().IsActiveSelf(); });
+    };
+    ASSERT_TRUE(WaitUntil(inFlight, 2));
+    const Vec2 aside = Rotated(Normalized(line[1] - line[0]), 90) * 1.5f;
+    soldiers[0]->Object().SetPosition(line[2] + aside);
+    EventLog followed{GunAttack};
+    ASSERT_TRUE(WaitUntil([&] { return !followed.posts.empty(); }, 2));
+    EXPECT_EQ(followed.posts[0].args.Text(2), soldiers[0]->m_name);
+    EXPECT_FALSE(inFlight());
 }
 
 TEST_F(Guns, ADroneFliesOutShootsFromThereAndComesHome) {
