@@ -68,6 +68,21 @@ TEST_F(Doors, TalentsStrengthenOnlyTheUsersTowers) {
     EXPECT_EQ(BuildFor(FirstRobot(), TowerType::GunTower).As<GunTower>()->GetAttack(), 2);
 }
 
+TEST_F(Doors, TheHarmTalentTakesItsShareOffEachBlowRoundingTheRestDown) {
+    struct Case {
+        int added, hit, cost;
+    };
+    // The talents add up: 15, then 25.
+    for (const auto& [added, hit, cost] : {Case{15, 100, 85}, Case{10, 37, 27}}) {
+        Unlock(TalentAttributeType::DoorHarm, added);
+        Restart();
+        StartTowerMatch();
+        const float before = DoorOf(UserRoom())->blood;
+        Hit(UserRoom(), hit);
+        EXPECT_EQ(before - DoorOf(UserRoom())->blood, cost) << hit;
+    }
+}
+
 TEST_F(Doors, HealingStopsAtFullBloodAndHidesTheBar) {
     StartTowerMatch();
     const Handle<DoorTower> door = DoorOf(UserRoom());
