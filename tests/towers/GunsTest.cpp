@@ -3,6 +3,7 @@
 #include <set>
 
 #include "battle/feedback/SpineController.h"
+#include "battle/map/MapManager.h"
 #include "battle/waves/CorpseTideManager.h"
 #include "battle/weapons/Bullet.h"
 #include "data/PlayerDataManager.h"
@@ -126,6 +127,45 @@ TEST_F(Guns, FromLevelFiveShotsPassThroughAndSoldiersAreKnockedBack) {
             EXPECT_THAT(hit, UnorderedElementsAre(soldiers[0]->m_name, soldiers[1]->m_name));
         }
         EXPECT_GT(Distance(soldiers[0]->Position(), gun->Position()), nearBefore + 0.15f);
+        Wait(1);
+    }
+}
+
+TEST_F(Guns, OnlyAGunPrefersTheBossAndOnlyWhenItAttacksTheGunsOwnRoom) {
+    const std::vector<Vec2> line = CellsInLine(2);
+    const Vec2 along = Normalized(line[1] - line[0]);
+    // A soldier off the line of fire at the boss.
+    Vec2 aside{0, 0};
+    for (const Vec2 cell : MapManager::Instance()->GetCanBuild(UserRoom())) {
+        const Vec2 offset = cell - line[0];
+        if (glm::length(offset) > 0.5f && glm::length(offset) < 2.5f &&
+            std::abs(glm::dot(Normalized(offset), along)) < 0.5f) {
+            aside = cell;
+        }
+    }
+    ASSERT_NE(aside, Vec2(0, 0));
+    Match().TestCreateCorpseTide();
+    const auto soldiers = HoldSoldiers({aside});
+
+    struct Case {
+        TowerType shooter;
+        bool bossAtThisRoom;
+        AttackObject target;
+    };
+    const Case cases[] = {{TowerType::GunTower, false, AttackObject::ZombieSolider},
+                          {TowerType::GunTower, true, AttackObject::ZombieBoss},
+                          {TowerType::RocketGunTower, true, AttackObject::ZombieSolider},
+                          {TowerType::DronesTower, true, AttackObject::ZombieSolider}};
+    for (const auto& [shooter, bossAtThisRoom, target] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", ToString(shooter), bossAtThisRoom));
+        Boss().MoveToDoor(DoorOf(bossAtThisRoom ? UserRoom() : FirstRobot()->GetRoom()));
+        PutBoss(line[2]);
+        Refill(soldiers, {aside});
+        const Handle<BaseTower> tower = Build(shooter, UserRoom(), line[0]);
+        const EventLog log{GunAttack};
+        ASSERT_TRUE(WaitUntil([&] { return !log.posts.empty(); }, 4));
+        EXPECT_EQ(log.posts[0].args.Get<AttackObject>(1), target);
+        TowerManager::Instance().DestroyTower(UserRoom(), tower);
         Wait(1);
     }
 }
