@@ -15,7 +15,6 @@ namespace game {
 namespace {
 
 using enum GameEventType;
-using testing::IsEmpty;
 using testing::IsSupersetOf;
 
 // Those that are built from the panel; the room comes with its digging tower and door.

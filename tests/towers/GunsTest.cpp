@@ -18,7 +18,6 @@ namespace game {
 namespace {
 
 using enum GameEventType;
-using testing::Each;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::UnorderedElementsAre;
@@ -78,7 +77,9 @@ TEST_F(Guns, AGunTurnsFiresEveryNinthTickAndEachHitLandsTwiceAndPaysOnce) {
     EXPECT_GE(volleys[0], gun->times + 9);
     for (std::size_t i = 1; i < volleys.size(); ++i) EXPECT_EQ(volleys[i] - volleys[i - 1], 9);
     for (const auto& post : log.posts) {
-        if (post.type == CheckATM) EXPECT_EQ(post.args.Int(1), 6);
+        if (post.type == CheckATM) {
+            EXPECT_EQ(post.args.Int(1), 6);
+        }
         if (post.type != GunAttack) continue;
         EXPECT_EQ(post.args.Int(0), 13);
         EXPECT_EQ(post.args.Get<AttackObject>(1), AttackObject::ZombieBoss);
@@ -282,7 +283,9 @@ TEST_F(Guns, ATowerDestroyedWithAShotTurnOrLoadUnderWayLeavesNothingThatFires) {
         for (const auto& post : log.posts) {
             // Only a gun's projectiles, which are the pool's, may still land; they earn nothing.
             EXPECT_EQ(post.type, GunAttack);
-            if (post.type == GunAttack) EXPECT_EQ(post.args.Get<TowerType>(3), TowerType::GunTower);
+            if (post.type == GunAttack) {
+                EXPECT_EQ(post.args.Get<TowerType>(3), TowerType::GunTower);
+            }
         }
     };
     const auto turning = [](BaseTower& tower) {
