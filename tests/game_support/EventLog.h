@@ -20,7 +20,9 @@ public:
 
     EventLog(std::initializer_list<GameEventType> types) {
         for (const GameEventType type : types) {
-            const auto record = [this, type](const EventArgs& args) { posts.push_back({type, args, Time::Now(), TimeManager::Instance().Times()}); };
+            const auto record = [this, type](const EventArgs& args) {
+                posts.push_back({type, args, Time::Now(), TimeManager::Instance().Times()});
+            };
             EventManager::Instance().RegisterEvent(type, {this, record});
         }
     }
