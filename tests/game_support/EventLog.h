@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/events/EventManager.h"
+#include "core/time/TimeManager.h"
 
 namespace game {
 
@@ -14,11 +15,14 @@ public:
         GameEventType type;
         EventArgs args;
         double seconds;
+        int tick;  // of the tick clock
     };
 
     EventLog(std::initializer_list<GameEventType> types) {
         for (const GameEventType type : types) {
-            const auto record = [this, type](const EventArgs& args) { posts.push_back({type, args, Time::Now()}); };
+            const auto record = [this, type](const EventArgs& args) {
+                posts.push_back({type, args, Time::Now(), TimeManager::Instance().Times()});
+            };
             EventManager::Instance().RegisterEvent(type, {this, record});
         }
     }
