@@ -99,6 +99,7 @@ const Step Steps[] = {
     {"walk", 0, [](Driver& driver, const Words&) { WalkIntoRoom(driver); }},
     {"walk", 1, [](Driver& driver, const Words& words) { WalkIntoRoom(driver, words[0]); }},
     {"cell", 1, [](Driver& driver, const Words& words) { TapCell(driver, CellOf(words[0])); }},
+    {"hand", 0, [](Driver& driver, const Words&) { TapGuideHand(driver); }},
     {"expect", 3, Expect},
 };
 
