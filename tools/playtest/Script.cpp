@@ -46,7 +46,9 @@ bool Compare(const Json& actual, const std::string& how, const std::string& word
                                             : std::find(actual.begin(), actual.end(), word) != actual.end();
         return has == (how == "has");
     }
-    const Json wanted = actual.is_number() ? Json(Number(word)) : Json(word);
+    const Json wanted = actual.is_number()    ? Json(Number(word))
+                        : actual.is_boolean() ? Json(word == "true")
+                                              : Json(word);
     const std::map<std::string, bool> results{{"==", actual == wanted}, {"!=", actual != wanted},
                                               {"<", actual < wanted},   {"<=", actual <= wanted},
                                               {">", actual > wanted},   {">=", actual >= wanted}};
