@@ -30,15 +30,11 @@ void ShowMapHand(GuidePointer& hand, Vec2 at) {
     });
 }
 
-// A hand over the screens, pointing at whatever `target` finds there; when it finds nothing the hand goes.
-void ShowScreenHand(GuidePointer& hand, std::function<Handle<SceneObject>()> target) {
-    hand.Load(ScreenHandPath, [target](SceneObject& arrived) {
-        const Handle<SceneObject> at = target();
-        if (!at) return arrived.Destroy();
-        arrived.SetParent(UIManager::Instance()->GetPanelParent(PanelRoot::Effect));
-        arrived.SetPosition(at->Position());
-        arrived.Get<UISpineController>()->PlayAnim("HelpClick", true);
-    });
+// A hand over the screens, lying on what it points at.
+void PointAt(SceneObject& hand, const SceneObject& target) {
+    hand.SetParent(UIManager::Instance()->GetPanelParent(PanelRoot::Effect));
+    hand.SetPosition(target.Position());
+    hand.Get<UISpineController>()->PlayAnim("HelpClick", true);
 }
 
 }  // namespace
@@ -53,14 +49,24 @@ void NoviceGuide1::ChangeState(NoviceGuideStep) {
 
 void AirdropGuide::ChangeState(NoviceGuideStep) {
     const Handle<Brennock> match = Brennock::Instance();
-    if (!match) return;
+    if (!match || hasCompleteGuide) return;
     match->PauseGame();
     paused = true;
-    ShowScreenHand(hand, [] {
+    hand.Load(ScreenHandPath, [this](SceneObject& arrived) {
         const Handle<UIGame> screen = UIManager::Instance()->GetViewInstance<UIGame>();
         const Handle<SceneObject> balloon = screen ? Handle<SceneObject>(&screen->m_balloonBtn->Object()) : nullptr;
-        return balloon && balloon->IsActive() ? balloon : nullptr;
+        // With no balloon to tap, nothing would ever end the pause.
+        if (!balloon || !balloon->IsActive()) {
+            arrived.Destroy();
+            return Resume();
+        }
+        PointAt(arrived, *balloon);
     });
+}
+
+void AirdropGuide::CompleteGuide() {
+    BaseNoviceGuide::CompleteGuide();
+    HideView();
 }
 
 void AirdropGuide::HideView() {
@@ -108,11 +114,11 @@ void BuildTowerGuide::ChangeState(NoviceGuideStep stepType) {
     if (!showHandView) return;
     const TowerType row =
         stepType == NoviceGuideStep::BuildGeneratorTower ? TowerType::GeneratorTower : TowerType::GunTower;
-    ShowScreenHand(hand, [row]() -> Handle<SceneObject> {
+    hand.Load(ScreenHandPath, [row](SceneObject& arrived) {
         const auto& rows = DeviceItemUtil::PointerItemDic();
         const auto found = rows.find(row);
-        if (found == rows.end() || !found->second) return nullptr;
-        return found->second->uiBtn;
+        if (found == rows.end() || !found->second) return arrived.Destroy();
+        PointAt(arrived, *found->second->uiBtn);
     });
 }
 

@@ -19,10 +19,12 @@ public:
 };
 
 // Tap the balloon: a while after the first one sets off, the match stops and a hand points at it until it is tapped.
+// Whatever completes the step ends the pause, current or not, and a step that is done already stops nothing.
 class AirdropGuide : public BaseNoviceGuide {
 public:
     using BaseNoviceGuide::BaseNoviceGuide;
     void ChangeState(NoviceGuideStep stepType) override;
+    void CompleteGuide() override;
     void HideView() override;
     void Destory() override;
 
