@@ -1,5 +1,6 @@
 #include "screens/guide/NoviceGuideTest.h"
 
+#include "engine/assets/Localization.h"
 #include "engine/ui/widgets/Button.h"
 #include "screens/match/airdrop/AirDropDesPanel.h"
 #include "screens/match/airdrop/AirDropReward.h"
@@ -92,6 +93,23 @@ TEST_F(NoviceGuideCard, PaysOnlyForTheTaskItShowsOnceThatIsDone) {
         EXPECT_FALSE(Claim());
         EXPECT_EQ(Card()->step, 4);
     }
+}
+
+TEST_F(NoviceGuideCard, HasEveryTaskAndBothButtonsInBothLanguages) {
+    LoadMatch();
+    UntilTask(1);
+    std::set<std::string> texts;
+    for (const Language language : {Language::English, Language::ChineseSimplified}) {
+        Localization::SetLanguage(language);
+        for (int step = 1; step <= 9; ++step) {
+            Card()->SetData(step, step == 9);
+            Step();
+            texts.insert({TextOf("NoviceGuidePopu/Task"), TextOf("NoviceGuidePopu/Gain")});
+        }
+    }
+    // Nine tasks and two buttons each, none of them a term that has no text.
+    EXPECT_EQ(texts.size(), 22u);
+    EXPECT_THAT(texts, testing::Each(testing::Not(testing::StartsWith("Guide/"))));
 }
 
 // The balloon's step: when the user has not tapped the balloon soon after it set off, the match stops and a hand
