@@ -4,11 +4,14 @@
 
 #include "battle/match/Brennock.h"
 #include "core/startup/GameManager.h"
+#include "core/ui/UIManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/profile/MapInfoManager.h"
 #include "data/profile/PlayerInfoManager.h"
 #include "data/profile/TalentInfoManager.h"
 #include "playtest/Sight.h"
+#include "screens/guide/GuideManager.h"
+#include "screens/guide/novice/NoviceGuidePopu.h"
 #include "towers/TowerManager.h"
 
 namespace playtest {
@@ -33,6 +36,12 @@ Json ReadFacts() {
     facts["level"] = player.playerLevel;
     facts["maps_passed"] = MapInfoManager::Instance().GetPassedMapCount();
     facts["talents"] = TalentCount();
+    // 0 not begun, 1 under way, 2 finished.
+    facts["guide"] = static_cast<int>(GuideManager::Instance().GetGuide(GuideDefine::Guide1)->guideState);
+    if (const auto card = UIManager::Instance()->GetViewInstance<NoviceGuidePopu>(); card && card->isShowing) {
+        facts["task"] = card->step;
+        facts["task_done"] = card->hasComplete;
+    }
 
     if (const auto room = Brennock::Instance()->GetPlayerRoom()) {
         const TowerManager& towers = TowerManager::Instance();

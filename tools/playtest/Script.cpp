@@ -46,7 +46,9 @@ bool Compare(const Json& actual, const std::string& how, const std::string& word
                                             : std::find(actual.begin(), actual.end(), word) != actual.end();
         return has == (how == "has");
     }
-    const Json wanted = actual.is_number() ? Json(Number(word)) : Json(word);
+    const Json wanted = actual.is_number()    ? Json(Number(word))
+                        : actual.is_boolean() ? Json(word == "true")
+                                              : Json(word);
     const std::map<std::string, bool> results{{"==", actual == wanted}, {"!=", actual != wanted},
                                               {"<", actual < wanted},   {"<=", actual <= wanted},
                                               {">", actual > wanted},   {">=", actual >= wanted}};
@@ -99,6 +101,7 @@ const Step Steps[] = {
     {"walk", 0, [](Driver& driver, const Words&) { WalkIntoRoom(driver); }},
     {"walk", 1, [](Driver& driver, const Words& words) { WalkIntoRoom(driver, words[0]); }},
     {"cell", 1, [](Driver& driver, const Words& words) { TapCell(driver, CellOf(words[0])); }},
+    {"hand", 0, [](Driver& driver, const Words&) { TapGuideHand(driver); }},
     {"expect", 3, Expect},
 };
 

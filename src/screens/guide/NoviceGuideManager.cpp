@@ -1,21 +1,23 @@
 #include "screens/guide/NoviceGuideManager.h"
 
 #include "screens/guide/GuideManager.h"
+#include "screens/guide/novice/NoviceGuideSteps.h"
 
 namespace game {
 
+// The order of the steps is the order of the tasks, which is not the order of the keys.
 void NoviceGuideManager::InitData() {
     using enum NoviceGuideStep;
     steps.clear();
-    steps.emplace_back(StartDigging, std::make_unique<BaseNoviceGuide>(false));
-    steps.emplace_back(AirDropGuide, std::make_unique<BaseNoviceGuide>(true));
-    steps.emplace_back(DigTowerLv2, std::make_unique<BaseNoviceGuide>(true));
-    steps.emplace_back(DoorLv2, std::make_unique<BaseNoviceGuide>(true));
-    steps.emplace_back(BuildGun, std::make_unique<BaseNoviceGuide>(true));
-    steps.emplace_back(DigTowerLv3, std::make_unique<BaseNoviceGuide>(false));
-    steps.emplace_back(GunLv2, std::make_unique<BaseNoviceGuide>(false));
-    steps.emplace_back(DoorLv3, std::make_unique<BaseNoviceGuide>(false));
-    steps.emplace_back(BuildGeneratorTower, std::make_unique<BaseNoviceGuide>(false));
+    steps.emplace_back(StartDigging, std::make_unique<NoviceGuide1>(false));
+    steps.emplace_back(AirDropGuide, std::make_unique<AirdropGuide>(true));
+    steps.emplace_back(DigTowerLv2, std::make_unique<DiggingTowerUpgradeGuide>(true));
+    steps.emplace_back(DoorLv2, std::make_unique<DoorTowerUpgradeGuide>(true));
+    steps.emplace_back(BuildGun, std::make_unique<BuildTowerGuide>(true));
+    steps.emplace_back(DigTowerLv3, std::make_unique<DiggingTowerUpgradeGuide>(false));
+    steps.emplace_back(GunLv2, std::make_unique<GunTowerUpgradeGuide>(false));
+    steps.emplace_back(DoorLv3, std::make_unique<DoorTowerUpgradeGuide>(false));
+    steps.emplace_back(BuildGeneratorTower, std::make_unique<BuildTowerGuide>(false));
 }
 
 void NoviceGuideManager::Start() {

@@ -16,6 +16,7 @@ namespace {
 constexpr float PanelPatience = 0.6f;
 constexpr int MostDrags = 4;
 constexpr int MostScrolls = 2;
+constexpr float HandPatience = 5;
 
 bool ReachesMap(Vec2 point) {
     const Handle<SceneObject> hit = HitTest::TopmostAt(point);
@@ -84,6 +85,18 @@ bool Upgrade(Driver& driver, Handle<BaseTower> tower) {
     }
     return Leave(driver, "UIDeviceUpgrade") &&
            driver.WaitUntil([&] { return tower && tower->GetLevel() > level; }, PanelPatience);
+}
+
+// A hand on the screen lies where it points; one on the map points with its tip.
+void TapGuideHand(Driver& driver) {
+    const auto pointed = [] {
+        return !FindAll("NoviceGuideDialogHandSpine").empty() || !FindAll("NoviceGuideHandSpine/Tip").empty();
+    };
+    if (!driver.WaitUntil(pointed, HandPatience)) throw StepFailed("the guide shows no hand");
+    if (const auto onScreen = FindAll("NoviceGuideDialogHandSpine"); !onScreen.empty()) {
+        return driver.Tap(onScreen.front()->Get<Rect>()->CanvasBox().Center());
+    }
+    TapCell(driver, FindAll("NoviceGuideHandSpine/Tip").front()->Position());
 }
 
 }  // namespace playtest

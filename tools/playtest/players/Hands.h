@@ -16,5 +16,7 @@ void TapCell(Driver& driver, Vec2 cell);
 // Guns go as near to the door as there is room, everything else as far from it.
 bool Build(Driver& driver, TowerType type);
 bool Upgrade(Driver& driver, Handle<BaseTower> tower);
+// Taps what the first match's guide points at with a hand, on the screen or on the map, once one is there.
+void TapGuideHand(Driver& driver);
 
 }  // namespace playtest

@@ -38,7 +38,8 @@ void TendTheRoom(Driver& driver, Shopper& shopper) {
 void PlayMatch(Driver& driver, const std::string& player) {
     if (player != "good" && player != "idle" && player != "absent") throw StepFailed("there is no player " + player);
     driver.Until("UIGame");
-    if (player != "absent") WalkIntoRoom(driver);
+    // A match may be taken over after the user has found a room.
+    if (player != "absent" && !Brennock::Instance()->GetPlayerRoom()) WalkIntoRoom(driver);
 
     Shopper shopper;
     const double deadline = Time::Now(TimeMode::Unscaled) + LongestMatch;
