@@ -1,7 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "robots/BaseRobotAI.h"
 #include "robots/goals/RobotBehaviour.h"
+#include "robots/goals/RobotBuildBehaviour.h"
+#include "robots/strategies/PlannedRobotAI.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -92,6 +96,18 @@ TEST_F(GoalEngine, SequencesInterleaveAndTheCollectionEndsWithItsLastStep) {
     EXPECT_TRUE(trace.find("ab") != trace.npos && trace.find("ba") != trace.npos) << trace;
     EXPECT_EQ(stepsToComplete(), 2) << "finished sequences are drawn once more and dropped";
     EXPECT_EQ(trace.size(), 20);
+}
+
+TEST_F(GoalEngine, ACountBetweenTwoNumbersIsDrawnAnewAtEachEntryAndTakesBothEnds) {
+    PlannedRobotAI::Stage stage({{plan::Build(TowerType::GunTower, plan::Between(5, 10))}}, nullptr);
+    stage.BindRobot(machine);
+    std::set<int> drawn;
+    for (int entry = 0; entry < 200; ++entry) {
+        const auto goals = stage.GetCollection();
+        goals->Begin();
+        drawn.insert(dynamic_cast<RobotBuildBehaviour&>(*goals->RandomSequence()->curBehaviour()).buildCount);
+    }
+    EXPECT_THAT(drawn, ElementsAre(5, 6, 7, 8, 9, 10));
 }
 
 template <char Letter>

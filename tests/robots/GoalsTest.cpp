@@ -4,6 +4,7 @@
 #include "data/DataManager.h"
 #include "robots/RobotAIHelper.h"
 #include "robots/RobotMatch.h"
+#include "robots/debug/RobotAIDebugger.h"
 
 namespace game {
 namespace {
@@ -80,6 +81,40 @@ TEST_F(RobotGoals, BuildingStartsAfterTwoSecondsNearestTheDoorAndIsPaidFor) {
     Wait(3);
     EXPECT_EQ(StageOf(*robot)->collection()->curSeq()->StepIndex(), 0)
         << "a met goal waits until one more is affordable";
+}
+
+TEST_F(RobotGoals, TheStartDelayStandsStillWhileTheGameIsPaused) {
+    Follow({Goals{}});
+    Time::SetScale(0);
+    Wait(5);
+    EXPECT_EQ(StageOf(*robot), nullptr);
+    Time::SetScale(1);
+    EXPECT_TRUE(WaitUntil([&] { return StageOf(*robot) != nullptr; }, 2.5f));
+}
+
+TEST_F(RobotGoals, TheDebuggerMirrorsThePurseTheStageAndTheGoalAtHand) {
+    Follow({{{plan::Build(GunTower)}}});
+    robot->GetTowers(DigTower).front()->ReturnPool();
+    robot->m_coins = 0;
+    const auto debugger = robot->Object().Get<RobotAIDebugger>();
+    const auto shown = [&] {
+        const auto& info = debugger->CurBehaviourInfo;
+        return std::vector(info.info_list.begin(), info.info_list.begin() + info.GetIndex());
+    };
+    ASSERT_TRUE(WaitUntil([&] { return StageOf(*robot) != nullptr; }));
+    Step();
+    EXPECT_EQ(debugger->CurState, "Stage1");
+    EXPECT_THAT(shown(), ElementsAre("Null Sequence!"));
+
+    Wait(1);
+    EXPECT_THAT(shown(), ElementsAre("建造行为 =>", "建造类型:GunTower", "需建造数量:1", "当前建造数量:0"));
+    EXPECT_EQ(debugger->Coin, 0);
+
+    robot->m_coins = Plenty;
+    ASSERT_TRUE(Finishes(5));
+    Step();
+    EXPECT_THAT(shown(), ElementsAre("Null Behaviour!"));
+    EXPECT_EQ(debugger->CurBehaviourInfo.info_list.size(), 4u) << "older lines stay behind the current one";
 }
 
 TEST_F(RobotGoals, TheHighestGunIsRaisedFirstAndTheDoorAlwaysOnce) {
