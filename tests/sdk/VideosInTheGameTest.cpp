@@ -1,0 +1,80 @@
+#include "core/startup/GameManager.h"
+#include "engine/assets/Localization.h"
+#include "engine/bridge/Bridge.h"
+#include "net/account/LoginManager.h"
+#include "screens/devices/UIDeviceUpgrade.h"
+#include "screens/match/MatchScreenTest.h"
+#include "screens/match/popups/UIRepairDoor.h"
+#include "sdk/ads/AdRewardVideo.h"
+#include "sdk/ads/AdUtils.h"
+#include "sdk/ads/android/Utils.h"
+
+namespace game {
+namespace {
+
+using VideosInTheGameTest = MatchScreenTest;
+
+TEST_F(VideosInTheGameTest, AFreshStartLogsInAndHasAVideoReadyWithoutANetwork) {
+    driver->Until("UIMain");
+    EXPECT_TRUE(WaitUntil([] { return !LoginManager::Instance().UnionId.empty(); }, 5));
+    EXPECT_TRUE(WaitUntil([] { return AdRewardVideo::Instance().IsAdAvailable(); }, 5));
+}
+
+TEST_F(VideosInTheGameTest, AFreeUpgradeNeedsTheWholeVideoAndTheMatchWaitsForIt) {
+    StartQuietMatch();
+    const Handle<DiggingTower> digger = DiggingOf(UserRoom());
+    const int level = digger->GetLevel();
+    const auto offerVideo = [&] {
+        UIDeviceUpgrade::Show(digger, {});
+        driver->Until("UIDeviceUpgrade");
+        driver->Tap("UIDeviceUpgrade/Video/Buy");
+        driver->Until("HouseVideo");
+        EXPECT_EQ(Time::Scale(), 0);
+    };
+
+    offerVideo();
+    driver->Tap("HouseVideo/Close");
+    driver->UntilGone("HouseVideo");
+    Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(digger->GetLevel(), level);
+    EXPECT_FALSE(AdUtils::HasShown(TowerType::DigTower));
+
+    UIManager::Instance()->HideView<UIDeviceUpgrade>();
+    Wait(0.5f);
+    offerVideo();
+    WatchVideoToItsEnd();
+    Wait(0.5f);
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(digger->GetLevel(), level + 1);
+    EXPECT_TRUE(AdUtils::HasShown(TowerType::DigTower));
+}
+
+// The plug-in is there, but gives no entry object: as on a phone without the ad library.
+class WithoutThePluginTest : public MatchScreenTest {
+protected:
+    void Restart() override {
+        Launch();
+        Bridge::Define(Android::Utils::QuvMobYornPlugin).DefineValue("getInstance", BridgeRef());
+        ASSERT_TRUE(WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->completeLoad; }));
+        Step(2);
+    }
+};
+
+TEST_F(WithoutThePluginTest, TheMenuStillAppearsAndAVideoButtonOnlyToasts) {
+    driver->Until("UIMain");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("QuvMobSDKYornPlugin pre Init failed!"));
+
+    StartQuietMatch();
+    BreakDoor(UserRoom());
+    driver->Until("UIRepairDoor");
+    driver->Tap("UIRepairDoor/Video");
+    Step(2);
+    EXPECT_EQ(TextOf("UIToast/Text"), Localization::Get("AD_Loading"));
+    EXPECT_FALSE(Scene::Find("HouseVideo"));
+    EXPECT_TRUE(Showing<UIRepairDoor>());
+    EXPECT_EQ(Time::Scale(), 0);
+}
+
+}  // namespace
+}  // namespace game
