@@ -2,12 +2,14 @@
 #include "engine/assets/Localization.h"
 #include "engine/bridge/Bridge.h"
 #include "net/account/LoginManager.h"
+#include "net/store/MyStoreManager.h"
 #include "screens/devices/UIDeviceUpgrade.h"
 #include "screens/match/MatchScreenTest.h"
 #include "screens/match/popups/UIRepairDoor.h"
 #include "sdk/ads/AdRewardVideo.h"
 #include "sdk/ads/AdUtils.h"
 #include "sdk/ads/android/Utils.h"
+#include "support/LoopbackServer.h"
 
 namespace game {
 namespace {
@@ -74,6 +76,39 @@ TEST_F(WithoutThePluginTest, TheMenuStillAppearsAndAVideoButtonOnlyToasts) {
     EXPECT_FALSE(Scene::Find("HouseVideo"));
     EXPECT_TRUE(Showing<UIRepairDoor>());
     EXPECT_EQ(Time::Scale(), 0);
+}
+
+// Both services take every request and never answer. The game, like a player, waits for none of them.
+class SilentServersTest : public MatchScreenTest {
+protected:
+    void Restart() override {
+        OverrideSettings(fmt::format(R"({{"account_url":"{0}","business_url":"{0}"}})", server.Url()));
+        server.On("/api/rt", LoopbackServer::Reply::Hang());
+        server.On("/ostrak/user/assets/take", LoopbackServer::Reply::Hang());
+        waitForThreads = false;
+        MatchScreenTest::Restart();
+    }
+
+    LoopbackServer server;
+};
+
+TEST_F(SilentServersTest, TheGameStaysPlayableWhileTheLoginAndAReportHang) {
+    driver->Until("UIMain");
+    StartQuietMatch();
+    bool answered = false;
+    MyStoreManager::Instance().RecordGem(MyStoreManager::PayAction::Play, "1", 10,
+                                         {WholeRun(), [&](bool) { answered = true; }});
+    ASSERT_TRUE(server.AwaitRequests(2));
+
+    BreakDoor(UserRoom());
+    driver->Until("UIRepairDoor");
+    driver->Tap("UIRepairDoor/Video");
+    WatchVideoToItsEnd();
+    driver->UntilGone("UIRepairDoor");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_EQ(DoorOf(UserRoom())->GetBloodProgress(), 1);
+    EXPECT_TRUE(LoginManager::Instance().UnionId.empty());
+    EXPECT_FALSE(answered);
 }
 
 }  // namespace
