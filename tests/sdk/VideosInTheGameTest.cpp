@@ -68,6 +68,15 @@ TEST_F(WithoutThePluginTest, TheMenuStillAppearsAndAVideoButtonOnlyToasts) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("QuvMobSDKYornPlugin pre Init failed!"));
 
     StartQuietMatch();
+    UIDeviceUpgrade::Show(DiggingOf(UserRoom()), {});
+    driver->Until("UIDeviceUpgrade");
+    driver->Tap("UIDeviceUpgrade/Video/Buy");
+    Step(2);
+    EXPECT_EQ(TextOf("UIToast/Text"), Localization::Get("AD_Loading"));
+    EXPECT_EQ(Time::Scale(), 1) << "the panel pauses only for a video";
+    EXPECT_TRUE(Logged("reward_btn_click ad_ready=0 scene=scene_device_upgrade_dig"));
+    UIManager::Instance()->HideView<UIDeviceUpgrade>();
+
     BreakDoor(UserRoom());
     driver->Until("UIRepairDoor");
     driver->Tap("UIRepairDoor/Video");
