@@ -35,6 +35,10 @@ TEST_F(GemReportTest, IsSignedInTheNameOfWhoeverIsLoggedInAtThatMoment) {
     MyStoreManager::Instance().RecordGem(PayAction::Talent, "12", -30);
     expectReport("union", R"("union")", R"({"action":"talent","rewardCode":"diamond","amount":-30,"itemUid":"12"})",
                  R"({"action":"talent","amount":-30,"itemUid":"12","rewardCode":"diamond"})");
+
+    MyStoreManager::Instance().RecordGem(PayAction(9), "", 1);
+    expectReport("union", R"("union")", R"({"action":"","rewardCode":"diamond","amount":1})",
+                 R"({"action":"","amount":1,"rewardCode":"diamond"})");
 }
 
 TEST_F(GemReportTest, IsSentOnceAndAcceptedOnlyWithCodeZero) {

@@ -1,8 +1,10 @@
 #include "engine/bridge/Device.h"
+#include "engine/http/HttpClient.h"
 #include "net/ServerTest.h"
 #include "net/account/LoginManager.h"
 #include "net/account/NetWorkUtil.h"
 #include "net/account/Replies.h"
+#include "net/store/MyStoreManager.h"
 
 namespace game {
 namespace {
@@ -77,6 +79,35 @@ TEST_F(LoginTest, TriesFourTimesThreeSecondsApartWhateverIsWrong) {
         EXPECT_THAT(std::exchange(results, {}), ElementsAre(false));
         TakeErrors();
     }
+}
+
+TEST_F(LoginTest, ADownOrSilentServerStillGetsFourTriesAndQuittingWaitsForNone) {
+    server.On("/api/rt", Reply::Hang());
+    for (const std::string& url : {server.Url(), std::string(LoopbackServer::deadUrl)}) {
+        SCOPED_TRACE(url);
+        RestartAgainst(url);
+        Service<HttpClient>().SetTimeOuts({.transfer = std::chrono::milliseconds(200)});
+        Time::SetScale(0);
+        LoginManager::Instance().InitLoginAction(NoteResult());
+        Wait(2.9f);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        Wait(5.9f);
+        EXPECT_EQ(TakeErrors().size(), 2u);
+        EXPECT_THAT(results, IsEmpty());
+        Wait(2);
+        EXPECT_EQ(TakeErrors().size(), 1u);
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(false));
+    }
+
+    RestartAgainst(server.Url());
+    server.On("/ostrak/user/assets/take", Reply::Hang());
+    Service<HttpClient>().SetTimeOuts({.transfer = std::chrono::hours(1)});
+    const size_t before = Paths().size();
+    LoginManager::Instance().InitLoginAction(NoteResult());
+    MyStoreManager::Instance().RecordGem(MyStoreManager::PayAction::Play, "1", 10, NoteResult());
+    ASSERT_TRUE(server.AwaitRequests(before + 2));
+    Stop();
+    EXPECT_THAT(results, IsEmpty());
 }
 
 TEST_F(LoginTest, ARetryMaySucceed) {

@@ -1,6 +1,8 @@
 #include "net/server/Network.h"
 
 #include "net/ServerTest.h"
+#include "net/account/NetWorkUtil.h"
+#include "net/account/Replies.h"
 
 namespace game {
 namespace {
@@ -43,6 +45,17 @@ TEST_F(NetworkTest, AbortsOneTransferByNameOrAllOfThem) {
     network.Clear();
     one.wait();
     EXPECT_THAT(outcomes, ElementsAre("Aborted", "Aborted"));
+}
+
+TEST_F(NetworkTest, ItsTimeOutsHoldForEveryLaterRequestOfTheGame) {
+    const Network network({.server_url = server.Url(), .transmissionTimeOut = 0.5});
+    server.On("/api/rt", Reply::Hang());
+    std::vector<bool> replies;
+    NetWorkUtil::DoPost<Ret<RequestTokenData>>(server.Url("/api/rt"), {{"a", 1}},
+                                               {WholeRun(), [&](const auto& reply) { replies.push_back(!!reply); }});
+    Step(2);
+    EXPECT_THAT(replies, ElementsAre(false));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("==POST==Error:\t HTTPRequest:TimedOut---")));
 }
 
 }  // namespace

@@ -27,6 +27,21 @@ TEST_F(ToolsTest, ReachThePluginWithTheApplicationContextAndDoWithoutIt) {
     EXPECT_EQ(QuvTools::Instance().GetDeviceId(), id);
 }
 
+TEST_F(ToolsTest, ThePlatformsIdCountsUnlessItHasNone) {
+    struct Tools : Tracked, ITools {
+        void Vibrate(VibrateStyle) override {}
+        void OpenAppSetting() override {}
+        std::optional<std::string> GetDeviceId() override { return id; }
+        void SetDevicesId(const std::string&) override {}
+        std::optional<std::string> id;
+    };
+    Tools tools;
+    for (const std::optional<std::string>& id : {std::optional<std::string>(), std::optional<std::string>("")}) {
+        tools.id = id;
+        EXPECT_EQ(QuvTools(&tools).GetDeviceId(), id.value_or(Device::UniqueId()));
+    }
+}
+
 }  // namespace
 
 }  // namespace game

@@ -26,8 +26,10 @@ HttpTransferRef HttpClient::Send(HttpRequest request, Callback<const HttpRespons
 
 HttpTransferRef HttpClient::Start(HttpRequest request, std::function<void(const HttpResponse&)> onDone) {
     auto transfer = std::make_shared<HttpTransfer>(std::move(request));
+    // Outside the lock: the first work of a run makes a service, and a service may set the time-outs as it is made.
+    BackgroundWork work = onDone ? BeginBackgroundWork() : nullptr;
     std::unique_lock lock(mutex);
-    HttpLoop::Job job{transfer, timeOuts, stateHook, onDone, onDone ? BeginBackgroundWork() : nullptr};
+    HttpLoop::Job job{transfer, timeOuts, stateHook, onDone, std::move(work)};
     lock.unlock();
     loop->Add(std::move(job));
     return transfer;
