@@ -4,6 +4,7 @@
 #include "battle/feedback/SpineController.h"
 #include "battle/map/MapManager.h"
 #include "battle/map/ZombieHome.h"
+#include "engine/navigation/PathFollower.h"
 #include "engine/render/world/WorldText.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
@@ -195,6 +196,30 @@ TEST_F(Bosses, DiesOnceStrikesNoMoreAndTheWinFollowsTheCloseUp) {
     EXPECT_THAT(log.Types(), ElementsAre(ZombieDeath, GameOver));
     EXPECT_NEAR(log.posts[1].seconds - log.posts[0].seconds, 4.5, 0.1);
     EXPECT_TRUE(Logged("GameOver : True"));
+}
+
+// One blow from above half to nothing: it turns for home, perhaps into a net, and dies inside a broken room.
+TEST_F(Bosses, ItsDeathEndsItsTramplingAndItsTrapHold) {
+    bool held = false;
+    for (int attempt = 0; attempt < 12 && !held; ++attempt) {
+        Restart();
+        StartQuietMatch();
+        const Handle<SceneObject> room = SetBossAtDoor();
+        const auto trap = Build(TowerType::TrapTower, room).As<TrapTower>();
+        BreakDoor(room);
+        Wait(0.5f);
+        const EventLog log{ZombieBossStopAttack, ZombieDeath};
+        HitBoss(1000);
+        held = Boss().aIPath->maxSpeed == 0;
+        EXPECT_THAT(log.Types(), ElementsAre(ZombieBossStopAttack, ZombieDeath, ZombieBossStopAttack));
+
+        const Vec2 where = Boss().Position();
+        const Handle<BaseTower> underfoot = Build(TowerType::GeneratorTower, room, where);
+        Wait(trap->GetStopTime() + 0.5f);
+        EXPECT_TRUE(underfoot);
+        EXPECT_EQ(Boss().Position(), where);
+    }
+    EXPECT_TRUE(held);
 }
 
 TEST_F(Bosses, AnInvincibleOneLosesAThousandthToAnyHit) {

@@ -100,12 +100,23 @@ TEST_F(MatchLife, StartsFromAnEmptyPurseAndOnlyOneAtATime) {
     EXPECT_EQ(PlayerDataManager::Instance().Coins(), 0);
     EXPECT_EQ(PlayerDataManager::Instance().Electric(), 0);
 
-    Match().StartBrennock(2, {});
-    Step(30);
-    EXPECT_EQ(Match().curMapID, 1);
-    EXPECT_THAT(Scene::Root().GetAllInChildren<PlayerController>(), SizeIs(1));
+    // Ready, running, and still being made.
+    const auto secondStart = [&] {
+        Match().StartBrennock(2, {});
+        Step(30);
+        EXPECT_EQ(Match().curMapID, 1);
+        EXPECT_THAT(Scene::Root().GetAllInChildren<PlayerController>(), SizeIs(1));
+    };
+    secondStart();
     EXPECT_EQ(User().m_playerInfo.Id, Match().playersInThisRound[0].Id);
     EXPECT_EQ(Match().m_robots.back()->m_playerInfo.Id, Match().playersInThisRound[5].Id);
+    WaitForStart();
+    secondStart();
+    EXPECT_TRUE(Match().m_gameStart);
+
+    Match().GameOver(false);
+    Match().StartBrennock(1, {});
+    secondStart();
 }
 
 TEST_F(MatchLife, EndsOnceAndOnlyWhileItRuns) {
