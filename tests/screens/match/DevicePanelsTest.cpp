@@ -3,11 +3,14 @@
 #include "data/DataManager.h"
 #include "engine/assets/Localization.h"
 #include "engine/input/Input.h"
+#include "engine/ui/kit/UiBuilder.h"
+#include "engine/ui/widgets/Image.h"
 #include "playtest/players/Hands.h"
 #include "screens/common/UIToast.h"
 #include "screens/devices/DeviceItemUtil.h"
 #include "screens/devices/UIDeviceCreate.h"
 #include "screens/devices/UIDeviceUpgrade.h"
+#include "screens/devices/rows/GrayBtn.h"
 
 namespace game {
 namespace {
@@ -81,6 +84,25 @@ std::string Term(const char* term) {
 
 std::string Needs(TowerType type, int level) {
     return Localization::Format("Game/device_limit", DataManager::Instance().GetName(type, 1), level);
+}
+
+TEST_F(DevicePanelsTest, TheRulesCountAGoneDoorAsLevelZeroAndAMissingRowAsTheLimit) {
+    EnterQuietRoom();
+    using DeviceItemUtil::OtherDeviceLimit;
+    EXPECT_TRUE(OtherDeviceLimit({{Pay::CoinId, 10}}).ok);
+    EXPECT_EQ(OtherDeviceLimit({{Pay::CoinId, 10}}).message, "");
+    // The door comes first.
+    EXPECT_EQ(OtherDeviceLimit({{201, 2}, {102, 2}}).message, Needs(DoorTower, 2));
+    EXPECT_EQ(OtherDeviceLimit({{201, 1}, {102, 2}}).message, Needs(GeneratorTower, 2));
+    EXPECT_TRUE(OtherDeviceLimit({{201, 1}}).ok);
+
+    TowerManager::Instance().DestroyTower(UserRoom(), DoorOf(UserRoom()));
+    EXPECT_EQ(OtherDeviceLimit({{201, 1}}).message, Needs(DoorTower, 1));
+
+    Match().curMapID = 99;
+    EXPECT_TRUE(DeviceItemUtil::ReachLevelLimit(GunTower, 1));
+    EXPECT_TRUE(DeviceItemUtil::ReachCountLimit(GunTower));
+    Match().curMapID = 1;
 }
 
 TEST_F(DevicePanelsTest, ABuildRowRefusesInOrderAndTakesNothing) {
@@ -250,6 +272,20 @@ TEST_F(DevicePanelsTest, GameOverClosesAPanelAndDiscardsOneStillOnItsWay) {
     // Nothing of either blocks the next match's taps.
     EnterQuietRoom();
     Open(FreeCell(), "UIDeviceCreate");
+}
+
+// The grey material loads once, after the first rows have been rendered.
+TEST_F(DevicePanelsTest, AGreyMaterialThatArrivesLateTakesTheRowsLastState) {
+    driver->UntilGone("UISplash");
+    UiBuilder overlay = Builder(*UIManager::Instance()->uiEffectRoot);
+    const auto button = [&](const char* name) { return overlay.Child(name).Size(100).With<Image>().With<GrayBtn>(); };
+    const Handle<GrayBtn> grey = button("Grey").Get<GrayBtn>(), plain = button("Plain").Get<GrayBtn>();
+    grey->SetGray(true);
+    plain->SetGray(true);
+    plain->SetGray(false);
+    ASSERT_FALSE(grey->Object().Get<Image>()->IsGrey());
+    EXPECT_TRUE(WaitUntil([&] { return grey->Object().Get<Image>()->IsGrey(); }, 1));
+    EXPECT_FALSE(plain->Object().Get<Image>()->IsGrey());
 }
 
 }  // namespace
