@@ -3,13 +3,17 @@
 #include "data/DataManager.h"
 #include "engine/assets/Localization.h"
 #include "engine/input/Input.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/world/TileMap.h"
 #include "engine/ui/kit/UiBuilder.h"
+#include "engine/ui/pointer/HitTest.h"
 #include "engine/ui/widgets/Image.h"
 #include "playtest/players/Hands.h"
 #include "screens/common/UIToast.h"
 #include "screens/devices/DeviceItemUtil.h"
 #include "screens/devices/UIDeviceCreate.h"
 #include "screens/devices/UIDeviceUpgrade.h"
+#include "screens/devices/UIGamingTouch.h"
 #include "screens/devices/rows/GrayBtn.h"
 
 namespace game {
@@ -84,6 +88,56 @@ std::string Term(const char* term) {
 
 std::string Needs(TowerType type, int level) {
     return Localization::Format("Game/device_limit", DataManager::Instance().GetName(type, 1), level);
+}
+
+TEST_F(DevicePanelsTest, ATapOpensAPanelOnlyOnTheUsersRoomAndNotAfterADrag) {
+    EnterQuietRoom();
+    const TileMap& room = *UserRoom()->Get<TileMap>();
+    const auto onScreen = [](Vec2 cell) { return Camera::Main()->WorldToScreen(cell); };
+    const auto opensAPanel = [&](Vec2 from, Vec2 to) {
+        Service<Input>().Press(from);
+        Step(2);
+        Service<Input>().Move(to);
+        Step();
+        Service<Input>().Release(to);
+        const bool opened =
+            WaitUntil([] { return playtest::IsShown("UIDeviceCreate") || playtest::IsShown("UIDeviceUpgrade"); }, 0.5f);
+        for (const char* panel : {"UIDeviceCreate", "UIDeviceUpgrade"}) {
+            if (playtest::IsShown(panel)) Close(panel);
+        }
+        return opened;
+    };
+    // A point that reaches the map beside the room.
+    std::optional<Vec2> outside;
+    for (float y = 300; y < 1700 && !outside; y += 50) {
+        for (float x = 50; x < 1050 && !outside; x += 50) {
+            const Handle<SceneObject> hit = HitTest::TopmostAt({x, y});
+            const Vec2 world = Camera::Main()->ScreenToWorld({x, y});
+            if (hit && hit->Get<UIGamingTouch>() && !room.HasTile(room.WorldToCell(world))) outside = Vec2{x, y};
+        }
+    }
+    ASSERT_TRUE(outside);
+
+    // The panels' templates have not been loaded yet: a second tap while the first one's panel is on its way
+    // opens nothing more.
+    const Vec2 cell = onScreen(FreeCell());
+    const Vec2 door = onScreen(DoorOf(UserRoom())->GetTowerPos().front());
+    for (const Vec2 point : {cell, door}) {
+        Service<Input>().Press(point);
+        Service<Input>().Release(point);
+        Step();
+    }
+    driver->Until("UIDeviceCreate");
+    Wait(0.5f);
+    EXPECT_TRUE(playtest::FindAll("UIDeviceUpgrade").empty());
+    Close("UIDeviceCreate");
+
+    // The view follows the finger, so the cell is looked up anew for each tap.
+    const auto free = [&] { return onScreen(FreeCell()); };
+    EXPECT_TRUE(opensAPanel(door, door + Vec2{0, 9.9f}));
+    EXPECT_TRUE(opensAPanel(free(), free() + Vec2{9.9f, 0}));
+    EXPECT_FALSE(opensAPanel(free(), free() + Vec2{0, 10}));
+    EXPECT_FALSE(opensAPanel(*outside, *outside));
 }
 
 TEST_F(DevicePanelsTest, TheRulesCountAGoneDoorAsLevelZeroAndAMissingRowAsTheLimit) {
