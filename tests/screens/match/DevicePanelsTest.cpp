@@ -238,6 +238,41 @@ TEST_F(DevicePanelsTest, ADoubleTapBuildsOnceAndPaysOnce) {
     EXPECT_TRUE(playtest::FindAll("UIDeviceCreate").empty());
 }
 
+// Rows grey themselves, so the first tab is made anew only when the length of the affordable list changes, and only
+// while it is the one shown.
+TEST_F(DevicePanelsTest, TheFirstTabIsRebuiltWhenItsLengthChanges) {
+    EnterQuietRoom();
+    SetMoney(0, 0);
+    Open(FreeCell(), "UIDeviceCreate");
+    const auto rows = [] {
+        std::vector<std::string> names;
+        for (const auto& row : playtest::FindAll("UIDeviceCreate/List0/Viewport/Content")[0]->Children()) {
+            if (row) names.push_back(row->name);
+        }
+        return names;
+    };
+    const auto gunRow = [] { return playtest::FindAll("UIDeviceCreate/List0/GunTower").at(0); };
+    EXPECT_EQ(rows(), std::vector<std::string>{"GunTower"});
+    const Handle<SceneObject> first = gunRow();
+
+    Purse().AddCoins(10);
+    EXPECT_TRUE(first);
+    Purse().AddCoins(40);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"GunTower", "RocketGunTower"}));
+
+    const Handle<SceneObject> second = gunRow();
+    driver->Tap("UIDeviceCreate/Tab1");
+    Purse().AddCoins(50);
+    driver->Tap("UIDeviceCreate/Tab0");
+    EXPECT_TRUE(second);
+    EXPECT_EQ(rows().size(), 2u);
+    // The list of three is compared with the two of the last event on this tab.
+    Purse().AddCoins(0);
+    EXPECT_FALSE(second);
+    EXPECT_EQ(rows(), (std::vector<std::string>{"GunTower", "RocketGunTower", "GeneratorTower"}));
+}
+
 // Paying shortens the affordable list, so the first tab is made anew, pressed row and all, inside the press.
 TEST_F(DevicePanelsTest, BuyingWithExactlyEnoughFromTheFirstTabBuildsOneTower) {
     EnterQuietRoom();
