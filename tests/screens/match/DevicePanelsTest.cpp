@@ -324,6 +324,25 @@ TEST_F(DevicePanelsTest, RaisingAndRemovingByTaps) {
     EXPECT_EQ(Purse().Coins(), 0);
 }
 
+TEST_F(DevicePanelsTest, AWatchedVideoRaisesTheDoorForNothingOnceAMatch) {
+    EnterQuietRoom();
+    SetMoney(0, 0);
+    const Vec2 door = DoorOf(UserRoom())->GetTowerPos().front();
+    Open(door, "UIDeviceUpgrade");
+    driver->Tap("UIDeviceUpgrade/Video/Buy");
+    WatchVideoToItsEnd();
+    driver->UntilGone("UIDeviceUpgrade");
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_TRUE(WaitUntil([] { return DoorOf(UserRoom())->level == 2; }, 0.5f));
+    EXPECT_EQ(Purse().Coins(), 0);
+
+    Open(door, "UIDeviceUpgrade");
+    EXPECT_TRUE(playtest::FindAll("UIDeviceUpgrade/Video").empty());
+    Close("UIDeviceUpgrade");
+    Open(DiggingOf(UserRoom())->GetTowerPos().front(), "UIDeviceUpgrade");
+    EXPECT_FALSE(playtest::FindAll("UIDeviceUpgrade/Video").empty());
+}
+
 TEST_F(DevicePanelsTest, ATowerThatDiesUnderItsOpenPanelIsNeitherChargedLevelledNorRefunded) {
     EnterQuietRoom();
     for (const char* row : {"UIDeviceUpgrade/Upgrade/Buy", "UIDeviceUpgrade/Remove/Buy"}) {
