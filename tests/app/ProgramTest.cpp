@@ -82,12 +82,16 @@ TEST_F(ProgramTest, TheInstalledGameRunsFromItsPrefix) {
 }
 
 TEST_F(ProgramTest, OneSeedPlaysOneMatch) {
-    const auto match = [&](int seed) {
-        return Shell(fmt::format("'{}' match --map 1 --seed {}", playtestProgram, seed)).out;
-    };
-    const std::string first = match(3);
-    EXPECT_THAT(first, HasSubstr(R"("result":"win")"));
-    EXPECT_EQ(match(3), first);
+    const std::pair<const char*, const char*> players[] = {{"good", "win"}, {"idle", "loss"}, {"absent", "loss"}};
+    for (const auto& [player, result] : players) {
+        SCOPED_TRACE(player);
+        const auto match = [&] {
+            return Shell(fmt::format("'{}' match --map 1 --player {} --seed 3", playtestProgram, player)).out;
+        };
+        const std::string first = match();
+        EXPECT_THAT(first, AllOf(HasSubstr(fmt::format(R"("result":"{}")", result)), HasSubstr(R"("errors":0)")));
+        EXPECT_EQ(match(), first);
+    }
 }
 
 TEST_F(ProgramTest, AScriptFailsAtTheLineThatCannotBePlayed) {
