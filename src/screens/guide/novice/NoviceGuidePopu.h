@@ -23,6 +23,8 @@ public:
     void CompleteTask();
     void HideView();
     void Hide() override { HideView(); }
+    // The next task's card takes its place at once, so the old one does not fade out over it.
+    void HideAnim(Callback<> onComplete) override { onComplete(); }
 
     Handle<Text> contentText;
     Handle<SceneObject> gainBtn;
