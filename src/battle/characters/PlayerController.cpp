@@ -1,4 +1,5 @@
 #include "battle/characters/PlayerController.h"
+#include "battle/characters/MinerRole.h"
 
 #include "battle/feedback/SpineController.h"
 #include "core/sound/SoundManager.h"
@@ -23,7 +24,7 @@ void PlayerController::Init() {
     m_Rigidbody = Object().Get<Body>();
     m_isPlayingWalkClip = false;
     characterType = CharacterType::Player;
-    m_charecterData = DataManager::Instance().GetCharacterById(PlayerInfoManager::Instance().Player().RoleId);
+    m_charecterData = &MinerRole(PlayerInfoManager::Instance().Player().RoleId);
     spineController->ChangeSkeleton(m_charecterData->ResSpine);
 }
 

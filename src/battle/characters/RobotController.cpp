@@ -1,4 +1,5 @@
 #include "battle/characters/RobotController.h"
+#include "battle/characters/MinerRole.h"
 
 #include "battle/characters/DeathCry.h"
 #include "battle/characters/PlayerController.h"
@@ -56,7 +57,7 @@ void RobotController::Init(const std::string& name) {
 
 void RobotController::InitData() {
     changeSpine = true;
-    m_charecterData = DataManager::Instance().GetCharacterById(m_playerInfo.RoleId);
+    m_charecterData = &MinerRole(m_playerInfo.RoleId);
     SetSpeed();
     spineController->ChangeSkeleton(m_charecterData->ResSpine, {this, [this] { changeSpine = false; }});
 }

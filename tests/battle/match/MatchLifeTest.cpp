@@ -8,6 +8,7 @@
 #include "core/startup/GameManager.h"
 #include "core/time/TimeManager.h"
 #include "data/PlayerDataManager.h"
+#include "data/profile/PlayerInfoManager.h"
 #include "engine/system/Files.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
@@ -183,6 +184,17 @@ TEST_F(MatchLife, MatchesEndedAtAwkwardMomentsLeaveNothingBehind) {
         BackToMenu();
         EXPECT_THAT(ChangesSince(before), IsEmpty());
     }
+}
+
+TEST_F(MatchLife, RobotsWithoutARecordPlayTheFirstCharacterInsteadOfFailing) {
+    driver->UntilGone("UISplash");
+    Match().SetPlayerInfoList({PlayerInfoManager::Instance().Player()});
+    bool loaded = false;
+    Match().StartBrennock(1, {WholeRun(), [&](Callback<>) { loaded = true; }});
+    ASSERT_TRUE(WaitUntil([&] { return loaded; }));
+    EXPECT_THAT(Match().m_robots, SizeIs(5));
+    EXPECT_THAT(TakeErrors(), SizeIs(5));
+    for (const Handle<RobotController>& robot : Match().m_robots) EXPECT_EQ(robot->m_charecterData->Id, 1);
 }
 
 TEST_F(MatchLife, TheDelayedLossOfOneMatchDoesNotEndTheNext) {
