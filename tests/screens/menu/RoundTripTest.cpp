@@ -153,5 +153,39 @@ TEST_F(RoundTripTest, WithTheServerDownMatchAndLevelGemsAreStillGranted) {
     TakeErrors();
 }
 
+// What the menu makes of a result: gems that fly in, or the level-up dialog that pays both.
+TEST_F(RoundTripTest, TheMenuTurnsAResultIntoGems) {
+    const struct {
+        int levelGem, newLevel, reward;
+        bool dialog;
+        std::vector<Report> reports;
+    } results[] = {
+        {30, 0, 0, false, {{"play", "3", 30}}},
+        {30, 2, 0, false, {{"play", "3", 30}}},
+        {30, 2, 50, true, {{"play", "3", 30}, {"playerlvup", "2", 50}}},
+        {0, 4, 50, true, {{"play", "3", 0}, {"playerlvup", "4", 50}}},
+        {0, 0, 0, false, {}},
+    };
+    driver->Until("UIMain");
+    Match().curMapID = 3;
+    for (const auto& [levelGem, newLevel, reward, dialog, reports] : results) {
+        SCOPED_TRACE(fmt::format("{} {} {}", levelGem, newLevel, reward));
+        const int gems = Gems();
+        const size_t sent = Reports().size();
+        UIMain::Show(levelGem, newLevel, reward, true);
+        Wait(0.2f);
+        EXPECT_EQ(static_cast<bool>(Showing<UILevelUpgrade>()), dialog);
+        EXPECT_EQ(Gems(), gems);
+        if (dialog) {
+            EXPECT_EQ(TextOf("UILevelUpgrade/Reward"), fmt::format("x{}", reward));
+            driver->Tap("UILevelUpgrade/Close");
+        }
+        Wait(4);
+        EXPECT_EQ(Gems(), gems + levelGem + (dialog ? reward : 0));
+        const std::vector<Report> all = Reports();
+        EXPECT_EQ(std::vector<Report>(all.begin() + sent, all.end()), reports);
+    }
+}
+
 }  // namespace
 }  // namespace game
