@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/ui/widgets/Image.h"
 #include "screens/menu/UIMain.h"
+#include "screens/menu/dialogs/UILoading.h"
 #include "screens/menu/dialogs/UISetting.h"
 
 namespace game {
@@ -111,6 +112,21 @@ TEST_F(SettingsTest, IsOfferedOnTheMapPageOnly) {
         driver->Tap(tab);
         Wait(0.5f);
         EXPECT_EQ(IsShown("UIMain/Settings"), offered) << tab;
+    }
+}
+
+using LoadingPopupTest = MenuTest;
+
+TEST_F(LoadingPopupTest, ShowsItsTipUntilDismissed) {
+    driver->Until("UIMain");
+    for (const std::string tip : {Localization::Get("Common/loading"), std::string("Digging deeper")}) {
+        tip == Localization::Get("Common/loading") ? UILoading::Show() : UILoading::Show(tip);
+        driver->Until("UILoading");
+        EXPECT_EQ(TextOf("UILoading/Tips"), tip);
+        EXPECT_FALSE(playtest::TapPointOf("UIMain/Start"));
+        UILoading::Dismiss();
+        driver->UntilGone("UILoading");
+        EXPECT_TRUE(playtest::TapPointOf("UIMain/Start"));
     }
 }
 
