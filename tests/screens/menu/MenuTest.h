@@ -57,6 +57,14 @@ protected:
         return reports;
     }
 
+    // The reports after the first `before`, once `count` of them have come in. The server may note them a moment
+    // after the game has had its answer.
+    std::vector<Report> ReportsSince(size_t before, size_t count) {
+        EXPECT_TRUE(WaitUntil([&] { return Reports().size() >= before + count; }));
+        const std::vector<Report> all = Reports();
+        return {all.begin() + std::min(before, all.size()), all.end()};
+    }
+
     // Sent or not: the network stops at once when the game quits, taking a report that was just made with it.
     bool ReportMade(const Report& report) {
         return Logged(fmt::format(R"({{"action":"{}","rewardCode":"diamond","amount":{}{}}})", report.action,

@@ -44,10 +44,10 @@ TEST_F(RoundTripTest, AWonMatchIsPaidOnceAndOpensTheNextMapAlikeInEachRound) {
         ASSERT_TRUE(WaitUntil([&] { return Gems() == gems + matchGems + reward; }));
         Wait(2);
         EXPECT_EQ(Gems(), gems + matchGems + reward);
-        const std::vector<Report> all = Reports();
-        const std::vector<Report> sent(all.begin() + reports, all.end());
-        EXPECT_THAT(sent, ElementsAre(Report{"play", std::to_string(map), matchGems},
-                                      Report{"playerlvup", std::to_string(level + 1), reward}));
+        // The two are sent together and may arrive in either order.
+        EXPECT_THAT(ReportsSince(reports, 2),
+                    testing::UnorderedElementsAre(Report{"play", std::to_string(map), matchGems},
+                                                  Report{"playerlvup", std::to_string(level + 1), reward}));
         EXPECT_EQ(TextOf("UIMain/GemCount"), std::to_string(Gems()));
 
         EXPECT_EQ(MapInfoManager::Instance().GetPassedMapCount(), map);
@@ -81,7 +81,7 @@ TEST_F(RoundTripTest, ResultRewardsAreClaimedOnceHoweverOftenTheButtonsAreHit) {
     EXPECT_EQ(Gems(), gems + lossGems);
     EXPECT_EQ(Level(), level);
     EXPECT_EQ(PlayerInfoManager::Instance().Player().playerGainedExp, exp + lossExp);
-    EXPECT_THAT(Reports(), ElementsAre(Report{"play", "1", lossGems}));
+    EXPECT_THAT(ReportsSince(0, 1), ElementsAre(Report{"play", "1", lossGems}));
 }
 
 TEST_F(RoundTripTest, AWatchedVideoTriplesTheRewardsAndAClosedOneLeavesThem) {
@@ -103,9 +103,9 @@ TEST_F(RoundTripTest, AWatchedVideoTriplesTheRewardsAndAClosedOneLeavesThem) {
             reward = Amount(TextOf("UILevelUpgrade/Reward"));
             driver->Tap("UILevelUpgrade/Close");
         }
-        ASSERT_TRUE(WaitUntil([&] { return Reports().size() > reports; }));
-        EXPECT_EQ(Reports().at(reports), (Report{"play", "1", lossGems * (watched ? 3 : 1)}));
-        EXPECT_EQ(Gems(), gems + lossGems * (watched ? 3 : 1) + reward);
+        const int paid = lossGems * (watched ? 3 : 1);
+        EXPECT_THAT(ReportsSince(reports, reward ? 2 : 1), testing::Contains(Report{"play", "1", paid}));
+        EXPECT_EQ(Gems(), gems + paid + reward);
     }
 }
 
@@ -182,8 +182,7 @@ TEST_F(RoundTripTest, TheMenuTurnsAResultIntoGems) {
         }
         Wait(4);
         EXPECT_EQ(Gems(), gems + levelGem + (dialog ? reward : 0));
-        const std::vector<Report> all = Reports();
-        EXPECT_EQ(std::vector<Report>(all.begin() + sent, all.end()), reports);
+        EXPECT_THAT(ReportsSince(sent, reports.size()), testing::UnorderedElementsAreArray(reports));
     }
 }
 

@@ -44,7 +44,7 @@ TEST_F(StorePageTest, ThreeVideosADayThenNoneUntilTomorrow) {
     Wait(1);
     EXPECT_TRUE(playtest::FindAll("HouseVideo").empty());
     EXPECT_EQ(Gems(), gems + 15);
-    EXPECT_EQ(Reports(), std::vector<Report>(3, {"ad", "", 5}));
+    EXPECT_EQ(ReportsSince(0, 3), std::vector<Report>(3, {"ad", "", 5}));
 
     Restart();
     ToStore();

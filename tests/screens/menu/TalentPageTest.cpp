@@ -61,7 +61,7 @@ TEST_F(TalentPageTest, ABoughtTalentCostsItsPriceOnceAndIsFeltInTheNextMatch) {
     EXPECT_TRUE(TalentSoundPlays());
     EXPECT_EQ(Gems(), 10);
     EXPECT_EQ(TextOf("UIMain/GemCount"), "10");
-    EXPECT_THAT(Reports(), ElementsAre(Report{"talent", std::to_string(first.Id), -first.Price}));
+    EXPECT_THAT(ReportsSince(0, 1), ElementsAre(Report{"talent", std::to_string(first.Id), -first.Price}));
     EXPECT_FALSE(IsShown(fmt::format("UIMain/Talent{}/Reminder", first.Id)));
 
     Restart();
@@ -97,7 +97,7 @@ TEST_F(TalentPageTest, OnlyOnePurchaseIsPendingAtATime) {
     ASSERT_TRUE(WaitUntil([&] { return Bought() == first.Id; }));
     Wait(1);
     EXPECT_EQ(Gems(), 0);
-    EXPECT_EQ(Reports().size(), 1u);
+    EXPECT_EQ(ReportsSince(0, 1).size(), 1u);
 }
 
 TEST_F(TalentPageTest, ATalentThatIsRefusedOrCannotBeReportedCostsNothingAndStaysLocked) {
