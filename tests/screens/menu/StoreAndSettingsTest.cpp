@@ -1,3 +1,6 @@
+#include <atomic>
+#include <thread>
+
 #include "MenuTest.h"
 #include "core/saves/SaveDataMgr.h"
 #include "core/saves/SettingData.h"
@@ -72,6 +75,31 @@ TEST_F(StorePageTest, ARefusedReportGivesNoGemsButUsesTheVideo) {
     Restart();
     ToStore();
     EXPECT_EQ(FreeVideos(), Saying(2));
+}
+
+// The server answers only after the fourth try; the counter has not moved by then.
+TEST_F(StorePageTest, ASlowServerLetsNoVideoPastTheDaysThree) {
+    std::atomic<bool> answer = false;
+    server.On(ReportPath, [&](const LoopbackServer::Request&) {
+        while (!answer) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return Reply{R"({"code":0})"};
+    });
+    ToStore();
+    waitForThreads = driver->waitForThreads = false;
+    for (int watched = 1; watched <= 3; ++watched) {
+        driver->Tap("UIMain/Video");
+        WatchVideoToItsEnd();
+    }
+    EXPECT_EQ(FreeVideos(), Saying(3));
+    driver->Tap("UIMain/Video");
+    Wait(1);
+    EXPECT_TRUE(playtest::FindAll("HouseVideo").empty());
+    answer = true;
+    waitForThreads = driver->waitForThreads = true;
+    EXPECT_EQ(ReportsSince(0, 3).size(), 3u);
+    Wait(1);
+    EXPECT_EQ(Gems(), 15);
+    EXPECT_EQ(FreeVideos(), Saying(0));
 }
 
 class SettingsTest : public MenuTest {
