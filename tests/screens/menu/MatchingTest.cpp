@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 
 #include "MenuTest.h"
 #include "core/ui/ClickListener.h"
@@ -77,6 +78,21 @@ TEST_F(MatchingTest, TheCrewIsTheUserAndFiveRobotsAndIsNeverDoubled) {
         driver->Tap("UIGameMatching/Back");
         driver->UntilGone("UIGameMatching");
     }
+}
+
+TEST_F(MatchingTest, FewerNamesThanRobotsMakeASmallerCrew) {
+    ReplaceResource("tables/Nickname.csv", "Id,Name\n1,Ash\n2,Birch\n3,Cedar\n");
+    Restart();
+    std::set<std::string> names{"Ash", "Birch", "Cedar"};
+    names.erase(PlayerInfoManager::Instance().Player().NickName);
+    UIGameMatching::Show(1);
+    driver->Until("UIGameMatching");
+    std::set<std::string> robots;
+    for (const PlayerInfo& player : Match().playersInThisRound) {
+        if (player.PlayerType == PlayerType::GameAI) robots.insert(player.NickName);
+    }
+    EXPECT_EQ(robots, names);
+    EXPECT_EQ(Entries("Participants").size(), names.size() + 1);
 }
 
 // Start cannot build a second match, neither while the first loads nor while it runs. Going back during the load
