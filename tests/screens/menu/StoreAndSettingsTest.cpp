@@ -147,7 +147,7 @@ using LoadingPopupTest = MenuTest;
 
 TEST_F(LoadingPopupTest, ShowsItsTipUntilDismissed) {
     driver->Until("UIMain");
-    for (const std::string tip : {Localization::Get("Common/loading"), std::string("Digging deeper")}) {
+    for (const std::string& tip : {Localization::Get("Common/loading"), std::string("Digging deeper")}) {
         tip == Localization::Get("Common/loading") ? UILoading::Show() : UILoading::Show(tip);
         driver->Until("UILoading");
         EXPECT_EQ(TextOf("UILoading/Tips"), tip);

@@ -121,7 +121,9 @@ TEST_F(TalentPageTest, ATalentThatIsRefusedOrCannotBeReportedCostsNothingAndStay
         Restart();
         EXPECT_EQ(Gems(), first.Price);
         EXPECT_EQ(Bought(), 0);
-        if (std::string(kind) == "refused") EXPECT_EQ(server.Requests().size(), asked + 1);
+        if (std::string(kind) == "refused") {
+            EXPECT_EQ(server.Requests().size(), asked + 1);
+        }
         TakeErrors();
     }
 }
