@@ -97,6 +97,9 @@ protected:
     // Gives the level reward that dialog showed, or 0.
     int EndMatchAndCollect(bool win) {
         Match().GameOver(win);
+        return Collect();
+    }
+    int Collect() {
         Play("until UIGameOver\ntap UIGameOver/Receive\nuntil UIMain\nwait 0.5");
         int reward = 0;
         if (Showing<UILevelUpgrade>()) {

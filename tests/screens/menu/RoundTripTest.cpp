@@ -186,5 +186,18 @@ TEST_F(RoundTripTest, TheMenuTurnsAResultIntoGems) {
     }
 }
 
+TEST_F(RoundTripTest, AWinOnTheLastMapPassesItAndOpensNoOther) {
+    Play("prepare 5");
+    StartQuietMatch(5);
+    Match().GameOver(true);
+    driver->Until("UIGameOver");
+    EXPECT_FALSE(IsShown("UIGameOver/Description"));
+    EXPECT_EQ(MapInfoManager::Instance().GetPassedMapCount(), 5);
+    EXPECT_EQ(MapInfoManager::Instance().GetMaxUnLockMapId(), 5);
+    EXPECT_EQ(MapInfoManager::Instance().GetMapInfoList().size(), 5u);
+    Collect();
+    EXPECT_EQ(TextOf("UIMain/MapName").substr(0, 2), "5.");
+}
+
 }  // namespace
 }  // namespace game
