@@ -30,7 +30,8 @@ void UIStore::Visible() {
 }
 
 void UIStore::ShowAd() {
-    if (_adCount <= 0) return;
+    // The day's videos are used up as soon as they are watched, even while their reports are still on the way.
+    if (_adCount <= 0 || AdUtils::GetStoreGemAdCount() <= 0) return;
     AdRewardVideo::Instance().ClickAdBtn(AdConstant::AdScene::StoreAddGems,
                                          {this, [] { SoundManager::Instance()->PauseBGM(); }},
                                          {this, &UIStore::OnVideoClosed});
