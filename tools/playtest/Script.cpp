@@ -98,6 +98,7 @@ const Step Steps[] = {
     {"start", 1, [](Driver& driver, const Words& words) { StartMatch(driver, static_cast<int>(Number(words[0]))); }},
     {"prepare", 1, [](Driver& driver, const Words& w) { PrepareProfile(driver, static_cast<int>(Number(w[0]))); }},
     {"play", 1, [](Driver& driver, const Words& words) { PlayMatch(driver, words[0]); }},
+    {"collect", 0, [](Driver& driver, const Words&) { CollectRewards(driver); }},
     {"walk", 0, [](Driver& driver, const Words&) { WalkIntoRoom(driver); }},
     {"walk", 1, [](Driver& driver, const Words& words) { WalkIntoRoom(driver, words[0]); }},
     {"cell", 1, [](Driver& driver, const Words& words) { TapCell(driver, CellOf(words[0])); }},

@@ -15,6 +15,8 @@ namespace {
 constexpr float ThinkingTime = 0.25f;
 constexpr float LongestMatch = 15 * 60;
 constexpr float RepairBelow = 0.55f;
+// How long the menu's gems take to fly in.
+constexpr float GemsLand = 4;
 
 // What the guide puts in a player's way: its pause at the balloon, the free airdrop, and its rewards.
 void FollowTheGuide(Driver& driver) {
@@ -63,6 +65,15 @@ void StartMatch(Driver& driver, int map) {
     driver.Tap("UIGameMatching/Start");
     driver.Until("UIGame");
     if (Brennock::Instance()->curMapID != map) throw StepFailed(fmt::format("map {} cannot be played", map));
+}
+
+void CollectRewards(Driver& driver) {
+    driver.Tap("UIGameOver/Receive");
+    driver.Until("UIMain");
+    // A level-up shows a moment after the menu.
+    driver.Wait(2);
+    while (driver.TryTap("UILevelUpgrade/Close")) driver.Wait(2);
+    driver.Wait(GemsLand);
 }
 
 }  // namespace playtest

@@ -12,4 +12,8 @@ void PlayMatch(Driver& driver, const std::string& player);
 // From the main menu: pages to the map and starts a match on it.
 void StartMatch(Driver& driver, int map);
 
+// From the result screen: takes the rewards without a video, closes whatever level-up they bring, and waits in the
+// menu until the gems have landed.
+void CollectRewards(Driver& driver);
+
 }  // namespace playtest
