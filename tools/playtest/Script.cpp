@@ -99,6 +99,7 @@ const Step Steps[] = {
     {"prepare", 1, [](Driver& driver, const Words& w) { PrepareProfile(driver, static_cast<int>(Number(w[0]))); }},
     {"play", 1, [](Driver& driver, const Words& words) { PlayMatch(driver, words[0]); }},
     {"collect", 0, [](Driver& driver, const Words&) { CollectRewards(driver); }},
+    {"win", 2, [](Driver& d, const Words& w) { WinMap(d, int(Number(w[0])), int(Number(w[1]))); }},
     {"walk", 0, [](Driver& driver, const Words&) { WalkIntoRoom(driver); }},
     {"walk", 1, [](Driver& driver, const Words& words) { WalkIntoRoom(driver, words[0]); }},
     {"cell", 1, [](Driver& driver, const Words& words) { TapCell(driver, CellOf(words[0])); }},

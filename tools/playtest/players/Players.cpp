@@ -76,4 +76,14 @@ void CollectRewards(Driver& driver) {
     driver.Wait(GemsLand);
 }
 
+void WinMap(Driver& driver, int map, int tries) {
+    for (int attempt = 0; attempt < tries; ++attempt) {
+        StartMatch(driver, map);
+        PlayMatch(driver, "good");
+        CollectRewards(driver);
+        if (MapInfoManager::Instance().GetPassedMapCount() >= map) return;
+    }
+    throw StepFailed(fmt::format("map {} was lost {} times", map, tries));
+}
+
 }  // namespace playtest

@@ -16,4 +16,8 @@ void StartMatch(Driver& driver, int map);
 // menu until the gems have landed.
 void CollectRewards(Driver& driver);
 
+// From the main menu: plays map N with the sensible player until it is won, as a player would try again, at most
+// `tries` times, collecting the rewards after each match.
+void WinMap(Driver& driver, int map, int tries);
+
 }  // namespace playtest
