@@ -1,8 +1,13 @@
 #include "sdk/AdSdkTest.h"
 #include "sdk/ads/audio/QuvAudioAd.h"
+#include "sdk/ads/banner/BannerView.h"
 #include "sdk/ads/banner/QuvBannerView.h"
+#include "sdk/ads/diagnostics/QuvTestSuite.h"
+#include "sdk/ads/interstitial/InterstitialAd.h"
 #include "sdk/ads/interstitial/QuvInterstitialAd.h"
+#include "sdk/ads/native/NativeAd.h"
 #include "sdk/ads/native/QuvNativeAd.h"
+#include "sdk/ads/promo/PromoAd.h"
 
 namespace game {
 namespace {
@@ -169,6 +174,102 @@ TEST_F(OtherFormatsTest, AudioAdsTrackWhetherOneIsPlaying) {
         EXPECT_EQ(QuvAudioAd::isShowing(), showing) << method;
     }
     EXPECT_THAT(heard, ElementsAre("click", "reward"));
+}
+
+// The plug-in keeps every listener for as long as it lives. A listener must neither keep the client of a dropped
+// front alive nor reach it later.
+TEST_F(OtherFormatsTest, AListenerOutlivesItsClientHarmlessly) {
+    using Callbacks = std::vector<std::pair<std::string, BridgeArguments>>;
+    const BridgeRef object = RecordingPlugin::Echo();
+    const std::tuple<std::string, std::function<std::shared_ptr<void>()>, Callbacks> formats[] = {
+        {"banner",
+         [&] {
+             auto client = std::make_shared<Android::BannerView>("p", AdSize::BANNER, 0, 0);
+             Listen(client->OnAdLoaded, "loaded");
+             Listen(client->OnAdClick, "click");
+             client->LoadAd();
+             return client;
+         },
+         {{"onAdLoaded", {object}}, {"onAdError", {1, "a"}}, {"onAdImpression", {}}, {"onAdClick", {}}}},
+        {"interstitial",
+         [&] {
+             auto client = Android::InterstitialAd::GetInterstitial();
+             Listen(client->OnInterstitialLoadSuccess, "loaded");
+             Listen(client->OnInterstitialClick, "click");
+             client->LoadInterstitial("p");
+             return client;
+         },
+         {{"onInterstitialLoadSuccess", {object}},
+          {"onInterstitialLoadFailed", {1, "a"}},
+          {"onInterstitialImpression", {}},
+          {"onInterstitialClick", {}},
+          {"onInterstitialClose", {}},
+          {"onInterstitialError", {2, "b"}}}},
+        {"native",
+         [&] {
+             auto client = std::make_shared<Android::NativeAd>("p", RovIdudTemplate::FEED, 0, 0, 300);
+             Listen(client->OnRequestFinish, "finish");
+             Listen(client->OnTemplateClick, "click");
+             client->LoadNativeAd();
+             return client;
+         },
+         {{"onRequestFinish", {object, object}},
+          {"onTemplateError", {1, "a"}},
+          {"onTemplateImpression", {}},
+          {"onTemplateClick", {}}}},
+    };
+    StartSdk();
+    for (const auto& [format, handOver, callbacks] : formats) {
+        SCOPED_TRACE(format);
+        const std::weak_ptr<void> client = handOver();
+        EXPECT_TRUE(client.expired()) << "held by its listener";
+        for (const auto& [method, arguments] : callbacks) plugin.CallBack(method, arguments);
+        Step();
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+    }
+}
+
+TEST_F(OtherFormatsTest, WithoutThePluginNothingIsAvailableAndNothingBreaks) {
+    Client().Init("token", "key");
+    EXPECT_THAT(TakeErrors(), ElementsAre("QuvMobSDKYornPlugin pre Init failed!"));
+
+    QuvBannerView banner("p", AdSize::BANNER, QuvBannerPosition::BANNER_POSITION_TOP_CENTER, 0, 0);
+    banner.LoadAd();
+    banner.LoadFixedBannerAd();
+    banner.LoadCachedBannerAd();
+    banner.ShowBannerAd();
+    banner.HideAd();
+    EXPECT_FALSE(banner.IsBannerAdAvailable());
+    EXPECT_FALSE(Logged("loadBannerAd") || Logged("hideBannerAd")) << "the entry client writes its lines only with it";
+
+    const auto interstitial = QuvInterstitialAd::GetQuvInterstitialAd();
+    interstitial->LoadInterstitial("p");
+    interstitial->ShowInterstitial("p");
+    EXPECT_FALSE(interstitial->IsInterstitialAvailable("p"));
+
+    QuvNativeAd native("p", RovIdudTemplate::ICON, 0, 0, 100);
+    native.LoadNativeAd();
+    native.ShowNativeAd();
+    native.HideNativeAd();
+
+    QuvAudioAd& audio = QuvAudioAd::GetInstance();
+    audio.StartFetch("p");
+    audio.Show("p");
+    audio.Pause("p");
+    audio.Resume("p");
+    audio.SetTritonConfig("h", "s", IAudioAd::ExtraData({{"a", "1"}, {"b", "2"}}));
+    EXPECT_FALSE(audio.IsAvailable("p"));
+
+    QuvTestSuite::Init();
+    QuvTestSuite::StartTestSuite();
+
+    Listen(PromoAd::Events().ShowFailed, "refused");
+    PromoAd::Init("p");
+    PromoAd::Show("p");
+    Step();
+    EXPECT_FALSE(PromoAd::IsAvailable("p"));
+    PromoAd::Hide();
+    EXPECT_THAT(heard, ElementsAre("refused p Not Available."));
 }
 
 }  // namespace
