@@ -92,6 +92,13 @@ TEST_F(OtherFormatsTest, InterstitialsRaiseImpressionAndClickOnThePluginsThread)
     EXPECT_THAT(TakeHeard(), ElementsAre("impression @plugin", "click @plugin", "loaded getAdId", "failed 1 a",
                                          "error 2 b", "close"));
 
+    // Each front has a client of its own, and hears only that.
+    const auto other = QuvInterstitialAd::GetQuvInterstitialAd();
+    other->LoadInterstitial("q");
+    EXPECT_THAT(plugin.TakeCalls(), ElementsAre("getInterstitialHandler()", context, "loadInterstitial('q')"));
+    plugin.CallBack("onInterstitialClick");
+    EXPECT_THAT(heard, IsEmpty());
+
     front.reset();
     plugin.CallBack("onInterstitialClick");
     EXPECT_THAT(heard, IsEmpty());
@@ -115,6 +122,9 @@ TEST_F(OtherFormatsTest, ANativeAdShowsOnlyWhatItsLastRequestBrought) {
     ad.ShowNativeAd();
     ad.LoadNativeAd();
     EXPECT_EQ(plugin.listener->ToString(), "p    2     300");
+    EXPECT_EQ(plugin.listener->Call<std::string>("getNativeID"), "p");
+    EXPECT_THAT(Numbers(plugin.listener, {"getRovIdudTemplate", "getPoX", "getPoY", "getSizeWidth"}),
+                ElementsAre(2, 1, 2, 300));
     finishAndShow(0);
     finishAndShow(1);
     ad.HideNativeAd();
@@ -162,8 +172,11 @@ TEST_F(OtherFormatsTest, AudioAdsTrackWhetherOneIsPlaying) {
                             "isAvailable('p')", "show('p', QuvAudioShowListener)", "pause('p')", "resume('p')",
                             "setConfig('h', 's', null)", R"(setConfig('h', 's', '{"b":"1","a":"2"}'))"));
 
+    Listen(events.OnImpression, "impression");
     Listen(events.OnClick, "click");
+    Listen(events.OnError, "error");
     Listen(events.OnReward, "reward");
+    Listen(events.OnClose, "close");
     const std::tuple<std::string, BridgeArguments, bool> course[] = {
         {"onImpression", {}, true}, {"onClick", {}, true},  {"onError", {-1, ""}, true}, {"onError", {2, ""}, false},
         {"onImpression", {}, true}, {"onReward", {}, true}, {"onClose", {}, false},
@@ -173,7 +186,7 @@ TEST_F(OtherFormatsTest, AudioAdsTrackWhetherOneIsPlaying) {
         Step();
         EXPECT_EQ(QuvAudioAd::isShowing(), showing) << method;
     }
-    EXPECT_THAT(heard, ElementsAre("click", "reward"));
+    EXPECT_THAT(heard, ElementsAre("impression", "click", "error -1 ", "error 2 ", "impression", "reward", "close"));
 }
 
 // The plug-in keeps every listener for as long as it lives. A listener must neither keep the client of a dropped
