@@ -50,6 +50,10 @@ TEST_F(OtherFormatsTest, BannersDescribeThemselvesAndReportOnTheMainThread) {
 
     Listen(fixed->OnAdLoaded, "loaded");
     Listen(fixed->OnAdError, "error");
+    // The front's error line comes first, at error level.
+    Client().SetDebug(true);
+    std::vector<std::string> errorsBefore;
+    fixed->OnAdError.Subscribe([&](int, const std::string&) { errorsBefore = TakeErrors(); });
     Listen(fixed->OnAdImpression, "impression");
     Listen(fixed->OnAdClick, "click");
     plugin.CallBack("onAdLoaded", {RecordingPlugin::Echo()});
@@ -59,6 +63,7 @@ TEST_F(OtherFormatsTest, BannersDescribeThemselvesAndReportOnTheMainThread) {
     plugin.CallBack("onAdClick");
     Step();
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded getAdId", "loaded none", "error 5 bad", "impression", "click"));
+    EXPECT_THAT(errorsBefore, ElementsAre("[Yorn_RovIdudSDK]: Banner OnAdError. code:5, msg:bad"));
 
     plugin.CallBack("onAdClick");
     fixed.reset();

@@ -53,6 +53,7 @@ TEST_F(PromoAdTest, ComesOnScreenOnceItsVideoIsPreparedReportsClicksAndHides) {
     driver.Tap("PromoAd/Visit");
     driver.Tap("PromoAd/Video");
     EXPECT_THAT(plugin.TakeCalls(), ElementsAre("adClick(Ad)", "adClick(Ad)"));
+    EXPECT_TRUE(OnScreen()) << "a click does not hide the view";
 
     const std::weak_ptr used = view->m_rawImage->liveTexture;
     EXPECT_TRUE(used.lock()->picture);
