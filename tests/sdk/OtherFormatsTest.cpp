@@ -277,6 +277,11 @@ TEST_F(OtherFormatsTest, WithoutThePluginNothingIsAvailableAndNothingBreaks) {
     audio.Resume("p");
     audio.SetTritonConfig("h", "s", IAudioAd::ExtraData({{"a", "1"}, {"b", "2"}}));
     EXPECT_FALSE(audio.IsAvailable("p"));
+    QuvAudioAd unbound;
+    unbound.StartFetch("p");
+    unbound.Show("p");
+    unbound.Pause("p");
+    EXPECT_FALSE(unbound.IsAvailable("p"));
 
     QuvTestSuite::Init();
     QuvTestSuite::StartTestSuite();
