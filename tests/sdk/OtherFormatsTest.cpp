@@ -1,8 +1,13 @@
 #include "sdk/AdSdkTest.h"
 #include "sdk/ads/audio/QuvAudioAd.h"
+#include "sdk/ads/banner/BannerView.h"
 #include "sdk/ads/banner/QuvBannerView.h"
+#include "sdk/ads/diagnostics/QuvTestSuite.h"
+#include "sdk/ads/interstitial/InterstitialAd.h"
 #include "sdk/ads/interstitial/QuvInterstitialAd.h"
+#include "sdk/ads/native/NativeAd.h"
 #include "sdk/ads/native/QuvNativeAd.h"
+#include "sdk/ads/promo/PromoAd.h"
 
 namespace game {
 namespace {
@@ -45,6 +50,10 @@ TEST_F(OtherFormatsTest, BannersDescribeThemselvesAndReportOnTheMainThread) {
 
     Listen(fixed->OnAdLoaded, "loaded");
     Listen(fixed->OnAdError, "error");
+    // The front's error line comes first, at error level.
+    Client().SetDebug(true);
+    std::vector<std::string> errorsBefore;
+    fixed->OnAdError.Subscribe([&](int, const std::string&) { errorsBefore = TakeErrors(); });
     Listen(fixed->OnAdImpression, "impression");
     Listen(fixed->OnAdClick, "click");
     plugin.CallBack("onAdLoaded", {RecordingPlugin::Echo()});
@@ -54,6 +63,7 @@ TEST_F(OtherFormatsTest, BannersDescribeThemselvesAndReportOnTheMainThread) {
     plugin.CallBack("onAdClick");
     Step();
     EXPECT_THAT(TakeHeard(), ElementsAre("loaded getAdId", "loaded none", "error 5 bad", "impression", "click"));
+    EXPECT_THAT(errorsBefore, ElementsAre("[Yorn_RovIdudSDK]: Banner OnAdError. code:5, msg:bad"));
 
     plugin.CallBack("onAdClick");
     fixed.reset();
@@ -87,6 +97,13 @@ TEST_F(OtherFormatsTest, InterstitialsRaiseImpressionAndClickOnThePluginsThread)
     EXPECT_THAT(TakeHeard(), ElementsAre("impression @plugin", "click @plugin", "loaded getAdId", "failed 1 a",
                                          "error 2 b", "close"));
 
+    // Each front has a client of its own, and hears only that.
+    const auto other = QuvInterstitialAd::GetQuvInterstitialAd();
+    other->LoadInterstitial("q");
+    EXPECT_THAT(plugin.TakeCalls(), ElementsAre("getInterstitialHandler()", context, "loadInterstitial('q')"));
+    plugin.CallBack("onInterstitialClick");
+    EXPECT_THAT(heard, IsEmpty());
+
     front.reset();
     plugin.CallBack("onInterstitialClick");
     EXPECT_THAT(heard, IsEmpty());
@@ -110,6 +127,9 @@ TEST_F(OtherFormatsTest, ANativeAdShowsOnlyWhatItsLastRequestBrought) {
     ad.ShowNativeAd();
     ad.LoadNativeAd();
     EXPECT_EQ(plugin.listener->ToString(), "p    2     300");
+    EXPECT_EQ(plugin.listener->Call<std::string>("getNativeID"), "p");
+    EXPECT_THAT(Numbers(plugin.listener, {"getRovIdudTemplate", "getPoX", "getPoY", "getSizeWidth"}),
+                ElementsAre(2, 1, 2, 300));
     finishAndShow(0);
     finishAndShow(1);
     ad.HideNativeAd();
@@ -157,8 +177,11 @@ TEST_F(OtherFormatsTest, AudioAdsTrackWhetherOneIsPlaying) {
                             "isAvailable('p')", "show('p', QuvAudioShowListener)", "pause('p')", "resume('p')",
                             "setConfig('h', 's', null)", R"(setConfig('h', 's', '{"b":"1","a":"2"}'))"));
 
+    Listen(events.OnImpression, "impression");
     Listen(events.OnClick, "click");
+    Listen(events.OnError, "error");
     Listen(events.OnReward, "reward");
+    Listen(events.OnClose, "close");
     const std::tuple<std::string, BridgeArguments, bool> course[] = {
         {"onImpression", {}, true}, {"onClick", {}, true},  {"onError", {-1, ""}, true}, {"onError", {2, ""}, false},
         {"onImpression", {}, true}, {"onReward", {}, true}, {"onClose", {}, false},
@@ -168,7 +191,108 @@ TEST_F(OtherFormatsTest, AudioAdsTrackWhetherOneIsPlaying) {
         Step();
         EXPECT_EQ(QuvAudioAd::isShowing(), showing) << method;
     }
-    EXPECT_THAT(heard, ElementsAre("click", "reward"));
+    EXPECT_THAT(heard, ElementsAre("impression", "click", "error -1 ", "error 2 ", "impression", "reward", "close"));
+}
+
+// The plug-in keeps every listener for as long as it lives. A listener must neither keep the client of a dropped
+// front alive nor reach it later.
+TEST_F(OtherFormatsTest, AListenerOutlivesItsClientHarmlessly) {
+    using Callbacks = std::vector<std::pair<std::string, BridgeArguments>>;
+    const BridgeRef object = RecordingPlugin::Echo();
+    const std::tuple<std::string, std::function<std::shared_ptr<void>()>, Callbacks> formats[] = {
+        {"banner",
+         [&] {
+             auto client = std::make_shared<Android::BannerView>("p", AdSize::BANNER, 0, 0);
+             Listen(client->OnAdLoaded, "loaded");
+             Listen(client->OnAdClick, "click");
+             client->LoadAd();
+             return client;
+         },
+         {{"onAdLoaded", {object}}, {"onAdError", {1, "a"}}, {"onAdImpression", {}}, {"onAdClick", {}}}},
+        {"interstitial",
+         [&] {
+             auto client = Android::InterstitialAd::GetInterstitial();
+             Listen(client->OnInterstitialLoadSuccess, "loaded");
+             Listen(client->OnInterstitialClick, "click");
+             client->LoadInterstitial("p");
+             return client;
+         },
+         {{"onInterstitialLoadSuccess", {object}},
+          {"onInterstitialLoadFailed", {1, "a"}},
+          {"onInterstitialImpression", {}},
+          {"onInterstitialClick", {}},
+          {"onInterstitialClose", {}},
+          {"onInterstitialError", {2, "b"}}}},
+        {"native",
+         [&] {
+             auto client = std::make_shared<Android::NativeAd>("p", RovIdudTemplate::FEED, 0, 0, 300);
+             Listen(client->OnRequestFinish, "finish");
+             Listen(client->OnTemplateClick, "click");
+             client->LoadNativeAd();
+             return client;
+         },
+         {{"onRequestFinish", {object, object}},
+          {"onTemplateError", {1, "a"}},
+          {"onTemplateImpression", {}},
+          {"onTemplateClick", {}}}},
+    };
+    StartSdk();
+    for (const auto& [format, handOver, callbacks] : formats) {
+        SCOPED_TRACE(format);
+        const std::weak_ptr<void> client = handOver();
+        EXPECT_TRUE(client.expired()) << "held by its listener";
+        for (const auto& [method, arguments] : callbacks) plugin.CallBack(method, arguments);
+        Step();
+        EXPECT_THAT(TakeHeard(), IsEmpty());
+    }
+}
+
+TEST_F(OtherFormatsTest, WithoutThePluginNothingIsAvailableAndNothingBreaks) {
+    Client().Init("token", "key");
+    EXPECT_THAT(TakeErrors(), ElementsAre("QuvMobSDKYornPlugin pre Init failed!"));
+
+    QuvBannerView banner("p", AdSize::BANNER, QuvBannerPosition::BANNER_POSITION_TOP_CENTER, 0, 0);
+    banner.LoadAd();
+    banner.LoadFixedBannerAd();
+    banner.LoadCachedBannerAd();
+    banner.ShowBannerAd();
+    banner.HideAd();
+    EXPECT_FALSE(banner.IsBannerAdAvailable());
+    EXPECT_FALSE(Logged("loadBannerAd") || Logged("hideBannerAd")) << "the entry client writes its lines only with it";
+
+    const auto interstitial = QuvInterstitialAd::GetQuvInterstitialAd();
+    interstitial->LoadInterstitial("p");
+    interstitial->ShowInterstitial("p");
+    EXPECT_FALSE(interstitial->IsInterstitialAvailable("p"));
+
+    QuvNativeAd native("p", RovIdudTemplate::ICON, 0, 0, 100);
+    native.LoadNativeAd();
+    native.ShowNativeAd();
+    native.HideNativeAd();
+
+    QuvAudioAd& audio = QuvAudioAd::GetInstance();
+    audio.StartFetch("p");
+    audio.Show("p");
+    audio.Pause("p");
+    audio.Resume("p");
+    audio.SetTritonConfig("h", "s", IAudioAd::ExtraData({{"a", "1"}, {"b", "2"}}));
+    EXPECT_FALSE(audio.IsAvailable("p"));
+    QuvAudioAd unbound;
+    unbound.StartFetch("p");
+    unbound.Show("p");
+    unbound.Pause("p");
+    EXPECT_FALSE(unbound.IsAvailable("p"));
+
+    QuvTestSuite::Init();
+    QuvTestSuite::StartTestSuite();
+
+    Listen(PromoAd::Events().ShowFailed, "refused");
+    PromoAd::Init("p");
+    PromoAd::Show("p");
+    Step();
+    EXPECT_FALSE(PromoAd::IsAvailable("p"));
+    PromoAd::Hide();
+    EXPECT_THAT(heard, ElementsAre("refused p Not Available."));
 }
 
 }  // namespace

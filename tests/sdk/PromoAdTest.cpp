@@ -49,9 +49,11 @@ TEST_F(PromoAdTest, ComesOnScreenOnceItsVideoIsPreparedReportsClicksAndHides) {
     EXPECT_EQ(view->lbl_title->GetText(), "A title");
 
     playtest::Driver driver(*engine);
+    driver.Shot(Assets::Path("x").parent_path().parent_path() / "shots" / "promo-ad.png");
     driver.Tap("PromoAd/Visit");
     driver.Tap("PromoAd/Video");
     EXPECT_THAT(plugin.TakeCalls(), ElementsAre("adClick(Ad)", "adClick(Ad)"));
+    EXPECT_TRUE(OnScreen()) << "a click does not hide the view";
 
     const std::weak_ptr used = view->m_rawImage->liveTexture;
     EXPECT_TRUE(used.lock()->picture);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <tuple>
+
 #include "engine/bridge/BridgeObject.h"
 #include "sdk/ads/common/ThreadUtil.h"
 
@@ -12,6 +15,9 @@ protected:
     using BridgeObject::BridgeObject;
 
     enum class On { PluginThread, MainThread };
+
+    template <class>
+    using Object = engine::BridgeRef;
 
     // The queued step has its own copy of `function`, so the plug-in may drop the listener at once.
     template <class Function>
@@ -27,6 +33,21 @@ protected:
                  void (Client::*step)(Arguments...)) {
         std::function forward = [weak = std::weak_ptr(client), step](Arguments... arguments) {
             if (const auto alive = weak.lock()) std::invoke(step, alive, arguments...);
+        };
+        Define(std::move(name), thread == On::MainThread ? QuvSDK::ThreadUtil::Queued(forward) : forward);
+    }
+
+    // The same for a callback that carries plug-in objects: `convert` turns each, in order, into the record that the
+    // step takes, on the thread where the step runs.
+    template <class Client, class... Records>
+    void Forward(std::string name, On thread, const std::shared_ptr<Client>& client,
+                 void (Client::*step)(const std::optional<Records>&...),
+                 std::optional<Records> (*... convert)(const engine::BridgeRef&)) {
+        std::function forward = [weak = std::weak_ptr(client), step, convert...](const Object<Records>&... objects) {
+            const auto alive = weak.lock();
+            if (!alive) return;
+            const std::tuple records{convert(objects)...};
+            std::apply([&](const auto&... record) { std::invoke(step, alive, record...); }, records);
         };
         Define(std::move(name), thread == On::MainThread ? QuvSDK::ThreadUtil::Queued(forward) : forward);
     }

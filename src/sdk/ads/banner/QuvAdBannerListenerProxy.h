@@ -22,9 +22,7 @@ public:
         DefineValue("getSizeHeight", banner ? banner->getSizeHeight() : 0);
         DefineValue("toString", "QuvAdBannerListenerProxy " + id);
 
-        DefineOnMainThread("onAdLoaded", [banner](const engine::BridgeRef& loaded) {
-            if (banner) banner->onAdLoaded(Utils::GetOmbeBanner(loaded));
-        });
+        Forward("onAdLoaded", On::MainThread, banner, &BannerView::onAdLoaded, &Utils::GetOmbeBanner);
         Forward("onAdError", On::MainThread, banner, &BannerView::onAdError);
         Forward("onAdImpression", On::MainThread, banner, &BannerView::onAdImpression);
         Forward("onAdClick", On::MainThread, banner, &BannerView::onAdClick);

@@ -11,11 +11,8 @@ class QuvInterstitialListenerProxy : public ListenerProxy {
 public:
     explicit QuvInterstitialListenerProxy(const std::shared_ptr<InterstitialAd>& ad)
         : ListenerProxy(Utils::QuvInterstitialListener) {
-        DefineOnMainThread("onInterstitialLoadSuccess",
-                           [weak = std::weak_ptr(ad)](const engine::BridgeRef& interstitial) {
-                               if (const auto alive = weak.lock())
-                                   alive->onInterstitialLoadSuccess(Utils::GetOmbeInterstitial(interstitial));
-                           });
+        Forward("onInterstitialLoadSuccess", On::MainThread, ad, &InterstitialAd::onInterstitialLoadSuccess,
+                &Utils::GetOmbeInterstitial);
         Forward("onInterstitialLoadFailed", On::MainThread, ad, &InterstitialAd::onInterstitialLoadFailed);
         Forward("onInterstitialImpression", On::PluginThread, ad, &InterstitialAd::onInterstitialImpression);
         Forward("onInterstitialClick", On::PluginThread, ad, &InterstitialAd::onInterstitialClick);

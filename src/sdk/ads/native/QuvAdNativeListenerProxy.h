@@ -26,13 +26,8 @@ public:
         Forward("onTemplateImpression", On::MainThread, native, &NativeAd::onTemplateImpression);
         Forward("onTemplateClick", On::MainThread, native, &NativeAd::onTemplateClick);
         Forward("onTemplateError", On::MainThread, native, &NativeAd::onTemplateError);
-        DefineOnMainThread("onRequestFinish",
-                           [weak = std::weak_ptr(native)](const engine::BridgeRef& event, const engine::BridgeRef& ad) {
-                               const auto alive = weak.lock();
-                               if (!alive) return;
-                               const auto outcome = Utils::GetQuvEvent(event);
-                               alive->onRequestFinish(outcome, Utils::GetOmbeNative(ad));
-                           });
+        Forward("onRequestFinish", On::MainThread, native, &NativeAd::onRequestFinish, &Utils::GetQuvEvent,
+                &Utils::GetOmbeNative);
     }
 };
 
