@@ -119,16 +119,40 @@ TEST_F(BundleTest, WhatCannotBePutInPlaceFailsBeforeTheOldFileIsTouched) {
         {{.bundleName = "blocked"}, "cannot open"},
         {{.bundleName = "../escaped"}, "leaves the asset folder"},
     };
+    int told = 0;
+    const auto mainThread = std::this_thread::get_id();
     for (auto [bundle, why] : cases) {
         bundle.SetUrl(server.Url(std::string(Folder) + "any"));
         bundle.EnableCheck(false);
         BundleDownloadManager::DownloadBundle(bundle, {}, {WholeRun(), [](float share) { EXPECT_EQ(share, 0); }});
+        // Also the failure of the write, which is made on another thread, reaches the handler on this one.
+        BundleDownloadManager::AddDownloadErrorHandler({WholeRun(), [&](BundleDownloadRequest&) {
+                                                            EXPECT_EQ(std::this_thread::get_id(), mainThread);
+                                                            ++told;
+                                                        }});
         Settle();
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(why)));
         BundleDownloadManager::CancleDownload();
+        BundleDownloadManager::ClearDownloadErrorHandler();
     }
+    EXPECT_EQ(told, 3);
     EXPECT_EQ(Files::Read(File("packed")) + Files::Read(File("blocked")), "oldold");
     EXPECT_FALSE(fs::exists(File("../escaped")));
+}
+
+TEST_F(BundleTest, ABatchOfUnknownSizeReportsNoProgress) {
+    Serve("any", {"some bytes", 200, 2});
+    UpdateBundle bundle{.bundleName = "any"};
+    bundle.SetUrl(server.Url(std::string(Folder) + "any"));
+    std::vector<float> shares;
+    ASSERT_TRUE(
+        BundleDownloadManager::DownloadBundle(bundle, {}, {WholeRun(), [&](float share) { shares.push_back(share); }}));
+    ASSERT_TRUE(server.AwaitRequests(1));
+    ASSERT_TRUE(WaitUntil([] { return Manager().currentRequest->downloadSize() == 2; }));
+    Step();
+    ASSERT_FALSE(shares.empty());
+    EXPECT_THAT(shares, testing::Each(0.0f));
+    BundleDownloadManager::CancleDownload();
 }
 
 TEST_F(BundleTest, ABadVersionFileEndsTheCheck) {

@@ -1,5 +1,9 @@
 #include "net/server/Network.h"
 
+#include <regex>
+
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
 #include "net/ServerTest.h"
 #include "net/account/NetWorkUtil.h"
 #include "net/account/Replies.h"
@@ -56,6 +60,17 @@ TEST_F(NetworkTest, ItsTimeOutsHoldForEveryLaterRequestOfTheGame) {
     Step(2);
     EXPECT_THAT(replies, ElementsAre(false));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::StartsWith("==POST==Error:\t HTTPRequest:TimedOut---")));
+}
+
+// The queue, the device login and the updater find their servers in these settings; what ships reaches no one.
+TEST_F(NetworkTest, TheShippedServerAddressesReachNoRealHost) {
+    const JsonValue shipped = JsonValue::parse(Files::Read(Application::ResourceFolder() / "settings.json"));
+    const std::regex nowhere(R"(https?://(127\.0\.0\.1(:[0-9]+)?|[a-z0-9.-]+\.invalid))");
+    for (const char* name : {"server_url_dev", "server_url_grayscale", "server_url_online", "server_url_jyx",
+                             "server_url_korv", "device_login_url_dev", "device_login_url_online", "bundle_url"}) {
+        const std::string address = shipped.at(name);
+        EXPECT_TRUE(std::regex_match(address, nowhere)) << name << ": " << address;
+    }
 }
 
 }  // namespace

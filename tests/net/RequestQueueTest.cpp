@@ -135,6 +135,29 @@ TEST_F(RequestQueueTest, ATimeOutIsSilentAndQuittingWaitsForNoReply) {
     EXPECT_THAT(heard, IsEmpty());
 }
 
+TEST_F(RequestQueueTest, AnAbortedTransferEndsItsBatchAndTheQueueMovesOn) {
+    server.On("/a", Reply::Hang());
+    // Aborted from outside the queue, as soon as it starts.
+    Service<HttpClient>().SetStateHook([](const HttpTransferRef& transfer, TransferState state) {
+        if (state == TransferState::Initial && transfer->Request().url.ends_with("/a")) transfer->Abort();
+    });
+    BatchOf("ab").Request(false);
+    Request("c");
+    EXPECT_THAT(Drain(), ElementsAre("c"));
+    EXPECT_THAT(Paths(), testing::Not(testing::Contains("/b")));
+}
+
+TEST_F(RequestQueueTest, AFormKeepsItsOwnEntriesButNotItsTimeStamp) {
+    const int64_t before = NetworkManager::timeStamp();
+    NetworkManager::Request("a", {{"n", 1}, {"timestamp", 5}}, Success(), Failure());
+    EXPECT_THAT(Drain(), ElementsAre("a"));
+    const JsonValue sent = JsonValue::parse(server.Requests().back().body);
+    EXPECT_EQ(sent.at("n"), 1);
+    EXPECT_THAT(sent.at("timestamp").get<int64_t>(),
+                testing::AllOf(testing::Ge(before), testing::Le(NetworkManager::timeStamp())));
+    EXPECT_EQ(sent.size(), 9u);
+}
+
 TEST_F(RequestQueueTest, RequestsBeforeALoginFailOneByOne) {
     Restart();
     Request("a");

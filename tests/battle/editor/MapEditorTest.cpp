@@ -62,6 +62,15 @@ TEST_F(MapEditorTest, ASaveThatCannotBeMadeIsAFailureAndThePanelStays) {
     TakeErrors();
 }
 
+TEST_F(MapEditorTest, ASecondClickRightAfterTheFirstSavesNothing) {
+    OpenEditor("Map2");
+    SaveAs("..");  // refused, so the panel stays up for the clicks below
+    ASSERT_EQ(TakeErrors().size(), 1u);
+    driver->Wait(0.2f);
+    driver->DoubleTap(*playtest::TapPointOf("UITest/Save"));
+    EXPECT_EQ(TakeErrors().size(), 1u);
+}
+
 TEST_F(MapEditorTest, EachSaveWritesTheGridAsItIsNow) {
     OpenEditor("Map1");
     ASSERT_TRUE(Maps().SaveMap("First"));
