@@ -1,5 +1,7 @@
 #pragma once
 
+#include <thread>
+
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include "data/profile/TalentInfoManager.h"
 #include "game_support/MatchTest.h"
 #include "screens/menu/dialogs/UILevelUpgrade.h"
+#include "sdk/ads/AdRewardVideo.h"
 #include "support/LoopbackServer.h"
 
 namespace game {
@@ -114,7 +117,21 @@ protected:
         const size_t digits = text.find_first_of("0123456789");
         return digits == std::string::npos ? -1 : std::stoi(text.substr(digits));
     }
+    // While the driver does not wait for other threads, its frames could outrun the plug-in's thread, which loads the
+    // next video and starts the one asked for, so these give that thread real time.
+    void AwaitInRealTime(const std::function<bool()>& condition) {
+        constexpr int PatientFrames = 3000;
+        for (int frame = 0; frame < PatientFrames && !condition(); ++frame) {
+            driver->Step();
+            if (!driver->waitForThreads) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+    }
+    void TapVideoWhenReady(const std::string& button) {
+        AwaitInRealTime([] { return AdRewardVideo::Instance().IsAdAvailable(); });
+        driver->Tap(button);
+    }
     void WatchVideoToItsEnd() {
+        AwaitInRealTime([] { return !playtest::FindAll("HouseVideo").empty(); });
         driver->Until("HouseVideo");
         driver->UntilGone("HouseVideo");
     }

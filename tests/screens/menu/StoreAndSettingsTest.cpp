@@ -8,6 +8,7 @@
 #include "core/startup/GameManager.h"
 #include "engine/assets/Localization.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/http/HttpClient.h"
 #include "engine/ui/widgets/Image.h"
 #include "screens/menu/UIMain.h"
 #include "screens/menu/dialogs/UILoading.h"
@@ -85,13 +86,15 @@ TEST_F(StorePageTest, ASlowServerLetsNoVideoPastTheDaysThree) {
         return Reply{R"({"code":0})"};
     });
     ToStore();
+    // The reports hang for as long as the test takes, which a slow machine may stretch past the game's time-outs.
+    Service<HttpClient>().SetTimeOuts({.connect = HttpClient::Duration(60), .transfer = HttpClient::Duration(60)});
     waitForThreads = driver->waitForThreads = false;
     for (int watched = 1; watched <= 3; ++watched) {
-        driver->Tap("UIMain/Video");
+        TapVideoWhenReady("UIMain/Video");
         WatchVideoToItsEnd();
     }
     EXPECT_EQ(FreeVideos(), Saying(3));
-    driver->Tap("UIMain/Video");
+    TapVideoWhenReady("UIMain/Video");
     Wait(1);
     EXPECT_TRUE(playtest::FindAll("HouseVideo").empty());
     answer = true;
