@@ -148,7 +148,7 @@ TEST_F(BundleTest, ABatchOfUnknownSizeReportsNoProgress) {
     ASSERT_TRUE(
         BundleDownloadManager::DownloadBundle(bundle, {}, {WholeRun(), [&](float share) { shares.push_back(share); }}));
     ASSERT_TRUE(server.AwaitRequests(1));
-    ASSERT_TRUE(WaitUntil([] { return Manager().currentRequest->downloadSize() == 2; }));
+    ASSERT_TRUE(WaitUntilInRealTime([] { return Manager().currentRequest->downloadSize() == 2; }));
     Step();
     ASSERT_FALSE(shares.empty());
     EXPECT_THAT(shares, testing::Each(0.0f));

@@ -1,5 +1,7 @@
 #include "support/EngineTest.h"
 
+#include <thread>
+
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
@@ -49,6 +51,16 @@ bool EngineTest::WaitUntil(const std::function<bool()>& condition, float seconds
         Step();
     }
     return condition();
+}
+
+bool EngineTest::WaitUntilInRealTime(const std::function<bool()>& condition, float realSeconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<float>(realSeconds);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        Step();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
 }
 
 std::vector<std::string> EngineTest::TakeErrors() {

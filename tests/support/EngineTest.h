@@ -29,6 +29,9 @@ protected:
     void Wait(float seconds);
     // Steps until the condition holds; false when it still does not after that many seconds.
     [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float seconds = 10);
+    // For what another thread brings without counting as background work, such as the first bytes of a download
+    // that then stalls: frames, each followed by a moment of real time, for up to that many seconds of real time.
+    [[nodiscard]] bool WaitUntilInRealTime(const std::function<bool()>& condition, float realSeconds = 10);
 
     // The errors logged since the last call.
     std::vector<std::string> TakeErrors();
