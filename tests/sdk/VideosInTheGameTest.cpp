@@ -111,6 +111,7 @@ TEST_F(SilentServersTest, TheGameStaysPlayableWhileTheLoginAndAReportHang) {
 
     BreakDoor(UserRoom());
     driver->Until("UIRepairDoor");
+    ASSERT_TRUE(WaitUntilInRealTime([] { return AdRewardVideo::Instance().IsAdAvailable(); }));
     driver->Tap("UIRepairDoor/Video");
     WatchVideoToItsEnd();
     driver->UntilGone("UIRepairDoor");

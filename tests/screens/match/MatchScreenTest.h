@@ -5,6 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
+#include "playtest/Sight.h"
 #include "screens/match/UIGame.h"
 
 namespace game {
@@ -27,7 +28,9 @@ protected:
         Wait(1);
         UIManager::Instance()->HideAll();
     }
+    // The plug-in's thread starts the video; where the driver does not wait for other threads it needs real time.
     void WatchVideoToItsEnd() {
+        (void)WaitUntilInRealTime([] { return !playtest::FindAll("HouseVideo").empty(); });
         driver->Until("HouseVideo");
         driver->UntilGone("HouseVideo");
     }

@@ -119,19 +119,12 @@ protected:
     }
     // While the driver does not wait for other threads, its frames could outrun the plug-in's thread, which loads the
     // next video and starts the one asked for, so these give that thread real time.
-    void AwaitInRealTime(const std::function<bool()>& condition) {
-        constexpr int PatientFrames = 3000;
-        for (int frame = 0; frame < PatientFrames && !condition(); ++frame) {
-            driver->Step();
-            if (!driver->waitForThreads) std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
-    }
     void TapVideoWhenReady(const std::string& button) {
-        AwaitInRealTime([] { return AdRewardVideo::Instance().IsAdAvailable(); });
+        (void)WaitUntilInRealTime([] { return AdRewardVideo::Instance().IsAdAvailable(); });
         driver->Tap(button);
     }
     void WatchVideoToItsEnd() {
-        AwaitInRealTime([] { return !playtest::FindAll("HouseVideo").empty(); });
+        (void)WaitUntilInRealTime([] { return !playtest::FindAll("HouseVideo").empty(); });
         driver->Until("HouseVideo");
         driver->UntilGone("HouseVideo");
     }
