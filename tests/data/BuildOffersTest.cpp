@@ -76,12 +76,24 @@ TEST_F(BuildOffers, MarkersFollowTheCoinsAndTheFreeCells) {
     EXPECT_EQ(Markers(true).size(), wholeFloor.size());
 }
 
-TEST_F(BuildOffers, MarkersThatArriveAfterTheMatchAreDestroyed) {
+TEST_F(BuildOffers, MarkersThatArriveAfterTheMatchAreDestroyedAndTheNextMatchMakesItsOwn) {
+    Random::Seed(1);
     StartWithoutIncome();
+    const auto cells = FreeCells();
     purse().AddCoins(1000);
+    purse().AddElectric(5);
     Match().GameOver(false);
     Step(2);
     EXPECT_THAT(Markers(true), ElementsAre());
+    EXPECT_EQ(purse().Coins() + purse().Electric(), 0);
+
+    // The same room again, whose cells the first match knew.
+    Random::Seed(1);
+    StartWithoutIncome();
+    ASSERT_EQ(FreeCells(), cells);
+    purse().AddCoins(1000);
+    Step(2);
+    EXPECT_THAT(Markers(), UnorderedElementsAreArray(cells));
 }
 
 }  // namespace
