@@ -3,6 +3,7 @@
 #include "battle/map/MapManager.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "game_support/MatchTest.h"
 
@@ -32,6 +33,13 @@ protected:
                 places.push_back(object.Position());
         });
         return places;
+    }
+    static size_t Pulsing() {
+        size_t count = 0;
+        Scene::Root().Visit([&](SceneObject& object) {
+            if (object.name == "TowerInstallItem") count += object.Get<ClipPlayer>()->IsPlaying();
+        });
+        return count;
     }
 };
 
@@ -68,10 +76,12 @@ TEST_F(BuildOffers, MarkersFollowTheCoinsAndTheFreeCells) {
     EXPECT_THAT(Markers(), UnorderedElementsAreArray(FreeCells()));
     purse().DecreaseCoins(purse().Coins());
     EXPECT_THAT(Markers(), ElementsAre());
+    EXPECT_EQ(Pulsing(), 0);
 
     TowerManager::Instance().DestroyTower(UserRoom(), gun);
     purse().AddCoins(1000);
     EXPECT_THAT(Markers(), UnorderedElementsAreArray(wholeFloor));
+    EXPECT_EQ(Pulsing(), wholeFloor.size());
     Step(2);
     EXPECT_EQ(Markers(true).size(), wholeFloor.size());
 }
