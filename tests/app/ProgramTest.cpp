@@ -36,11 +36,14 @@ protected:
 TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone) {
     Files::Write(folder / "bad.json", "{");
     Files::Write(folder / "damaged/Save/PlayerSaveData.json", "1garbage");
+    Shell(fmt::format("cp -rs '{}' short && rm short/tables/Sound.csv", (buildFolder / "resources").string()));
+    Files::Write(folder / "short/tables/Sound.csv", "Id,Path,Volume,Loop\n1001,click,1\n");
     const std::pair<const char*, const char*> cases[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' --data-dir data", "no display"},
         {"'{}' --data-dir data --settings bad.json", "bad.json"},
         {"'{}' --data-dir data --resources nowhere", "nowhere"},
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir damaged", "PlayerSaveData.json"},
+        {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short", "Sound.csv: line 2, column Loop"},
     };
     for (const auto& [command, why] : cases) {
         const Outcome outcome = Shell(fmt::format(fmt::runtime(command), program));

@@ -3,6 +3,7 @@
 #include "battle/map/MapManager.h"
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
+#include "engine/animation/ClipPlayer.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "game_support/MatchTest.h"
 
@@ -32,6 +33,13 @@ protected:
                 places.push_back(object.Position());
         });
         return places;
+    }
+    static size_t Pulsing() {
+        size_t count = 0;
+        Scene::Root().Visit([&](SceneObject& object) {
+            if (object.name == "TowerInstallItem") count += object.Get<ClipPlayer>()->IsPlaying();
+        });
+        return count;
     }
 };
 
@@ -68,20 +76,34 @@ TEST_F(BuildOffers, MarkersFollowTheCoinsAndTheFreeCells) {
     EXPECT_THAT(Markers(), UnorderedElementsAreArray(FreeCells()));
     purse().DecreaseCoins(purse().Coins());
     EXPECT_THAT(Markers(), ElementsAre());
+    EXPECT_EQ(Pulsing(), 0);
 
     TowerManager::Instance().DestroyTower(UserRoom(), gun);
     purse().AddCoins(1000);
     EXPECT_THAT(Markers(), UnorderedElementsAreArray(wholeFloor));
+    EXPECT_EQ(Pulsing(), wholeFloor.size());
     Step(2);
     EXPECT_EQ(Markers(true).size(), wholeFloor.size());
 }
 
-TEST_F(BuildOffers, MarkersThatArriveAfterTheMatchAreDestroyed) {
+TEST_F(BuildOffers, MarkersThatArriveAfterTheMatchAreDestroyedAndTheNextMatchMakesItsOwn) {
+    Random::Seed(1);
     StartWithoutIncome();
+    const auto cells = FreeCells();
     purse().AddCoins(1000);
+    purse().AddElectric(5);
     Match().GameOver(false);
     Step(2);
     EXPECT_THAT(Markers(true), ElementsAre());
+    EXPECT_EQ(purse().Coins() + purse().Electric(), 0);
+
+    // The same room again, whose cells the first match knew.
+    Random::Seed(1);
+    StartWithoutIncome();
+    ASSERT_EQ(FreeCells(), cells);
+    purse().AddCoins(1000);
+    Step(2);
+    EXPECT_THAT(Markers(), UnorderedElementsAreArray(cells));
 }
 
 }  // namespace

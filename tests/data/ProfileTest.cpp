@@ -2,12 +2,14 @@
 
 #include "core/events/EventManager.h"
 #include "core/saves/SaveDataMgr.h"
+#include "core/sound/SoundManager.h"
 #include "data/TableFixture.h"
 #include "data/profile/MapInfoManager.h"
 #include "data/profile/PlayerInfoManager.h"
 #include "data/profile/PlayerLevelManager.h"
 #include "data/profile/PlayerSaveData.h"
 #include "data/profile/TalentInfoManager.h"
+#include "game_support/GameTest.h"
 
 namespace game {
 namespace {
@@ -99,6 +101,22 @@ TEST_F(Profile, GemsAreAnnouncedUnlessNothingIsAdded) {
     EXPECT_EQ(posts, 2);
     EXPECT_TRUE(profile.GemIsEnough(20));
     EXPECT_FALSE(profile.GemIsEnough(21));
+}
+
+using GemSound = GameTest;
+
+TEST_F(GemSound, PlaysForGemsGainedOnly) {
+    constexpr int GemClip = 2005;
+    const auto plays = [this] {
+        return WaitUntil([] { return SoundManager::Instance()->PlayingCount(GemClip) > 0; }, 1);
+    };
+    driver->Until("UIMain");
+    PlayerInfoManager::Instance().UpdateGem(40, true);
+    PlayerInfoManager::Instance().UpdateGem(-30);
+    EXPECT_FALSE(plays());
+    PlayerInfoManager::Instance().UpdateGem(30);
+    EXPECT_TRUE(plays());
+    EXPECT_EQ(PlayerInfoManager::Instance().Player().Gem, 40);
 }
 
 TEST_F(Profile, ExperienceAddsUpToLevelsAndPaysEachLevelOnce) {

@@ -48,6 +48,24 @@ TEST_F(TableLoading, EveryListedTableIsStoredUnderItsName) {
     EXPECT_EQ(TavoObjectMgr::GetObject<Gun>("Door"), nullptr);
 }
 
+TEST_F(TableLoading, ATableListedTwiceCountsTwiceAndTheLaterCopyIsKept) {
+    ReplaceResource("tables/TavoSummary.json",
+                    R"({"TavoObjectPosition": 2, "TavoObjectsPath": ["a/Sound.asset", "b/Sound.asset", "a/Door.asset",
+                        "c/Sound.asset"]})");
+    EXPECT_EQ(Load(), 4);
+    EXPECT_EQ(TavoObjectMgr::GetTotalObjectCount(), 4);
+    EXPECT_EQ(TavoObjectMgr::GetLoadadObjectCount(), 3);
+    EXPECT_EQ(TavoObjectMgr::GetObject<Sound>(), Assets::Get<TavoObject>("c/Sound.asset").get());
+    EXPECT_NE(TavoObjectMgr::GetObject<Sound>(), Assets::Get<TavoObject>("a/Sound.asset").get());
+
+    // Without a callback only the summary comes.
+    Restart();
+    Data().InitTableConfig();
+    Step(2);
+    EXPECT_NE(TavoObjectMgr::summary(), nullptr);
+    EXPECT_EQ(TavoObjectMgr::GetLoadadObjectCount(), 1);
+}
+
 TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
     const struct {
         std::string file;

@@ -26,7 +26,7 @@ struct TalentInfo {
 struct TalentItemData {
     TalentInfo TalentLeft;
     std::optional<TalentInfo> TalentRight;
-    bool IsLastItem = false;  // the last row of its player level
+    bool IsLastItem = false;  // the last tree row that one row of the Talent table made
 };
 
 // The talents bought so far, in the order of buying.
