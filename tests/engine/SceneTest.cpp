@@ -67,7 +67,8 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfOrThrowInItsUpdate) {
 }
 
 TEST_F(SceneTest, ReparentingKeepsTheChosenPlacementAndInheritsTheActiveFlag) {
-    SceneObject& parent = Scene::Build("parent", [](Builder root) { root.At(10, 0).Rotated(90).Scaled(2).Inactive(); });
+    SceneObject& parent = Scene::Build("parent", [](Builder root) { root.At(10, 0).Scaled(2).Inactive(); });
+    parent.SetLocalRotation(90);
     SceneObject& child = Scene::Build("child", [](Builder root) { root.At(10, 4); });
 
     child.SetParent(parent);

@@ -7,6 +7,10 @@
 #include "core/Prelude.h"
 #include "engine/physics/Contact.h"
 
+namespace engine {
+class Collider;
+}  // namespace engine
+
 namespace game {
 
 class ITriggerable;

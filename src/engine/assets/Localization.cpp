@@ -46,10 +46,6 @@ struct Texts {
 
 }  // namespace
 
-Language Localization::CurrentLanguage() {
-    return Service<Texts>().language;
-}
-
 void Localization::SetLanguage(Language language) {
     Service<Texts>().language = language;
 }
@@ -65,12 +61,6 @@ std::string Localization::Get(const std::string& term) {
     }
     Log::Error("No text for the term " + term);
     return term;
-}
-
-std::vector<std::string> Localization::AllTerms() {
-    std::vector<std::string> terms;
-    for (const auto& [term, texts] : Service<Texts>().byTerm) terms.push_back(term);
-    return terms;
 }
 
 }  // namespace engine

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <string>
-#include <vector>
 
 #include "engine/system/Application.h"
 
@@ -11,13 +10,11 @@
 // "\n" in a text is a line break.
 namespace engine::Localization {
 
-Language CurrentLanguage();
 void SetLanguage(Language language);
 
 bool Has(const std::string& term);
 // An unknown term is logged as an error and stands for itself.
 std::string Get(const std::string& term);
-std::vector<std::string> AllTerms();
 
 // The term's text with "{0}", "{1}" and so on filled in.
 template <class... Args>

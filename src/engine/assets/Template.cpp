@@ -24,12 +24,6 @@ bool Template::Exists(const std::string& key) {
     return Registry().contains(key);
 }
 
-std::vector<std::string> Template::AllKeys() {
-    std::vector<std::string> keys;
-    for (const auto& [key, entry] : Registry()) keys.push_back(key);
-    return keys;
-}
-
 SceneObject& Template::Instantiate(Handle<SceneObject> parent) const {
     return Scene::Build(std::filesystem::path(key).stem(), build, parent);
 }

@@ -12,7 +12,6 @@ public:
 
     static Asset<Template> Load(const std::string& key);
     static bool Exists(const std::string& key);
-    static std::vector<std::string> AllKeys();
 
     const std::string& Key() const { return key; }
     SceneObject& Instantiate(Handle<SceneObject> parent = nullptr) const;

@@ -31,7 +31,6 @@ inline constexpr Color Ground = Color::Hex(0x343a5a);
 inline constexpr Color Wall = Color::Hex(0x6c6a9a);
 inline constexpr Color Paper = Color::Hex(0xfff8ea);
 inline constexpr Color Coin = Color::Hex(0xffc531);
-inline constexpr Color Power = Color::Hex(0x4fd8ff);
 inline constexpr Color Good = Color::Hex(0x6fe06a);
 inline constexpr Color Danger = Color::Hex(0xe8553f);
 inline constexpr Color Action = Color::Hex(0xffa22e);

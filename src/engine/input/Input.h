@@ -56,8 +56,6 @@ public:
     void Type(std::string text);
     void SetFocus(bool focused);
     void RequestQuit() { quit = true; }
-    // True while reported events still wait for a frame.
-    bool HasPendingEvents() const { return !pending.empty(); }
 
 private:
     struct Event {

@@ -28,7 +28,6 @@ public:
     // Searches before its next step, whatever `canSearch` says.
     void SearchPath() { searchWanted = true; }
     bool ReachedEnd() const { return reachedEnd; }
-    Vec2 Velocity() const { return velocity; }
 
 protected:
     void OnEnable() override;

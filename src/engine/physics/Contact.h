@@ -4,14 +4,12 @@
 
 namespace engine {
 
-class Collider;
 class SceneObject;
 
 // What a collider touches. At the end of a contact the other side may be gone: its handles then read as null, but
 // still compare equal to those kept from the start.
 struct Contact {
     Handle<SceneObject> other;
-    Handle<Collider> otherCollider;
     bool isTrigger = false;  // One of the two is a trigger.
 };
 

@@ -66,8 +66,8 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::FindTouches() const {
         ColliderBody* b = &ColliderBody::Of(*contact->GetFixtureB());
         if (a->serial > b->serial) std::swap(a, b);
         found.push_back({{a->serial, b->serial},
-                         {a, a->collider, a->collider.Object()},
-                         {b, b->collider, b->collider.Object()},
+                         {a, a->collider.Object()},
+                         {b, b->collider.Object()},
                          a->collider.IsTrigger() || b->collider.IsTrigger()});
     }
     std::ranges::sort(found, {}, &Touch::serials);
@@ -81,8 +81,8 @@ void PhysicsWorld::DeliverContacts() {
         return std::ranges::binary_search(list, touch.serials, {}, &Touch::serials);
     };
     const auto tellBoth = [](const Touch& touch, Hook hook) {
-        Tell(touch.first, hook, {touch.second.object, touch.second.collider, touch.isTrigger});
-        Tell(touch.second, hook, {touch.first.object, touch.first.collider, touch.isTrigger});
+        Tell(touch.first, hook, {touch.second.object, touch.isTrigger});
+        Tell(touch.second, hook, {touch.first.object, touch.isTrigger});
     };
     for (const Touch& touch : before) {
         if (!isAmong(touch, touches)) tellBoth(touch, &ContactListener::OnContactExit);

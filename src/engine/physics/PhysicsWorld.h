@@ -22,7 +22,6 @@ public:
 private:
     struct Side {
         Handle<ColliderBody> body;
-        Handle<Collider> collider;
         Handle<SceneObject> object;
     };
     struct Touch {

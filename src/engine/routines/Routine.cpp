@@ -125,12 +125,6 @@ RoutineHandle StartRoutine(Owner owner, Routine routine) {
     return RoutineHandle(&task);
 }
 
-void StopRoutines(const Owner& owner) {
-    for (const auto& task : Service<Scheduler>().tasks) {
-        if (task->owner == owner) task->stopped = true;
-    }
-}
-
 int RunningRoutineCount() {
     return std::ranges::count_if(Service<Scheduler>().tasks, [](const auto& task) { return !task->IsOver(); });
 }

@@ -75,7 +75,6 @@ private:
 // Runs the routine at once up to its first wait, and from then on until it ends, is stopped or its owner dies.
 // An owner that is merely inactive keeps its routines.
 RoutineHandle StartRoutine(Owner owner, Routine routine);
-void StopRoutines(const Owner& owner);
 int RunningRoutineCount();
 
 RoutineHandle CallAfter(float seconds, Callback<> action, TimeMode mode = TimeMode::Scaled);

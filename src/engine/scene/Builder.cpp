@@ -17,11 +17,6 @@ Builder Builder::At(float x, float y) const {
     return *this;
 }
 
-Builder Builder::Rotated(float degrees) const {
-    object->SetLocalRotation(degrees);
-    return *this;
-}
-
 Builder Builder::Scaled(float x, float y) const {
     object->SetLocalScale({x, y});
     return *this;

@@ -29,7 +29,6 @@ public:
 
     Builder At(float x, float y) const;
     Builder At(Vec2 position) const { return At(position.x, position.y); }
-    Builder Rotated(float degrees) const;
     Builder Scaled(float scale) const { return Scaled(scale, scale); }
     Builder Scaled(float x, float y) const;
     Builder OnLayer(int layer) const;

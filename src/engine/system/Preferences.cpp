@@ -86,8 +86,4 @@ void Preferences::Delete(const std::string& key) {
     Change([&](Json& values) { values.erase(key); });
 }
 
-void Preferences::DeleteAll() {
-    Change([](Json& values) { values.clear(); });
-}
-
 }  // namespace engine

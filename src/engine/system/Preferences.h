@@ -15,7 +15,6 @@ void SetString(const std::string& key, const std::string& value);
 void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void Delete(const std::string& key);
-void DeleteAll();
 
 // For the engine. A damaged file is fatal, and stays as it is.
 void Load();

@@ -13,12 +13,9 @@ public:
 
     // After all that is in it so far.
     TweenSequence Append(Tween tween) const;
-    TweenSequence AppendWait(float seconds) const;
-    TweenSequence AppendCall(Callback<> call) const;
     // Together with what was last appended.
     TweenSequence Join(Tween tween) const;
     TweenSequence Insert(float time, Tween tween) const;
-    TweenSequence InsertCall(float time, Callback<> call) const;
 };
 
 }  // namespace engine

@@ -57,10 +57,6 @@ Tween Swing(Handle<SceneObject> object, Property property, float seconds, int vi
     return Progress(object, seconds, apply, [=] { *start = (*object.*property.get)(); }).Eased(Easing::Linear);
 }
 
-Tween Punch(Handle<SceneObject> object, Property property, Vec2 amount, float seconds, int vibrato) {
-    return Swing(object, property, seconds, vibrato, [&](int swing) { return swing % 2 == 1 ? amount : -amount; });
-}
-
 }  // namespace
 
 Tween Progress(Owner target, float seconds, std::function<void(float)> apply, std::function<void()> begin) {
@@ -83,10 +79,6 @@ Tween LocalMoveX(Handle<SceneObject> object, float x, float seconds) {
     return MoveOnAxis(object, 0, x, seconds);
 }
 
-Tween LocalMoveY(Handle<SceneObject> object, float y, float seconds) {
-    return MoveOnAxis(object, 1, y, seconds);
-}
-
 Tween Scale(Handle<SceneObject> object, Vec2 scale, float seconds) {
     return Change(object, LocalScale, scale, seconds);
 }
@@ -98,19 +90,6 @@ Tween Scale(Handle<SceneObject> object, float scale, float seconds) {
 Tween LocalRotate(Handle<SceneObject> object, float degrees, float seconds) {
     return Turn(
         object, [=](float start) { return DeltaAngle(start, degrees); }, seconds);
-}
-
-Tween RotateBy(Handle<SceneObject> object, float degrees, float seconds) {
-    return Turn(
-        object, [=](float) { return degrees; }, seconds);
-}
-
-Tween PunchScale(Handle<SceneObject> object, Vec2 amount, float seconds, int vibrato) {
-    return Punch(object, LocalScale, amount, seconds, vibrato);
-}
-
-Tween PunchPosition(Handle<SceneObject> object, Vec2 amount, float seconds, int vibrato) {
-    return Punch(object, LocalPosition, amount, seconds, vibrato);
 }
 
 Tween ShakePosition(Handle<SceneObject> object, Vec2 strength, float seconds, int vibrato, float randomness) {

@@ -50,16 +50,11 @@ Tween Tint(T& target, Color color, float seconds) {
 Tween Move(Handle<SceneObject> object, Vec2 position, float seconds);
 Tween LocalMove(Handle<SceneObject> object, Vec2 position, float seconds);
 Tween LocalMoveX(Handle<SceneObject> object, float x, float seconds);
-Tween LocalMoveY(Handle<SceneObject> object, float y, float seconds);
 Tween Scale(Handle<SceneObject> object, Vec2 scale, float seconds);
 Tween Scale(Handle<SceneObject> object, float scale, float seconds);
 // The shortest way round.
 Tween LocalRotate(Handle<SceneObject> object, float degrees, float seconds);
-Tween RotateBy(Handle<SceneObject> object, float degrees, float seconds);
 
-// Springs out by `amount` and back, ever weaker; `vibrato` is the number of swings a second.
-Tween PunchScale(Handle<SceneObject> object, Vec2 amount, float seconds, int vibrato = 10);
-Tween PunchPosition(Handle<SceneObject> object, Vec2 amount, float seconds, int vibrato = 10);
 // Jitters round its place by up to `strength` on each axis, ever weaker. Each swing turns back on the one before,
 // give or take `randomness` degrees.
 Tween ShakePosition(Handle<SceneObject> object, Vec2 strength, float seconds, int vibrato = 10, float randomness = 90);

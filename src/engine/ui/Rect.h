@@ -25,7 +25,6 @@ public:
     void SetAnchoredPosition(Vec2 position) { Object().SetLocalPosition(anchorPoint + position); }
 
     // The size, less the distance between the anchors.
-    Vec2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vec2 delta);
 
     Vec2 Size() const { return size; }

@@ -48,7 +48,7 @@ TEST_F(TweensTest, OnlyUnscaledTweensPlayDuringAPause) {
     EXPECT_EQ(playing.LocalScale(), Vec2(2));
 }
 
-TEST_F(TweensTest, YoyosPunchesAndShakesComeBackAndTurnsTakeTheShortWay) {
+TEST_F(TweensTest, YoyosAndShakesComeBackAndTurnsTakeTheShortWay) {
     SceneObject& box = Scene::Create("Box");
     box.SetLocalRotation(350);
     Tweens::Scale(box, 0.9f, 0.05f).Loops(4, LoopMode::Yoyo);
@@ -65,12 +65,6 @@ TEST_F(TweensTest, YoyosPunchesAndShakesComeBackAndTurnsTakeTheShortWay) {
     EXPECT_NEAR(box.Position().y, 0, 1e-4);
     EXPECT_EQ(box.LocalScale(), Vec2(1));
     EXPECT_NEAR(box.LocalRotation(), 370, 1e-3);
-
-    Tweens::PunchScale(box, {0.5f, 0.5f}, 0.5f);
-    Step(6);
-    EXPECT_NEAR(box.LocalScale().x, 1.5f, 1e-3);
-    Step(24);
-    EXPECT_NEAR(box.LocalScale().x, 1, 1e-4);
 }
 
 TEST_F(TweensTest, KillingStopsAndCompletingJumpsToTheEndForThatTargetOnly) {
@@ -91,14 +85,17 @@ TEST_F(TweensTest, KillingStopsAndCompletingJumpsToTheEndForThatTargetOnly) {
 TEST_F(TweensTest, SequenceKeepsItsOrderEvenWithinOneFrameAndDiesWhole) {
     SceneObject& box = Scene::Create("Box");
     std::string calls;
-    const auto note = [&](char letter) { return Callback<>(box, [&calls, letter] { calls += letter; }); };
+    const auto call = [&](char letter) { return Callback<>(box, [&calls, letter] { calls += letter; }); };
+    // Steps that only wait, or only call.
+    const auto wait = [&](float seconds) { return Tweens::Progress(box, seconds, [](float) {}); };
+    const auto note = [&](char letter) { return wait(0).OnComplete(call(letter)); };
     const TweenSequence sequence = TweenSequence(box)
-                                       .Append(Tweens::LocalMoveX(box, 4, 0.5f).OnComplete(note('b')))
+                                       .Append(Tweens::LocalMoveX(box, 4, 0.5f).OnComplete(call('b')))
                                        .Append(Tweens::LocalMoveX(box, 0, 1).Eased(Easing::Linear))
                                        .Join(Tweens::Scale(box, 3, 0.5f))
-                                       .AppendCall(note('z'))
-                                       .InsertCall(0.5f, note('c'))
-                                       .InsertCall(0.1f, note('a'));
+                                       .Append(note('z'))
+                                       .Insert(0.5f, note('c'))
+                                       .Insert(0.1f, note('a'));
     Step(60);
     EXPECT_EQ(calls, "abc");
     EXPECT_NEAR(box.Position().x, 2, 1e-3);
@@ -109,7 +106,7 @@ TEST_F(TweensTest, SequenceKeepsItsOrderEvenWithinOneFrameAndDiesWhole) {
     EXPECT_NEAR(box.Position().x, 2, 1e-3);
 
     calls.clear();
-    TweenSequence(box).AppendCall(note('x')).AppendWait(0.1f).AppendCall(note('y')).Loops(2).OnComplete(note('!'));
+    TweenSequence(box).Append(note('x')).Append(wait(0.1f)).Append(note('y')).Loops(2).OnComplete(call('!'));
     Wait(1);
     EXPECT_EQ(calls, "xyxy!");
 }

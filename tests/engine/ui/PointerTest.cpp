@@ -59,10 +59,7 @@ TEST_F(PointerTest, LabelsLetTapsThroughButDimsAndHigherCanvasesDoNot) {
     const auto button = AddButton(Root(), "Button");
     Root().Label("Label").Says("Over it");
     EXPECT_EQ(Tapped(Middle), "Button");
-    EXPECT_TRUE(Service<Pointer>().IsOverUi());
     EXPECT_EQ(HitTest::Clickables().size(), 1u);
-    Tap({5, 5});
-    EXPECT_FALSE(Service<Pointer>().IsOverUi());
 
     Canvas& cover = Scene::Create("Cover").Add<Canvas>(1);
     UiBuilder(Builder(cover.Object())).Dim("Dim");

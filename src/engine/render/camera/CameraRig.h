@@ -12,7 +12,6 @@ public:
     std::vector<Handle<VirtualCamera>> virtualCameras;
     float blendSeconds = 0.5f;
 
-    Handle<VirtualCamera> Live() const { return live; }
     bool IsBlending() const { return blendLeft > 0; }
     // The next frame takes the view of the live camera at once.
     void Cut() { live = nullptr; }

@@ -47,7 +47,6 @@ public:
     void Clear() { particles.clear(); }
     void Emit(int count);
     bool IsPlaying() const { return emitting || !particles.empty(); }
-    int ParticleCount() const { return static_cast<int>(particles.size()); }
 
     bool MayShowIn(const Box&) const override { return sprite && !particles.empty(); }
     void Draw(Painter& painter, const View& view) override;

@@ -18,7 +18,7 @@ Box SpriteRenderer::LocalArea() const {
 }
 
 Affine SpriteRenderer::ToWorld() const {
-    return Object().ToWorld() * Affine{{flipX ? -1 : 1, 0}, {0, flipY ? -1 : 1}};
+    return Object().ToWorld() * Affine{{flipX ? -1 : 1, 0}, {0, 1}};
 }
 
 Box SpriteRenderer::Bounds() const {

@@ -18,7 +18,6 @@ public:
     bool grey = false;
     bool additive = false;
     bool flipX = false;
-    bool flipY = false;
     // At another size than its own the picture repeats, instead of stretching between its borders.
     bool tiled = false;
     // Below 1, only that share of the picture shows.

@@ -105,7 +105,6 @@ public:
     UiBuilder Size(float side) const { return Size(side, side); }
     UiBuilder Fill(float margin = 0) const { return Fill(margin, margin, margin, margin); }
     UiBuilder Fill(float left, float top, float right, float bottom) const;
-    UiBuilder Rotated(float degrees) const { return Builder::Rotated(degrees); }
     UiBuilder Scaled(float scale) const { return Builder::Scaled(scale); }
     UiBuilder Scaled(float x, float y) const { return Builder::Scaled(x, y); }
 

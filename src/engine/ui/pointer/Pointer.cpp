@@ -28,10 +28,6 @@ Pointer::Pointer() {
     Frame::On(Phase::Pointer, {this, &Pointer::Update});
 }
 
-bool Pointer::IsOverUi() const {
-    return bool(HitTest::TopmostAt(Service<Input>().PointerPosition()));
-}
-
 void Pointer::Update() {
     const std::optional<Touch> touch = Service<Input>().FirstTouch();
     if (!touch) return;

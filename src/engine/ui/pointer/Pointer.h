@@ -14,9 +14,6 @@ public:
 
     Pointer();
 
-    // Whether a widget would take a press where the pointer is now.
-    bool IsOverUi() const;
-
 private:
     void Update();
     void Press();

@@ -30,7 +30,7 @@ const TextLayout& Text::Cached::For(Inputs wanted) {
 }
 
 const TextLayout& Text::Arranged() const {
-    return drawn.For({GetText(), style, GetRect().Size(), wrap, shrinkToFit});
+    return drawn.For({GetText(), style, GetRect().Size(), wrap, true});
 }
 
 float Text::PreferredLength(int axis) const {

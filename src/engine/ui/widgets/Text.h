@@ -8,13 +8,12 @@
 
 namespace engine {
 
-// Lettering aligned within its rectangle. The colours of the letters and of their outline are in `style`.
+// Lettering aligned within its rectangle, made smaller rather than let it stick out. The colours of the letters and of
+// their outline are in `style`.
 class Text final : public Graphic, public ContentSize {
 public:
     TextStyle style;
     bool wrap = false;
-    // Makes the letters smaller rather than let them stick out.
-    bool shrinkToFit = true;
 
     std::string GetText() const;
     void SetText(std::string newText);

@@ -17,7 +17,6 @@ public:
     Handle<Rect> caret;
     Signal<std::string> onEdited;
 
-    bool IsFocused() const { return focused; }
     void Focus() { focused = true; }
 
 private:
