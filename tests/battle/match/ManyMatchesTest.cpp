@@ -1,10 +1,6 @@
 #include <gmock/gmock.h>
 #include <malloc.h>
 
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
-#endif
-
 #include "core/events/EventManager.h"
 #include "core/startup/GameManager.h"
 #include "core/time/TickTimer.h"
@@ -13,6 +9,11 @@
 #include "playtest/players/Players.h"
 #include "playtest/sessions/Sessions.h"
 #include "screens/menu/UIMain.h"
+
+#if defined(__SANITIZE_ADDRESS__)
+// The address sanitizer's allocator, which takes the C library's place; GCC ships no header for it.
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace game {
 namespace {
