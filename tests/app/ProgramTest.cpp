@@ -8,8 +8,10 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::MatchesRegex;
+using testing::Not;
 
 const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 const std::string program = (buildFolder / "brennock").string();
@@ -94,6 +96,43 @@ TEST_F(ProgramTest, OneSeedPlaysOneMatch) {
         const std::string first = match();
         EXPECT_THAT(first, AllOf(HasSubstr(fmt::format(R"("result":"{}")", result)), HasSubstr(R"("errors":0)")));
         EXPECT_EQ(match(), first);
+    }
+}
+
+TEST_F(ProgramTest, AFullOrReadOnlyDataFolderIsALoggedErrorAndTheProfileStays) {
+    // A small disk of its own, in a mount namespace that ends with the command.
+    if (Shell("unshare -rm sh -c 'mkdir disk && mount -t tmpfs -o size=1m tmpfs disk'").status != 0) {
+        GTEST_SKIP() << "cannot mount a small disk here";
+    }
+    ASSERT_THAT(Shell(fmt::format("'{}' --data-dir profile match --map 1", playtestProgram)).out,
+                HasSubstr(R"("result":"win")"));
+    const auto saves = [&](const fs::path& profile) {
+        std::map<std::string, std::string> files;
+        for (const auto& entry : fs::directory_iterator(folder / profile / "Save"))
+            files[entry.path().filename()] = Files::Read(entry.path());
+        return files;
+    };
+    const auto before = saves("profile");
+    Files::Write(folder / "check.play", "until UIMain\nexpect maps_passed == 1\n");
+
+    const std::pair<const char*, const char*> cases[] = {
+        {"dd if=/dev/zero of=disk/filler bs=4k 2>/dev/null; true", "No space left on device"},
+        {"mount -o remount,ro disk", "Read-only file system"},
+    };
+    for (const auto& [makeItSo, why] : cases) {
+        SCOPED_TRACE(why);
+        fs::remove_all(folder / "after");
+        // A won match and a level gained would both be saved.
+        const Outcome outcome = Shell(fmt::format(
+            "unshare -rm sh -c 'mkdir -p disk && mount -t tmpfs -o size=1m tmpfs disk && cp -r profile disk/data && "
+            "{} && \"{}\" --data-dir disk/data --allow-errors match --map 2; status=$?; cp -r disk/data after; "
+            "exit $status'",
+            makeItSo, playtestProgram));
+        EXPECT_EQ(outcome.status, 0) << outcome.errors;
+        EXPECT_THAT(outcome.out, AllOf(HasSubstr(R"("result":"win")"), Not(HasSubstr(R"("errors":0)"))));
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("PlayerSaveData.json"), HasSubstr(why)));
+        EXPECT_EQ(saves("after"), before);
+        EXPECT_EQ(Shell(fmt::format("'{}' --data-dir after run check.play", playtestProgram)).status, 0);
     }
 }
 

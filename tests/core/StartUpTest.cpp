@@ -8,6 +8,7 @@
 #include "core/ui/UIManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/system/Files.h"
+#include "engine/system/Settings.h"
 #include "game_support/EventLog.h"
 #include "game_support/GameTest.h"
 #include "screens/menu/UIMain.h"
@@ -114,6 +115,39 @@ TEST_F(StartUp, ADamagedRecordEndsTheStartAndIsLeftAsItIs) {
         }
         Files::Write(saves / file, shipped[saves / file]);
     }
+    Restart();
+}
+
+TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone) {
+    Restart();
+    const fs::path file = SaveDataMgr::FILEPATH("PlayerSaveData.json");
+    const auto shipped = nlohmann::ordered_json::parse(
+        SaveDataMgr::AesDecrypt(Files::Read(file).substr(1), engine::Settings::Text("save_key")));
+    Stop();
+    using Change = std::function<void(nlohmann::ordered_json&)>;
+    const std::tuple<const char*, Change, const char*> cases[] = {
+        {"a role that is no character", [](auto& record) { record["playerInfo"]["RoleId"] = 999; }, "role 999"},
+        {"gems beyond a whole number", [](auto& record) { record["playerInfo"]["Gem"] = 3000000000u; }, "Gem"},
+        {"a level with a fraction", [](auto& record) { record["playerInfo"]["playerLevel"] = 1.5; }, "playerLevel"},
+        {"a name that is a number", [](auto& record) { record["playerInfo"]["NickName"] = 5; }, "string"},
+        {"the miner as a list", [](auto& record) { record["playerInfo"] = nlohmann::json::array(); }, "object"},
+        {"a map that is nothing", [](auto& record) { record["mapInfoList"][0] = nullptr; }, "object"},
+        {"no map open", [](auto& record) { record["mapInfoList"] = nlohmann::json::array(); }, "no map is open"},
+        {"an opening that is text", [](auto& record) { record["mapInfoList"][0]["Unlock"] = "yes"; }, "boolean"},
+    };
+    for (const auto& [damage, change, why] : cases) {
+        SCOPED_TRACE(damage);
+        auto record = shipped;
+        change(record);
+        const std::string content = "0" + record.dump();
+        Files::Write(file, content);
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(file.string()), HasSubstr(why))));
+        Stop();
+        EXPECT_EQ(Files::Read(file), content);
+        TakeErrors();
+    }
+    // The record as it was still starts the game.
+    Files::Write(file, "0" + shipped.dump());
     Restart();
 }
 

@@ -68,6 +68,11 @@ std::vector<std::string> EngineTest::TakeErrors() {
     return std::exchange(errors, {});
 }
 
+void EngineTest::ForgetLog() {
+    std::lock_guard lock(linesMutex);
+    lines = {};
+}
+
 bool EngineTest::Logged(const std::string& text) {
     std::lock_guard lock(linesMutex);
     return std::ranges::any_of(lines, [&](const std::string& line) { return line.find(text) != line.npos; });

@@ -37,6 +37,8 @@ protected:
     std::vector<std::string> TakeErrors();
     // Whether a line of any level so far contains the text.
     bool Logged(const std::string& text);
+    // Frees the lines kept for Logged, so that a long run can weigh the game alone. Errors are kept.
+    void ForgetLog();
 
     // Gives the next Restart resources of its own, in which that file has this content, or is missing.
     void ReplaceResource(const std::string& key, const std::optional<std::string>& content);

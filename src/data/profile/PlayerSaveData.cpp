@@ -1,9 +1,11 @@
 #include "data/profile/PlayerSaveData.h"
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "core/saves/SaveDataMgr.h"
 #include "data/DataManager.h"
+#include "data/queries/Lookup.h"
 
 namespace game {
 namespace {
@@ -47,6 +49,22 @@ void Members(const UnLockTalentData*, auto visit) {
     visit("TalentHighList", &UnLockTalentData::TalentHighList);
 }
 
+// A whole number that does not fit, or one with a fraction, would otherwise be cut without a word: such a file
+// is damaged.
+template <class Value>
+void ReadMember(const Json& json, const char* key, Value& member) {
+    const auto found = json.find(key);
+    if (found == json.end()) return;
+    if constexpr (std::is_same_v<Value, int>) {
+        const bool fits = found->is_number_unsigned() ? found->get<std::uint64_t>() <= INT_MAX
+                          : found->is_number_integer()
+                              ? found->get<std::int64_t>() >= INT_MIN && found->get<std::int64_t>() <= INT_MAX
+                              : false;
+        if (!fits) throw std::out_of_range(fmt::format("{} is {}, not a whole number in range", key, found->dump()));
+    }
+    found->get_to(member);
+}
+
 template <class T>
 concept Record = std::same_as<T, PlayerInfo> || std::same_as<T, MapInfo> || std::same_as<T, TalentInfo> ||
     std::same_as<T, UnLockTalentData>;
@@ -60,7 +78,8 @@ void to_json(Json& json, const T& record) {
 
 template <Record T>
 void from_json(const Json& json, T& record) {
-    Members(&record, [&](const char* key, auto member) { record.*member = json.value(key, record.*member); });
+    if (!json.is_object()) throw std::invalid_argument(fmt::format("{} stands where an object belongs", json.dump()));
+    Members(&record, [&](const char* key, auto member) { ReadMember(json, key, record.*member); });
 }
 
 PlayerSaveData& PlayerSaveData::Loaded() {
@@ -92,6 +111,11 @@ void PlayerSaveData::ReadFields(const Json& json) {
     json.at("playerInfo").get_to(playerInfo);
     json.at("mapInfoList").get_to(mapInfoList);
     unLockTalentData = json.value("unLockTalentData", UnLockTalentData{});
+    if (std::ranges::none_of(mapInfoList, &MapInfo::Unlock)) throw std::out_of_range("no map is open");
+    // The miner is made from its role's row. Without the tables, as in the map editor, no miner is made.
+    if (!RowsOf<Character>().empty() && !DataManager::Instance().GetCharacterById(playerInfo.RoleId)) {
+        throw std::out_of_range(fmt::format("the miner's role {} is not a character", playerInfo.RoleId));
+    }
 }
 
 }  // namespace game
