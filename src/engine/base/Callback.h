@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,7 +19,8 @@ class Callback {
 public:
     Callback() = default;
     Callback(std::nullptr_t) {}
-    Callback(Owner owner, std::function<void(Args...)> function) : owner(owner), function(std::move(function)) {}
+    Callback(Owner owner, std::function<void(Args...)> function)
+        : owner(owner), function(function ? std::make_shared<const Function>(std::move(function)) : nullptr) {}
 
     template <class T, class Method>
     requires std::is_member_function_pointer_v<Method> Callback(T* object, Method method)
@@ -29,13 +31,17 @@ public:
 
     void operator()(Args... args) const {
         if (!*this) return;
-        const auto copy = function;
-        copy(std::forward<Args>(args)...);
+        // Held for the call, as the function may replace or destroy this callback. Copies share the function, so
+        // that neither calling nor copying allocates.
+        const std::shared_ptr<const Function> running = function;
+        (*running)(std::forward<Args>(args)...);
     }
 
 private:
+    using Function = std::function<void(Args...)>;
+
     Owner owner;
-    std::function<void(Args...)> function;
+    std::shared_ptr<const Function> function;
 };
 
 // Callbacks that are called in the order they were added. A call reaches those present when it begins.
