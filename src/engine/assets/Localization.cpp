@@ -13,9 +13,16 @@
 namespace engine {
 namespace {
 
-std::string WithLineBreaks(std::string text) {
-    for (std::size_t at = 0; (at = text.find("\\n", at)) != text.npos;) text.replace(at, 2, "\n");
-    return text;
+// The texts write a line break as the two characters \ and n.
+std::string WithLineBreaks(const std::string& text) {
+    std::string broken;
+    broken.reserve(text.size());
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const bool lineBreak = text[at] == '\\' && at + 1 < text.size() && text[at + 1] == 'n';
+        broken += lineBreak ? '\n' : text[at];
+        at += lineBreak;
+    }
+    return broken;
 }
 
 struct Texts {
