@@ -25,8 +25,9 @@ constexpr int TowersOfAnEmptyRoom = 2;
 // A character that wants to walk but stays within StuckDistance of one spot for StuckSeconds is stuck.
 constexpr float StuckDistance = 0.1f;
 constexpr double StuckSeconds = 3;
-// Soldiers this near the spot before their door are beating it, or queueing for it.
-constexpr float DoorQueueDistance = 1.5f;
+// Soldiers this near the spot before their door are beating it, or queueing for it: a crowd of six reaches this far
+// along the wall beside the door.
+constexpr float DoorQueueDistance = 1.8f;
 
 // It has somewhere to go and is let go there. A follower held by a trap, a door's touch or an attack has no speed
 // or is switched off.
