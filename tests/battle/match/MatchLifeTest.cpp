@@ -5,14 +5,13 @@
 #include "battle/waves/CorpseTideManager.h"
 #include "core/files/FileManager.h"
 #include "core/sound/SoundManager.h"
-#include "core/startup/GameManager.h"
-#include "core/time/TimeManager.h"
 #include "data/PlayerDataManager.h"
 #include "data/profile/PlayerInfoManager.h"
 #include "engine/system/Files.h"
+#include "game_support/Census.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
-#include "screens/menu/UIMain.h"
+#include "playtest/players/Players.h"
 
 namespace game {
 namespace {
@@ -25,35 +24,20 @@ constexpr int FootstepsSound = 1014;
 
 class MatchLife : public MatchTest {
 protected:
-    // All that a match could leave behind. What waits in a pool is inactive. The main menu's own pages change
-    // with the profile (a talent comes within reach), so they are left out.
-    static std::map<std::string, int> Census() {
-        std::map<std::string, int> counts{
-            {"listeners", EventManager::Instance().ListenerCount()},
-            {"tick callbacks", TimeManager::Instance().TimeEventCount()},
-            {"frame callbacks", GameManager::Instance()->UpdateEventCount()},
-            {"routines", RunningRoutineCount()},
-            {"towers", Scene::Root().GetAllInChildren<BaseTower>().size()},
-            {"footsteps", SoundManager::Instance()->PlayingCount(FootstepsSound)},
-        };
-        const Handle<UIMain> menu = Scene::Root().GetInChildren<UIMain>();
-        Scene::Root().Visit([&](SceneObject& object) {
-            if (object.IsActive() && !(menu && object.IsUnder(menu->Object()))) ++counts["object " + object.name];
-        });
+    // The shared census, and the towers and footsteps that a match could leave too.
+    static Census MatchCensus() {
+        Census counts = TakeCensus();
+        counts["towers"] = static_cast<int>(Scene::Root().GetAllInChildren<BaseTower>().size());
+        counts["footsteps"] = SoundManager::Instance()->PlayingCount(FootstepsSound);
         return counts;
     }
-
-    // The entries of the census that have changed, and by how much.
-    static std::map<std::string, int> ChangesSince(const std::map<std::string, int>& before) {
-        std::map<std::string, int> changes = Census();
-        for (const auto& [name, count] : before) changes[name] -= count;
-        std::erase_if(changes, [](const auto& entry) { return entry.second == 0; });
-        return changes;
+    static std::map<std::string, std::string> ChangesSince(const Census& before) {
+        return CensusChanges(before, MatchCensus());
     }
 
     void BackToMenu() {
-        Play("until UIGameOver\ntap UIGameOver/Receive\nuntil UIMain\nwait 6");
-        while (driver->TryTap("UILevelUpgrade/Close")) Wait(4);
+        driver->Until("UIGameOver");
+        playtest::CollectRewards(*driver);
     }
 
     // A copy in the data folder takes the place of the shipped map.
@@ -81,7 +65,7 @@ protected:
     }
 
     void ExpectOneErrorAndNothingLeft(int mapId) {
-        const auto before = Census();
+        const auto before = MatchCensus();
         std::string outcome;
         const Tracked caller;
         Match().StartBrennock(mapId, {caller, [&](Callback<>) { outcome = "loaded"; }},
@@ -150,7 +134,7 @@ TEST_F(MatchLife, MatchesEndedAtAwkwardMomentsLeaveNothingBehind) {
     StartMatch();
     Match().GameOver(false);
     BackToMenu();
-    const auto before = Census();
+    const auto before = MatchCensus();
 
     const std::pair<const char*, std::function<void()>> moments[] = {
         {"loads pending, miners on the run",
