@@ -95,15 +95,22 @@ void MatchTest::IdleRobots() {
 Handle<BaseTower> MatchTest::Build(TowerType type, Handle<SceneObject> room, std::optional<Vec2> place) {
     if (!room) room = UserRoom();
     const Vec2 cell = place.value_or(MapManager::Instance()->GetRecentlyToDoorCanBuild(room));
+    return PlaceArrival(room, cell, [&](auto onCreated) { TowerManager::Instance().Create(type, room, onCreated); });
+}
+
+Handle<BaseTower> MatchTest::PlaceArrival(Handle<SceneObject> room, Vec2 cell,
+                                          const std::function<void(Callback<Handle<SceneObject>>)>& request,
+                                          const std::function<void(Handle<BaseTower>)>& adopt) {
     Handle<BaseTower> tower;
     const Tracked waiting;
     const auto onCreated = [&](Handle<SceneObject> object) {
         object->SetParent(room);
         object->SetPosition(cell);
         tower = object->Get<BaseTower>();
+        if (adopt) adopt(tower);
         tower->Init();
     };
-    TowerManager::Instance().Create(type, room, {waiting, onCreated});
+    request({waiting, onCreated});
     EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(tower); }, 1));
     return tower;
 }

@@ -30,6 +30,11 @@ protected:
 
     // Builds for nothing, on the free cell nearest to the door unless a place is given; in the user's room by default.
     Handle<BaseTower> Build(TowerType type, Handle<SceneObject> room = nullptr, std::optional<Vec2> place = {});
+    // Puts the tower that `request` brings on `cell` of `room` and sets it up, as the build panel does; `adopt`
+    // first hands it to whoever owns it.
+    Handle<BaseTower> PlaceArrival(Handle<SceneObject> room, Vec2 cell,
+                                   const std::function<void(Callback<Handle<SceneObject>>)>& request,
+                                   const std::function<void(Handle<BaseTower>)>& adopt = {});
     // A tower's hit on the boss, and a zombie's blow that takes all of a door's blood.
     static void HitBoss(int harm, TowerType source = TowerType::GunTower);
     static void BreakDoor(Handle<SceneObject> room);

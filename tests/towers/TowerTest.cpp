@@ -21,19 +21,10 @@ void TowerTest::StartTowerMatch(int mapId) {
 
 Handle<BaseTower> TowerTest::BuildFor(Handle<RobotController> robot, TowerType type) {
     const Handle<SceneObject> room = robot->GetRoom();
-    const Vec2 cell = MapManager::Instance()->GetRecentlyToDoorCanBuild(room);
-    Handle<BaseTower> tower;
-    const Tracked waiting;
-    const auto onCreated = [&](Handle<SceneObject> object) {
-        object->SetParent(room);
-        object->SetPosition(cell);
-        tower = object->Get<BaseTower>();
-        robot->BuildTower(tower);
-        tower->Init();
-    };
-    robot->CreateBuilding(type, {waiting, onCreated});
-    EXPECT_TRUE(WaitUntil([&] { return static_cast<bool>(tower); }, 1));
-    return tower;
+    return PlaceArrival(
+        room, MapManager::Instance()->GetRecentlyToDoorCanBuild(room),
+        [&](auto onCreated) { robot->CreateBuilding(type, onCreated); },
+        [&](Handle<BaseTower> tower) { robot->BuildTower(tower); });
 }
 
 std::vector<Handle<ZombieSoldierController>> TowerTest::HoldSoldiers(const std::vector<Vec2>& places) {
