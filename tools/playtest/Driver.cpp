@@ -1,8 +1,12 @@
 #include "playtest/Driver.h"
 
+#include <chrono>
+#include <thread>
+
 #include "engine/base/Frame.h"
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
+#include "playtest/DisplayPointer.h"
 #include "playtest/Sight.h"
 
 namespace playtest {
@@ -11,6 +15,10 @@ namespace {
 constexpr int FramesPressed = 2;
 constexpr int FramesAfterTap = 6;
 constexpr float PatienceForTap = 3;
+// The game runs faster than a screen shows, so a real window draws one frame in this many.
+constexpr int FramesADrawing = 4;
+// How long, in real time, the server may take to pass the pointer's event on to the window.
+constexpr auto EventTimeout = std::chrono::seconds(5);
 
 int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / FrameSeconds));
@@ -18,13 +26,64 @@ int FramesIn(float seconds) {
 
 }  // namespace
 
+Driver::Driver(Engine& engine) : engine(engine) {}
+
+Driver::Driver(Engine& engine, const Window::Options& realWindow) : engine(engine), realWindow(realWindow) {
+    window.emplace(realWindow);
+    pointer = std::make_unique<DisplayPointer>();
+    window->PollEvents();
+}
+
+Driver::~Driver() = default;
+
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
         if (waitForThreads) WaitForBackgroundWork(std::chrono::seconds(30));
+        if (pointer) window->PollEvents();
         engine.Step();
         if (const std::string why = FatalMessage(); !why.empty()) throw FatalError(why);
+        if (pointer && ++frame % FramesADrawing == 0) window->Draw();
         if (afterFrame) afterFrame();
     }
+}
+
+// Offscreen, the event goes straight to Input. In a real window it goes to the display, and the driver waits until
+// the window has handed it on, so that it shows in the next frame as an offscreen one does.
+void Driver::Deliver(const std::function<void()>& event) {
+    if (!pointer) return event();
+    Input& input = Service<Input>();
+    const std::size_t before = input.PendingEvents();
+    event();
+    const auto deadline = std::chrono::steady_clock::now() + EventTimeout;
+    for (window->PollEvents(); input.PendingEvents() <= before; window->PollEvents()) {
+        if (std::chrono::steady_clock::now() > deadline) throw StepFailed("the window got no event from the pointer");
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+void Driver::Press(Vec2 point) {
+    if (!pointer) return Service<Input>().Press(point);
+    Move(point);
+    Deliver([&] { pointer->Button(true); });
+}
+
+void Driver::Move(Vec2 point) {
+    if (!pointer) return Service<Input>().Move(point);
+    const Vec2Int pixel = window->ToScreen(point);
+    // The server reports no motion to where the pointer already is.
+    if (pixel == pointerPixel) return;
+    Deliver([&] { pointer->MoveTo(pixel); });
+    pointerPixel = pixel;
+}
+
+void Driver::Release(Vec2 point) {
+    if (!pointer) return Service<Input>().Release(point);
+    Move(point);
+    Deliver([&] { pointer->Button(false); });
+}
+
+Vec2 Driver::PointerPosition() const {
+    return Service<Input>().PointerPosition();
 }
 
 void Driver::Wait(float seconds) {
@@ -50,9 +109,9 @@ void Driver::UntilGone(const std::string& name, float seconds) {
 }
 
 void Driver::Tap(Vec2 point) {
-    Service<Input>().Press(point);
+    Press(point);
     Step(FramesPressed);
-    Service<Input>().Release(point);
+    Release(point);
     Step(FramesAfterTap);
 }
 
@@ -72,25 +131,30 @@ void Driver::TapWorld(Vec2 position) {
 }
 
 void Driver::DoubleTap(Vec2 point) {
-    Service<Input>().Press(point);
-    Service<Input>().Release(point);
+    Press(point);
+    Release(point);
     Step(2);
     Tap(point);
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, float seconds) {
-    Service<Input>().Press(from);
+    Press(from);
     Step();
     const int frames = std::max(1, FramesIn(seconds));
     for (int frame = 1; frame <= frames; ++frame) {
-        Service<Input>().Move(Lerp(from, to, static_cast<float>(frame) / frames));
+        Move(Lerp(from, to, static_cast<float>(frame) / frames));
         Step();
     }
-    Service<Input>().Release(to);
+    Release(to);
     Step(2);
 }
 
+void Driver::NeedsKeyboard() const {
+    if (pointer) throw StepFailed("the real window is played with the mouse alone");
+}
+
 void Driver::Key(const std::string& key) {
+    NeedsKeyboard();
     Service<Input>().PressKey(key);
     Step();
     Service<Input>().ReleaseKey(key);
@@ -98,16 +162,29 @@ void Driver::Key(const std::string& key) {
 }
 
 void Driver::Type(const std::string& text) {
+    NeedsKeyboard();
     Service<Input>().Type(text);
     Step();
 }
 
-void Driver::Shot(const std::filesystem::path& file) {
-    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
-    Offscreen().Screenshot(file);
+void Driver::Restart() {
+    if (!restartGame) throw StepFailed("this run cannot restart the game");
+    // The window goes first and comes last, as in the game's own run.
+    window.reset();
+    restartGame();
+    if (realWindow) {
+        window.emplace(*realWindow);
+        window->PollEvents();
+        pointerPixel.reset();
+    }
 }
 
-Window& Driver::Offscreen() {
+void Driver::Shot(const std::filesystem::path& file) {
+    std::filesystem::create_directories(std::filesystem::absolute(file).parent_path());
+    Screen().Screenshot(file);
+}
+
+Window& Driver::Screen() {
     if (!window) window.emplace(Window::Options{.title = "playtest", .offscreen = true});
     return *window;
 }

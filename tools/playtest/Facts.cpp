@@ -9,9 +9,13 @@
 #include "data/profile/MapInfoManager.h"
 #include "data/profile/PlayerInfoManager.h"
 #include "data/profile/TalentInfoManager.h"
+#include "core/saves/SaveDataMgr.h"
+#include "core/saves/SettingData.h"
+#include "sdk/ads/AdUtils.h"
 #include "playtest/Sight.h"
 #include "screens/guide/GuideManager.h"
 #include "screens/guide/novice/NoviceGuidePopu.h"
+#include "towers/attack/GunTower.h"
 #include "towers/TowerManager.h"
 
 namespace playtest {
@@ -36,6 +40,8 @@ Json ReadFacts() {
     facts["level"] = player.playerLevel;
     facts["maps_passed"] = MapInfoManager::Instance().GetPassedMapCount();
     facts["talents"] = TalentCount();
+    facts["store_videos"] = AdUtils::GetStoreGemAdCount();
+    facts["sound"] = !SaveDataMgr::Instance().LoadData<SettingData>()->mute;
     // 0 not begun, 1 under way, 2 finished.
     facts["guide"] = static_cast<int>(GuideManager::Instance().GetGuide(GuideDefine::Guide1)->guideState);
     if (const auto card = UIManager::Instance()->GetViewInstance<NoviceGuidePopu>(); card && card->isShowing) {
@@ -49,6 +55,7 @@ Json ReadFacts() {
         facts["electric"] = PlayerDataManager::Instance().Electric();
         facts["towers"] = towers.GetTowers(room).size();
         facts["door_level"] = towers.HighestLevel(TowerType::DoorTower, room);
+        if (const auto gun = towers.GetTower<GunTower>(room)) facts["gun_attack"] = gun->GetAttack();
         facts["dig_level"] = towers.HighestLevel(TowerType::DigTower, room);
     }
     return facts;

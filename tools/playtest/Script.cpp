@@ -30,8 +30,9 @@ Vec2 Point(const Words& words, int first) {
     return {Number(words[first]), Number(words[first + 1])};
 }
 
-// A key is a fact, or "text:NAME" for what a label says.
+// A key is a fact, "text:NAME" for what a label says, or "shown:NAME" for whether it is there.
 Json Lookup(const std::string& key) {
+    if (key.starts_with("shown:")) return IsShown(key.substr(key.find(':') + 1));
     if (key.starts_with("text:")) {
         if (const auto text = TextOf(key.substr(key.find(':') + 1))) return *text;
     } else if (const Json facts = ReadFacts(); facts.contains(key)) {
@@ -105,6 +106,7 @@ const Step Steps[] = {
     {"cell", 1, [](Driver& driver, const Words& words) { TapCell(driver, CellOf(words[0])); }},
     {"hand", 0, [](Driver& driver, const Words&) { TapGuideHand(driver); }},
     {"expect", 3, Expect},
+    {"restart", 0, [](Driver& driver, const Words&) { driver.Restart(); }},
 };
 
 void RunLine(Driver& driver, const std::string& line) {

@@ -14,15 +14,23 @@ using namespace playtest;
 
 using Session = std::function<Json(Driver&)>;
 
-void Play(const RunOptions& options, const Session& session, const std::string& shotOnFailure, Json& report) {
-    Engine engine(options);
-    Driver driver(engine);
+void Play(const RunOptions& options, bool inWindow, const Session& session, const std::string& shotOnFailure,
+          Json& report) {
+    std::optional<Engine> engine(std::in_place, options);
+    std::optional<Driver> driver;
+    inWindow ? driver.emplace(*engine, Window::Options{.title = "Brennock"}) : driver.emplace(*engine);
+    // The driver keeps its reference: the new engine takes the old one's place.
+    driver->restartGame = [&] {
+        engine.reset();
+        engine.emplace(options);
+        LaunchGame();
+    };
     LaunchGame();
     try {
-        report = session(driver);
+        report = session(*driver);
     } catch (const StepFailed&) {
         report["screens"] = ReadFacts()["screens"];
-        if (!shotOnFailure.empty()) driver.Shot(shotOnFailure);
+        if (!shotOnFailure.empty()) driver->Shot(shotOnFailure);
         throw;
     }
 }
@@ -32,10 +40,10 @@ void Play(const RunOptions& options, const Session& session, const std::string& 
 int main(int argc, char** argv) {
     RunOptions options{.seed = 1, .simulated = true};
     std::string language = "en", shotOnFailure;
-    bool allowErrors = false;
+    bool allowErrors = false, inWindow = false;
     Session session;
 
-    CLI::App flags("Plays the real game without a window. The last line printed is one JSON object.", "playtest");
+    CLI::App flags("Plays the real game, offscreen unless --window. The last line printed is one JSON object.", "playtest");
     flags.require_subcommand(1)->fallthrough();
     flags.add_option("--seed", options.seed, "The same seed plays the same way (default 1)");
     flags.add_option("--data-dir", options.dataFolder, "The profile's folder (default: a fresh temporary one)");
@@ -45,6 +53,7 @@ int main(int argc, char** argv) {
     flags.add_option("--shot-on-failure", shotOnFailure, "Where to put a picture of a failed step");
     flags.add_flag("--allow-errors", allowErrors, "Exit with 0 although errors were logged");
     flags.add_flag("--verbose", options.verbose, "Print the whole log");
+    flags.add_flag("--window", inWindow, "Play in a real window, with the X display's own pointer");
     const auto command = [&](const char* name, const char* help, Session play) {
         return flags.add_subcommand(name, help)->callback([&session, play] { session = play; });
     };
@@ -82,7 +91,7 @@ int main(int argc, char** argv) {
 
     Json report = Json::object();
     try {
-        Play(options, session, shotOnFailure, report);
+        Play(options, inWindow, session, shotOnFailure, report);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         report["failed"] = error.what();

@@ -41,6 +41,8 @@ public:
     bool HasFocus() const { return focus; }
     bool FocusChanged() const { return focusChanged; }
     bool QuitRequested() const { return quit; }
+    // Events reported but not yet shown: the coming frames show them.
+    std::size_t PendingEvents() const { return pending.size(); }
 
     // For a cover that takes all input for as long as it lives: no key press shows, and whatever reads the finger
     // itself, rather than through a widget, leaves it alone.

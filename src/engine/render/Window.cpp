@@ -108,6 +108,15 @@ struct Window::Video {
                 (canvas.y + canvas.h - y - 0.5f) * CanvasSize.y / canvas.h};
     }
 
+    Vec2Int ToScreen(Vec2 point) const {
+        int width = 0, height = 0, left = 0, top = 0;
+        SDL_GetWindowSize(window.get(), &width, &height);
+        SDL_GetWindowPosition(window.get(), &left, &top);
+        const SDL_Rect canvas = Letterbox(width, height);
+        return {left + canvas.x + static_cast<int>(point.x * canvas.w / CanvasSize.x),
+                top + canvas.y + canvas.h - 1 - static_cast<int>(point.y * canvas.h / CanvasSize.y)};
+    }
+
     bool offscreen;
     VideoSystem system;
     SdlPtr<SDL_Window> window;
@@ -180,6 +189,10 @@ void Window::Screenshot(const std::filesystem::path& file) {
         IMG_SavePNG(shot.get(), file.c_str()) != 0) {
         throw std::runtime_error(fmt::format("Cannot write {}: {}", file.string(), SDL_GetError()));
     }
+}
+
+Vec2Int Window::ToScreen(Vec2 canvas) const {
+    return video->ToScreen(canvas);
 }
 
 float Window::WaitForNextFrame() {

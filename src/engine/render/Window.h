@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/base/Math.h"
 #include "engine/render/DrawStatistics.h"
 
 namespace engine {
@@ -29,6 +30,8 @@ public:
     DrawStatistics Draw();
     // Draws the Stage into a PNG file; throws when that cannot be written.
     void Screenshot(const std::filesystem::path& file);
+    // Where a point of the canvas shows on the display, in its pixels from the top left.
+    Vec2Int ToScreen(Vec2 canvas) const;
     // Sleeps until the next sixtieth of a second is due, and returns the seconds since it last returned.
     float WaitForNextFrame();
 

@@ -4,7 +4,6 @@
 #include "battle/characters/RobotController.h"
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
-#include "engine/input/Input.h"
 #include "engine/navigation/PathGraph.h"
 #include "playtest/Sight.h"
 #include "towers/DiggingTower.h"
@@ -51,8 +50,7 @@ void WalkIntoRoom(Driver& driver, const std::string& roomName) {
     const std::optional<Vec2> grip = TapPointOf("UIGame/Joystick");
     if (!grip) throw StepFailed("the joystick cannot be reached");
 
-    Input& input = Service<Input>();
-    input.Press(*grip);
+    driver.Press(*grip);
     driver.Step();
     Handle<DiggingTower> seam;
     Vec2 strideStart = match.player->Position();
@@ -68,11 +66,11 @@ void WalkIntoRoom(Driver& driver, const std::string& roomName) {
                 strideStart = at;
                 strideEnd = Time::Now(TimeMode::Unscaled) + Stride;
             }
-            input.Move(*grip + Heading(at, seam->Position(), otherWay) * StickTilt);
+            driver.Move(*grip + Heading(at, seam->Position(), otherWay) * StickTilt);
             return false;
         },
         LongestWalk);
-    input.Release(input.PointerPosition());
+    driver.Release(driver.PointerPosition());
     driver.Step(2);
     if (!arrived) {
         const Vec2 stuckAt = match.player->Position();

@@ -85,7 +85,7 @@ void SendSoldiers(Driver& driver, int count) {
 }  // namespace
 
 Json Benchmark(Driver& driver, int soldiers) {
-    Window& window = driver.Offscreen();
+    Window& window = driver.Screen();
     PrepareProfile(driver, BusiestMap);
     driver.Step(2);
     window.Draw();

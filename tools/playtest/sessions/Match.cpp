@@ -120,6 +120,7 @@ void PrepareProfile(Driver& driver, int map) {
         throw StepFailed("the game does not start");
     }
     GuideManager::Instance().GetGuide(GuideDefine::Guide1)->guideState = GuideStateDefine::Finished;
+    GuideManager::Instance().SaveGuide(GuideDefine::Guide1);
     for (int passed = 1; passed < map; ++passed) {
         MapInfoManager::Instance().PassMap(passed);
         MapInfoManager::Instance().UnLockMap(passed + 1);
