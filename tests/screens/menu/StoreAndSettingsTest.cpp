@@ -44,6 +44,8 @@ TEST_F(StorePageTest, ThreeVideosADayThenNoneUntilTomorrow) {
         ASSERT_TRUE(WaitUntil([&] { return Gems() == gems + 5 * watched; }));
         EXPECT_EQ(FreeVideos(), Saying(3 - watched));
     }
+    const auto grey = [] { return playtest::FindAll("UIMain/Video").front()->Get<Image>()->IsGrey(); };
+    EXPECT_TRUE(grey());
     driver->Tap("UIMain/Video");
     Wait(1);
     EXPECT_TRUE(playtest::FindAll("HouseVideo").empty());
@@ -59,6 +61,7 @@ TEST_F(StorePageTest, ThreeVideosADayThenNoneUntilTomorrow) {
     ASSERT_TRUE(WaitUntil([] { return GameManager::Instance() && GameManager::Instance()->completeLoad; }));
     ToStore();
     EXPECT_EQ(FreeVideos(), Saying(3));
+    EXPECT_FALSE(grey());
     EXPECT_EQ(Gems(), gems + 15);
 }
 

@@ -8,11 +8,14 @@ namespace game {
 class AdBtn : public GrayBtn {
 public:
     void CheckVideoAvailable();
+    // Grey whatever the videos, while there is nothing left to offer for them.
+    void SetUsedUp(bool usedUp);
 
 private:
     void OnStart() override;
 
     int _adRetryCount = 0;
+    bool _usedUp = false;
 };
 
 }  // namespace game

@@ -21,6 +21,8 @@ void UIStore::Init(Callback<> onFinished) {
 void UIStore::InitAdCount() {
     _adCount = AdUtils::GetStoreGemAdCount();
     adCount->SetText(Localization::Format("Store/free_count", _adCount));
+    // The button does nothing once the day's videos are gone, so it does not look as if it would.
+    btnAd->Get<AdBtn>()->SetUsedUp(_adCount <= 0);
 }
 
 void UIStore::Visible() {
