@@ -77,6 +77,8 @@ TEST_F(RobotGoals, BuildingStartsAfterTwoSecondsNearestTheDoorAndIsPaidFor) {
     const auto gun = robot->GetTowers(GunTower).at(0);
     EXPECT_EQ(robot->Coins(), before - price);
     EXPECT_FLOAT_EQ(toDoor(gun->Position()), nearest);
+    EXPECT_THAT(robot->m_canBuilds, testing::Contains(gun->Position())) << "the cells it chose from";
+    EXPECT_EQ(robot->m_canBuilds.size(), FreeCells(*robot).size() + 1);
     EXPECT_EQ(RobotAIHelper::Instance().FindRobotHasTower(gun), robot);
 
     robot->m_coins = price - 1;

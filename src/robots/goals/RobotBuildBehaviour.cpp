@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/characters/RobotController.h"
-#include "battle/map/MapManager.h"
 #include "data/DataManager.h"
 #include "robots/debug/RobotAIDebugInfo.h"
 #include "towers/DoorTower.h"
@@ -24,7 +23,7 @@ std::string RobotBuildBehaviour::behaviourID() const {
 void RobotBuildBehaviour::DoBehaviour(RobotState*) {
     const Handle<RobotController> builder = robot();
     if (isComplete() || builder->GetMiscData(InBuilding, false)) return;
-    const std::vector<Vec2> cells = MapManager::Instance()->GetCanBuild(builder->GetRoom());
+    const std::vector<Vec2>& cells = builder->GetCanBuilds();
     const Handle<DoorTower> door = builder->GetDoor();
     if (!door || cells.empty()) return;
 
