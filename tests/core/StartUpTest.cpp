@@ -6,6 +6,8 @@
 #include "core/startup/GameManager.h"
 #include "core/time/TimeManager.h"
 #include "core/ui/UIManager.h"
+#include "data/profile/MapInfoManager.h"
+#include "data/profile/PlayerInfoManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/system/Files.h"
 #include "engine/system/Settings.h"
@@ -149,6 +151,43 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
     // The record as it was still starts the game.
     Files::Write(file, "0" + shipped.dump());
     Restart();
+}
+
+TEST_F(StartUp, AMapTheGameDoesNotHaveIsReportedOnceAndKeptWhileTheRestPlays) {
+    Restart();
+    const fs::path file = SaveDataMgr::FILEPATH("PlayerSaveData.json");
+    const std::string key = engine::Settings::Text("save_key");
+    const auto read = [&] {
+        const std::string content = Files::Read(file);
+        return nlohmann::ordered_json::parse(content[0] == '0' ? content.substr(1)
+                                                               : SaveDataMgr::AesDecrypt(content.substr(1), key));
+    };
+    auto record = read();
+    Stop();
+    const nlohmann::ordered_json stranger = {{"Id", 99}, {"UnlockCondition", 98}, {"Unlock", true}, {"Pass", true}};
+    record["mapInfoList"].push_back(stranger);
+    record["playerInfo"]["Gem"] = 40;
+    Files::Write(file, "0" + record.dump());
+
+    Restart();
+    driver->Until("UIMain");
+    // The menu's map cards scroll to the highest open map and draw each card it passes.
+    Play("tap UIMain/RightArrow\nwait 1\ntap UIMain/LeftArrow\nwait 1\nexpect text:UIMain/MapName has \"1.\"");
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(AllOf(HasSubstr(file.string()), HasSubstr("map 99"))));
+    EXPECT_EQ(MapInfoManager::Instance().GetMaxUnLockMapId(), 1);
+    EXPECT_EQ(MapInfoManager::Instance().GetPassedMapCount(), 0);
+
+    // Progress made meanwhile is written with the stranger's entry as it was.
+    PlayerInfoManager::Instance().UpdateGem(5);
+    MapInfoManager::Instance().UnLockMap(2);
+    Stop();
+    const auto saved = read();
+    EXPECT_EQ(saved["playerInfo"]["Gem"], 45);
+    EXPECT_EQ(saved["mapInfoList"].back(), stranger);
+    EXPECT_EQ(saved["mapInfoList"].size(), record["mapInfoList"].size());
+    EXPECT_EQ(saved["mapInfoList"][1]["Unlock"], true);
+    Restart();
+    EXPECT_EQ(TakeErrors().size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "net/ServerTest.h"
 #include "net/account/LoginManager.h"
 #include "net/store/MyStoreManager.h"
+#include "net/store/PayNetwork.h"
 
 namespace game {
 namespace {
@@ -76,6 +77,44 @@ TEST_F(GemReportTest, EndsFalseOnceWhenTheServerHangsOrIsDown) {
     EXPECT_THAT(results, ElementsAre(false, false));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("TimedOut---"),
                                           "==POST==Error:\t HTTPRequest:Error---HTTPResponse:-----"));
+}
+
+TEST_F(GemReportTest, OneMadeAsTheGameQuitsIsGivenAMomentToArrive) {
+    using Clock = std::chrono::steady_clock;
+    const auto slowly = [](const LoopbackServer::Request&) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        return Reply{"{}"};
+    };
+    struct Case {
+        const char* server;
+        std::function<Reply(const LoopbackServer::Request&)> reply;
+        bool report;
+        TransferState end;
+        Clock::duration longestQuit;
+    };
+    const Case cases[] = {
+        {"slow", slowly, true, TransferState::Finished, std::chrono::seconds(1)},
+        // Any other request is cut off at once.
+        {"slow", slowly, false, TransferState::Aborted, std::chrono::milliseconds(250)},
+        {"hanging", [](auto&) { return Reply::Hang(); }, true, TransferState::Aborted, std::chrono::seconds(3)},
+    };
+    for (const auto& [kind, reply, report, end, longestQuit] : cases) {
+        SCOPED_TRACE(fmt::format("{} server, {}", kind, report ? "report" : "query"));
+        RestartAgainst(server.Url());
+        server.On(path, reply);
+        server.On("/ostrak/common/queryCasInfo", reply);
+        auto last = std::make_shared<std::atomic<TransferState>>(TransferState::Initial);
+        Service<HttpClient>().SetStateHook([last](const HttpTransferRef&, TransferState state) { *last = state; });
+        if (report) {
+            MyStoreManager::Instance().RecordGem(PayAction::Play, "1", 10);
+        } else {
+            PayNetwork::QueryCasInfo("open", {WholeRun(), [](const std::string&) {}});
+        }
+        const auto quitting = Clock::now();
+        Stop();
+        EXPECT_LT(Clock::now() - quitting, longestQuit);
+        EXPECT_STREQ(NameOf(*last), NameOf(end));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include <filesystem>
 #include <nlohmann/json.hpp>
 
 #include "engine/http/HttpClient.h"
@@ -72,6 +76,40 @@ TEST_F(LocalAccountsTest, RefusesAWrongSignCodeOrToken) {
     EXPECT_EQ(Refusal("/api/user_info", {{"access_token", "x"}, {"openid", "y"}}), "wrong access token");
     EXPECT_EQ(Refusal("/ostrak/user/assets/take", {{"data", {{"amount", 5}}}, {"sign", "x"}, {"timestamp", 1}}),
               "wrong sign");
+}
+
+// The listening socket of the port that the game's settings name, as another process or the system could break it.
+int ListeningSocket(const std::string& url) {
+    const int port = std::stoi(url.substr(url.rfind(':') + 1));
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        const int fd = std::stoi(entry.path().filename().string());
+        sockaddr_in address{};
+        socklen_t length = sizeof address;
+        int listening = 0;
+        socklen_t size = sizeof listening;
+        if (getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) == 0 && address.sin_family == AF_INET &&
+            ntohs(address.sin_port) == port && getsockopt(fd, SOL_SOCKET, SO_ACCEPTCONN, &listening, &size) == 0 &&
+            listening) {
+            return fd;
+        }
+    }
+    return -1;
+}
+
+TEST_F(LocalAccountsTest, AServiceThatStopsListeningSaysSoOnceAndHoldsUpNothing) {
+    const int socket = ListeningSocket(Constant::BaseUrl());
+    ASSERT_GE(socket, 0);
+    shutdown(socket, SHUT_RDWR);
+    ASSERT_TRUE(WaitUntilInRealTime([&] { return Logged("stopped listening"); }));
+
+    EXPECT_FALSE(Await<bool>([](auto done) { PayNetwork::RecordGems("talent", "3", -20, done); }));
+    const auto errors = TakeErrors();
+    EXPECT_EQ(std::ranges::count_if(errors,
+                                    [](const auto& line) { return line.find("account service") != std::string::npos; }),
+              1);
+    // Quitting and starting again on a fresh port works.
+    Restart();
+    EXPECT_TRUE(Await<bool>([](auto done) { PayNetwork::RecordGems("talent", "3", -20, done); }));
 }
 
 }  // namespace

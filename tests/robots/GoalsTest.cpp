@@ -5,6 +5,8 @@
 #include "robots/RobotAIHelper.h"
 #include "robots/RobotMatch.h"
 #include "robots/debug/RobotAIDebugger.h"
+#include "robots/goals/RobotBuildBehaviour.h"
+#include "robots/machine/RobotState.h"
 
 namespace game {
 namespace {
@@ -75,12 +77,35 @@ TEST_F(RobotGoals, BuildingStartsAfterTwoSecondsNearestTheDoorAndIsPaidFor) {
     const auto gun = robot->GetTowers(GunTower).at(0);
     EXPECT_EQ(robot->Coins(), before - price);
     EXPECT_FLOAT_EQ(toDoor(gun->Position()), nearest);
+    EXPECT_THAT(robot->m_canBuilds, testing::Contains(gun->Position())) << "the cells it chose from";
+    EXPECT_EQ(robot->m_canBuilds.size(), FreeCells(*robot).size() + 1);
     EXPECT_EQ(RobotAIHelper::Instance().FindRobotHasTower(gun), robot);
 
     robot->m_coins = price - 1;
     Wait(3);
     EXPECT_EQ(StageOf(*robot)->collection()->curSeq()->StepIndex(), 0)
         << "a met goal waits until one more is affordable";
+}
+
+TEST_F(RobotGoals, AnOrderThatNeverArrivesLapsesUnpaidAndTheGoalsGoOn) {
+    Prepare({{{plan::Build(GunTower)}}});
+    robot->GetTowers(DigTower).front()->ReturnPool();  // no more income
+    const int coins = robot->Coins();
+    // An order of a kind that the registry cannot make: it is taken, and nothing ever comes of it.
+    RobotState host;
+    host.robot = robot;
+    const auto lost = RobotBehaviour::Create<RobotBuildBehaviour>(host, {static_cast<TowerType>(106), 1});
+    lost->DoBehaviour(nullptr);
+    ASSERT_TRUE(robot->GetMiscData("inBuilding", false));
+
+    Begin();
+    Wait(2.5f);
+    ASSERT_NE(StageOf(*robot), nullptr);
+    EXPECT_TRUE(robot->GetTowers(GunTower).empty()) << "one order at a time";
+    ASSERT_TRUE(WaitUntil([&] { return robot->GetTowers(GunTower).size() == 1; }, 5));
+    EXPECT_EQ(robot->Coins(), coins - DataManager::Instance().GetDefaultPay(GunTower).Coins());
+    EXPECT_EQ(lost->buildCounter, 0);
+    EXPECT_TRUE(Finishes(1));
 }
 
 TEST_F(RobotGoals, TheStartDelayStandsStillWhileTheGameIsPaused) {

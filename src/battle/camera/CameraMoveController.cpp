@@ -26,15 +26,22 @@ void CameraMoveController::StartMove() {
 
 void CameraMoveController::StopMove() {
     GameManager::Instance()->UnRegistUpdateEvent(keyName);
+    moveV = {0, 0};
+    moveX = moveY = 0;
 }
 
 void CameraMoveController::UpdateMove() {
+    moveV = {0, 0};
+    moveX = moveY = 0;
     const std::optional<Touch>& touch = Service<Input>().FirstTouch();
     if (!isMove || !touch || Service<Input>().IsCaptured()) return;
     if (touch->phase == TouchPhase::Began) fingerDown = touch->position;
     if (touch->phase != TouchPhase::Moved) return;
     if (fingerDown.x == NoTouchYet) fingerDown = touch->position;
-    Object().SetPosition(Position() + (touch->position - fingerDown) * Time::Delta() * moveSpeed);
+    moveX = touch->position.x - fingerDown.x;
+    moveY = touch->position.y - fingerDown.y;
+    moveV = Vec2(moveX, moveY) * Time::Delta() * moveSpeed;
+    Object().SetPosition(Position() + moveV);
     fingerDown = touch->position;
     EventManager::Instance().PostEvent(GameEventType::CameraMove);
 }

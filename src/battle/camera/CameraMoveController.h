@@ -17,7 +17,12 @@ public:
     void UpdateMove();
 
     float moveSpeed = -5;
+    // This frame's drag: the camera's move in world units, and the finger's in screen pixels that made it. Zero in
+    // a frame in which the finger did not move.
+    Vec2 moveV{0, 0};
     bool isMove = false;
+    float moveX = 0;
+    float moveY = 0;
     Vec2 fingerDown{0, 0};
     std::string keyName;
 

@@ -53,14 +53,17 @@ void BaseCharacter::LevelUp() {
 
 void BaseCharacter::ResetBlood() {
     blood = GetMaxBlood();
+    OnBloodChanged();
 }
 
 void BaseCharacter::DecreaseBloodValue(int value) {
     blood = std::max(blood - value, 0.0f);
+    OnBloodChanged();
 }
 
 void BaseCharacter::AddBloodValue(float value) {
     blood = std::min<float>(blood + value, GetMaxBlood());
+    OnBloodChanged();
 }
 
 void BaseCharacter::PlayAnim(const std::string& name, bool loop, float speed) {

@@ -73,6 +73,8 @@ public:
 
 protected:
     void OnDestroy() override;
+    // After every change of blood through the operations above.
+    virtual void OnBloodChanged() {}
 
     // Skeletons are drawn facing left.
     void FaceRight(bool right);

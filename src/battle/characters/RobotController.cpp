@@ -3,7 +3,9 @@
 
 #include "battle/characters/DeathCry.h"
 #include "battle/characters/PlayerController.h"
+#include "battle/feedback/Progress.h"
 #include "battle/feedback/SpineController.h"
+#include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
 #include "core/debug/Debugger.h"
 #include "core/events/EventManager.h"
@@ -42,11 +44,13 @@ void RobotController::SetCharachterType() {
 void RobotController::Init(const std::string& name) {
     BaseCharacter::Init(name);
     m_ownTowers.clear();
-    m_startDigging = false;
-    m_isDeath = false;
+    m_canBuilds.clear();
+    m_startDigging = m_autoBuildRepair = m_isDeath = false;
     m_targetPos = {0, 0};
+    m_moveEnd = {};
     m_aiPath = Object().Get<PathFollower>();
     m_destinationSetter = Object().Get<DestinationSetter>();
+    m_distance = NoDistance;
     m_name = UniqueName(name);
     InitData();
     PathfindingEnable(false);
@@ -87,6 +91,7 @@ void RobotController::SetDestination(Handle<DiggingTower> tower, bool searchAgai
     m_destinationSetter->target = tower->Object();
     if (searchAgain) m_aiPath->SearchPath();
     m_targetPos = tower->Position();
+    m_moveEnd = {this, &RobotController::BeginStrategy};
     settingOut.Stop();
     settingOut = StartRoutine(this, StartMove());
 }
@@ -102,10 +107,12 @@ Routine RobotController::StartMove() {
 // The race for the room: once somebody digs there, whoever stands nearer to the tower has won it.
 void RobotController::UpdateEvent() {
     const Handle<DiggingTower> tower = m_tuple.second;
-    if (!tower || !tower->GameStart || m_startDigging) return;
+    if (!tower || m_startDigging) return;
+    m_distance = Distance(Position(), tower->Position());
+    if (!tower->GameStart) return;
 
     const Vec2 user = Brennock::Instance()->player->Position();
-    if (GetRoom() || Distance(Position(), tower->Position()) < Distance(user, tower->Position())) {
+    if (GetRoom() || m_distance < Distance(user, tower->Position())) {
         m_startDigging = true;
         GameManager::Instance()->UnRegistUpdateEvent(m_name);
         PathfindingEnable(false);
@@ -131,7 +138,24 @@ Routine RobotController::Settle(Vec2 stopPos) {
     Object().SetPosition(stopPos);
     PlayCurrentAnimation(DigName);
     SoundManager::Instance()->StopWalkClip(m_name);
-    robotAI->onBegin(*cFSM);
+    if (const Callback<> arrived = std::exchange(m_moveEnd, {})) arrived();
+}
+
+void RobotController::BeginStrategy() {
+    m_autoBuildRepair = true;
+    if (robotAI) robotAI->onBegin(*cFSM);
+}
+
+void RobotController::OnBloodChanged() {
+    if (!m_blood) return;
+    const float share = blood / static_cast<float>(GetMaxBlood());
+    m_blood->Object().SetActive(share < 1);
+    m_blood->SetProgress(share);
+}
+
+const std::vector<Vec2>& RobotController::GetCanBuilds() {
+    m_canBuilds = MapManager::Instance()->GetCanBuild(GetRoom());
+    return m_canBuilds;
 }
 
 void RobotController::OnUpdate() {

@@ -24,6 +24,7 @@ class BaseTower;
 class CFSM;
 class DiggingTower;
 class DoorTower;
+class Progress;
 
 // A computer-played miner. It walks to the room it was given, or to a spare one when the user gets there first; from
 // then on its strategy builds for it, out of a purse of its own. It dies with its room's digging tower.
@@ -34,6 +35,7 @@ public:
     using Towers = std::vector<Handle<BaseTower>>;
 
     static constexpr int StartingCoins = 75;
+    static constexpr float NoDistance = 9999;
 
     RobotController();
     ~RobotController() override;
@@ -84,14 +86,26 @@ public:
     void PlayCurrentAnimation(const std::string& name);
     void SetSpeed();
 
+    // The free cells of its room, as they were when it last looked for a place to build.
+    const std::vector<Vec2>& GetCanBuilds();
+
+    // Its blood over its head, from the template; shown only while the blood is not full.
+    Handle<Progress> m_blood;
     Handle<PathFollower> m_aiPath;
     Handle<DestinationSetter> m_destinationSetter;
+    // How far it stood from the digging tower it heads for when the room race last looked; 9999 before that.
+    float m_distance = NoDistance;
     std::string m_name;  // unique: names its frame callback and its footsteps
     Vec2 m_targetPos{0, 0};
+    // What it does once the door has closed on it: start its strategy. Set when it heads for a room, run once.
+    Callback<> m_moveEnd;
     bool m_isDeath = false;
     std::pair<Handle<SceneObject>, Handle<DiggingTower>> m_tuple;  // the room it heads for, and that room's tower
     SpareRooms m_restRooms;
     bool m_startDigging = false;
+    // Whether its strategy builds and repairs for it: from its settling in its room on.
+    bool m_autoBuildRepair = false;
+    std::vector<Vec2> m_canBuilds;
     std::map<TowerType, Towers> m_ownTowers;
     std::unique_ptr<CFSM> cFSM;
     std::unique_ptr<BaseRobotAI> robotAI;
@@ -102,9 +116,13 @@ public:
     int m_electric = 0;
     std::map<std::string, std::any> miscData;
 
+protected:
+    void OnBloodChanged() override;
+
 private:
     void OnUpdate() override;
     void OnDisable() override;
+    void BeginStrategy();
     void InitData();
     void SetDestination(Handle<DiggingTower> tower, bool searchAgain);
     Routine StartMove();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+
 #include "core/Prelude.h"
 
 namespace engine {
@@ -22,6 +24,8 @@ public:
 
     void InitProgress(Callback<> onDecrease = {});
     void ResetProgress() { SetWidth(MaxValue); }
+    // Shows that fraction of a full bar.
+    void SetProgress(float fraction) { SetWidth(std::clamp(MaxValue * fraction, MinValue, MaxValue)); }
     void AddProgress(float fraction);
     void DecreaseProgress(float fraction);
 

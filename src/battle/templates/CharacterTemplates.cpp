@@ -58,7 +58,9 @@ void BuildPlayer(Builder root) {
 }
 
 void BuildRobot(Builder root) {
-    AddWalking(root, AddMiner<RobotController>(root, LogicCamp::Robot, "Robot"));
+    auto& robot = AddMiner<RobotController>(root, LogicCamp::Robot, "Robot");
+    AddWalking(root, robot);
+    robot.m_blood = AddBar(root.Child("Blood").At(0, 1.3f).Inactive(), 0.8f, colors::Good);
     root.Add<RobotAIDebugger>();
 }
 

@@ -103,6 +103,7 @@ std::shared_ptr<SaveJsonData> PlayerSaveData::GetDefault() const {
 void PlayerSaveData::WriteFields(Json& json) const {
     json["playerInfo"] = playerInfo;
     json["mapInfoList"] = mapInfoList;
+    for (const Json& entry : unknownMaps) json["mapInfoList"].push_back(entry);
     json["unLockTalentData"] = unLockTalentData;
 }
 
@@ -110,12 +111,32 @@ void PlayerSaveData::ReadFields(const Json& json) {
     // Without a miner or maps there is nothing to play: such a file counts as damaged, and so is not written over.
     json.at("playerInfo").get_to(playerInfo);
     json.at("mapInfoList").get_to(mapInfoList);
+    SetAsideUnknownMaps(json.at("mapInfoList"));
     unLockTalentData = json.value("unLockTalentData", UnLockTalentData{});
     if (std::ranges::none_of(mapInfoList, &MapInfo::Unlock)) throw std::out_of_range("no map is open");
     // The miner is made from its role's row. Without the tables, as in the map editor, no miner is made.
     if (!RowsOf<Character>().empty() && !DataManager::Instance().GetCharacterById(playerInfo.RoleId)) {
         throw std::out_of_range(fmt::format("the miner's role {} is not a character", playerInfo.RoleId));
     }
+}
+
+void PlayerSaveData::SetAsideUnknownMaps(const Json& entries) {
+    unknownMaps.clear();
+    // Without the tables, as in the map editor, every map counts as known.
+    const std::vector<int> known = DataManager::Instance().GetMapMapIdList();
+    if (known.empty()) return;
+    // Entries and list are in step: the list was read from these entries.
+    std::vector<MapInfo> kept;
+    for (size_t i = 0; i < mapInfoList.size(); ++i) {
+        if (std::ranges::count(known, mapInfoList[i].Id) > 0) {
+            kept.push_back(mapInfoList[i]);
+            continue;
+        }
+        Log::Error(fmt::format("{}: map {} is none of this game's maps; its entry is kept in the file but not played",
+                               SaveDataMgr::FILEPATH(GetFileName()).string(), mapInfoList[i].Id));
+        unknownMaps.push_back(entries.at(i));
+    }
+    mapInfoList = std::move(kept);
 }
 
 }  // namespace game

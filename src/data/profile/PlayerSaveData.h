@@ -28,6 +28,12 @@ public:
     PlayerInfo playerInfo;
     std::vector<MapInfo> mapInfoList;
     UnLockTalentData unLockTalentData;
+    // Entries of maps that this game does not have, perhaps from a later version: reported once when read, left out
+    // of mapInfoList, and written back unchanged.
+    std::vector<engine::Json> unknownMaps;
+
+private:
+    void SetAsideUnknownMaps(const engine::Json& entries);
 };
 
 }  // namespace game

@@ -11,7 +11,8 @@ namespace engine {
 class HttpLoop;
 
 // Runs all transfers on one thread of its own, and caches nothing. Reach it as Service<HttpClient>(), for the first
-// time on the main thread. When the engine stops, whatever is under way is aborted: quitting waits for no server.
+// time on the main thread. When the engine stops, whatever is under way is aborted: quitting waits for no server,
+// except for a moment for the requests marked finishBeforeQuitting.
 class HttpClient : public Tracked {
 public:
     using Duration = std::chrono::duration<double>;

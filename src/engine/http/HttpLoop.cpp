@@ -1,6 +1,8 @@
 #include "engine/http/HttpLoop.h"
 
 #include <algorithm>
+#include <chrono>
+#include <optional>
 
 #include "engine/base/Log.h"
 
@@ -11,6 +13,8 @@ constexpr int LongestSleepMilliseconds = 1000;
 constexpr long MostRedirects = 8;
 constexpr int StatusOk = 200;
 constexpr const char* AbortedText = "Request aborted";
+// How long quitting waits for the transfers that ask to be finished.
+constexpr std::chrono::milliseconds QuitGrace{2000};
 
 long Milliseconds(HttpClient::Duration span) {
     return std::chrono::ceil<std::chrono::milliseconds>(span).count();
@@ -56,23 +60,35 @@ void HttpLoop::Stop() {
 }
 
 void HttpLoop::Run() {
+    using Clock = std::chrono::steady_clock;
+    std::optional<Clock::time_point> quitBy;
     while (true) {
         std::unique_lock lock(mutex);
         const bool last = stopping;
         std::vector<Job> added = std::exchange(waiting, {});
         lock.unlock();
 
+        if (last && !quitBy) quitBy = Clock::now() + QuitGrace;
+        const bool overdue = last && Clock::now() >= *quitBy;
         for (Job& job : added) Begin(running.emplace_back(std::move(job)));
         for (auto next = running.begin(); next != running.end();) {
             const auto entry = next++;
-            if (last || entry->job.transfer->abortWanted) Remove(entry, TransferState::Aborted, AbortedText);
+            const HttpTransfer& transfer = *entry->job.transfer;
+            if (transfer.abortWanted || (last && (overdue || !transfer.request.finishBeforeQuitting)))
+                Remove(entry, TransferState::Aborted, AbortedText);
         }
-        if (last) return;
+        if (last && running.empty()) return;
 
         int active = 0;
         curl_multi_perform(multi.get(), &active);
         CollectEnded();
-        curl_multi_poll(multi.get(), nullptr, 0, LongestSleepMilliseconds, nullptr);
+        int sleep = LongestSleepMilliseconds;
+        if (last) {
+            if (running.empty()) return;
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*quitBy - Clock::now()).count();
+            sleep = static_cast<int>(std::clamp<long long>(left, 0, sleep));
+        }
+        curl_multi_poll(multi.get(), nullptr, 0, sleep, nullptr);
     }
 }
 

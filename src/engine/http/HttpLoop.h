@@ -24,7 +24,7 @@ public:
     HttpLoop();
 
     void Add(Job job);
-    // Aborts every job, later ones too, and joins the thread.
+    // Aborts every job, later ones too, and joins the thread. Jobs that ask to be finished first get two seconds.
     void Stop();
 
 private:

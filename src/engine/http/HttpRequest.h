@@ -17,6 +17,9 @@ struct HttpRequest {
     std::string body;
     // Off for a long download whose caller watches for a stall itself.
     bool useTimeOuts = true;
+    // For a small request that must not be cut off when the game quits, such as a report of gems already granted:
+    // quitting then waits a moment for it. Every other transfer is aborted at once.
+    bool finishBeforeQuitting = false;
 
     static HttpRequest PostJson(std::string url, std::string json);
     // URL-encodes the fields in their order.

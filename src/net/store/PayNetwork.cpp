@@ -35,11 +35,13 @@ std::optional<T> PayNetwork::ParesData(const std::string& text) {
 }
 
 template <class T>
-void PayNetwork::DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted) {
+void PayNetwork::DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted,
+                        bool finishBeforeQuitting) {
     const JsonValue user = UserId().empty() ? JsonValue() : JsonValue(UserId());
     const std::string requestVo = JsonValue{{"userId", user}, {"clientKey", ClientKey()}}.dump();
     HttpRequest request = HttpRequest::PostJson(url, body.dump(BodyIndent));
     request.headers.emplace_back("requestVo", requestVo);
+    request.finishBeforeQuitting = finishBeforeQuitting;
     const auto read = [onCompleted](const std::string& text) { onCompleted(ParesData<T>(text)); };
     NetWorkUtil::Post(std::move(request), body, {WholeRun(), read});
     Log::Info(requestVo);
@@ -55,7 +57,9 @@ void PayNetwork::RecordGems(const std::string& action, const std::string& itemUi
     const auto judge = [onCompleted](const std::optional<Ret<JsonValue>>& reply) {
         onCompleted(reply && reply->code == 0);
     };
-    DoPost<Ret<JsonValue>>(BaseUrl() + "/ostrak/user/assets/take", body, {WholeRun(), judge});
+    // The gems of a match are in the profile before their report goes: one made as the game quits is given a moment
+    // to arrive rather than being cut off.
+    DoPost<Ret<JsonValue>>(BaseUrl() + "/ostrak/user/assets/take", body, {WholeRun(), judge}, true);
 }
 
 void PayNetwork::QueryCasInfo(const std::string& openId, Callback<std::string> onCompleted) {

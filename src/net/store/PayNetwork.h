@@ -20,7 +20,8 @@ private:
     static std::string ClientSecret();
 
     template <class T>
-    static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted);
+    static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted,
+                       bool finishBeforeQuitting = false);
     template <class T>
     static std::optional<T> ParesData(const std::string& text);
     static JsonValue SortJson(const JsonValue& object);

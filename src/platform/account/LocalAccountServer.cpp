@@ -47,13 +47,33 @@ LocalAccountServer::LocalAccountServer()
         return;
     }
     url = fmt::format("http://{}:{}", Loopback, port);
-    thread = std::thread([this] { server->listen_after_bind(); });
-    // A stop that came before this would be missed.
-    while (!server->is_running()) std::this_thread::yield();
+    // The port listens from the bind on, so callers may connect before this thread accepts: nothing waits for it.
+    thread = std::thread([this] {
+        // True when our own stop ended it.
+        bool stopped = false;
+        try {
+            stopped = server->listen_after_bind();
+        } catch (const std::exception&) {
+        }
+        if (!stopped) {
+            Log::Error(
+                fmt::format("The local account service stopped listening on {}; talents and store gems are "
+                            "unavailable until the game starts again.",
+                            url));
+        }
+        listenEnded = true;
+    });
 }
 
 LocalAccountServer::~LocalAccountServer() {
-    server->stop();
+    // A stop before the listening began would be missed, and a second one while it winds down is not allowed.
+    while (thread.joinable() && !listenEnded) {
+        if (server->is_running()) {
+            server->stop();
+            break;
+        }
+        std::this_thread::yield();
+    }
     if (thread.joinable()) thread.join();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <memory>
 #include <thread>
 
@@ -21,7 +22,7 @@ public:
     LocalAccountServer();
     ~LocalAccountServer() override;
 
-    // Empty when no port could be had.
+    // Empty when no port could be had. Should the listening fail later, one error is logged and requests are refused.
     const std::string& Url() const { return url; }
 
 private:
@@ -31,6 +32,7 @@ private:
     std::unique_ptr<httplib::Server> server;
     std::string url;
     std::thread thread;
+    std::atomic<bool> listenEnded = false;
 };
 
 }  // namespace platform

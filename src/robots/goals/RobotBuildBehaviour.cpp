@@ -3,12 +3,18 @@
 #include <algorithm>
 
 #include "battle/characters/RobotController.h"
-#include "battle/map/MapManager.h"
 #include "data/DataManager.h"
 #include "robots/debug/RobotAIDebugInfo.h"
 #include "towers/DoorTower.h"
 
 namespace game {
+namespace {
+
+// Seconds of play after which a tower that has not come never will, as when its template cannot be had. One comes
+// a frame or two after the request.
+constexpr float ArrivalPatience = 3;
+
+}  // namespace
 
 std::string RobotBuildBehaviour::behaviourID() const {
     return fmt::format("Build_{}", ToString(buildingType));
@@ -17,7 +23,7 @@ std::string RobotBuildBehaviour::behaviourID() const {
 void RobotBuildBehaviour::DoBehaviour(RobotState*) {
     const Handle<RobotController> builder = robot();
     if (isComplete() || builder->GetMiscData(InBuilding, false)) return;
-    const std::vector<Vec2> cells = MapManager::Instance()->GetCanBuild(builder->GetRoom());
+    const std::vector<Vec2>& cells = builder->GetCanBuilds();
     const Handle<DoorTower> door = builder->GetDoor();
     if (!door || cells.empty()) return;
 
@@ -27,12 +33,30 @@ void RobotBuildBehaviour::DoBehaviour(RobotState*) {
     });
     // Before the request, as a pooled tower arrives inside it.
     builder->SetMiscData(InBuilding, true);
+    const int request = awaited = ++requests;
     // The robot owns the order: a tower that arrives after its death is destroyed unpaid.
-    const auto arrive = [this, keptAlive = shared_from_this()](Handle<SceneObject> tower) { onCreateBuilding(*tower); };
+    const auto arrive = [this, request, keptAlive = shared_from_this()](Handle<SceneObject> tower) {
+        onCreateBuilding(*tower, request);
+    };
     builder->CreateBuilding(buildingType, {builder, arrive});
+    if (awaited != request) return;
+
+    // A tower that never comes must not stop the robot's building for good: the order lapses unpaid, and the goals
+    // go on.
+    const auto lapse = [builder, request, self = std::static_pointer_cast<RobotBuildBehaviour>(shared_from_this())] {
+        if (self->awaited != request) return;
+        self->awaited = 0;
+        builder->SetMiscData(InBuilding, false);
+        Log::Warning(
+            fmt::format("{} stops waiting for a tower of kind {}", builder->GetRobotName(), Code(self->buildingType)));
+    };
+    CallAfter(ArrivalPatience, {builder, lapse});
 }
 
-void RobotBuildBehaviour::onCreateBuilding(SceneObject& building) {
+void RobotBuildBehaviour::onCreateBuilding(SceneObject& building, int request) {
+    // Too late: the order has lapsed and the robot may have built elsewhere meanwhile.
+    if (request != awaited) return building.Destroy();
+    awaited = 0;
     RobotController& builder = *robot();
     builder.SetMiscData(InBuilding, false);
     ++buildCounter;

@@ -6,7 +6,8 @@
 namespace game {
 
 // Builds a number of towers of one kind, each on the free cell nearest the door. A robot has one tower on its way at
-// a time, and pays when it arrives. Parameters: TowerType, count.
+// a time, and pays when it arrives; a tower that does not come within a few seconds is no longer waited for.
+// Parameters: TowerType, count.
 class RobotBuildBehaviour : public RobotBehaviour {
 public:
     // The robot's note that a tower is on its way.
@@ -24,7 +25,11 @@ public:
     int buildCount = 0;
 
 private:
-    void onCreateBuilding(SceneObject& building);
+    void onCreateBuilding(SceneObject& building, int request);
+
+    int requests = 0;
+    // The number of the request whose tower is on its way; 0 when none is.
+    int awaited = 0;
 };
 
 }  // namespace game

@@ -1,4 +1,5 @@
 #include "battle/camera/CamerManager.h"
+#include "battle/camera/CameraMoveController.h"
 
 #include "core/events/EventManager.h"
 #include "engine/input/Input.h"
@@ -57,10 +58,17 @@ TEST_F(CamerManagerTest, AFingerDragsTheViewWithinTheBorder) {
     Step();
     MoveFinger(600);
     EXPECT_NEAR(View().x, -0.833f, 0.001f);
+    const Handle<CameraMoveController> drag = cameras->moveController;
+    EXPECT_EQ(Vec2(drag->moveX, drag->moveY), Vec2(100, 0));
+    EXPECT_NEAR(drag->moveV.x, -0.833f, 0.001f);
     Time::SetScale(0);
     MoveFinger(700);
     EXPECT_NEAR(View().x, -0.833f, 0.001f);
+    EXPECT_EQ(drag->moveX, 100);
+    EXPECT_EQ(drag->moveV, Vec2(0));
     Time::SetScale(1);
+    Step();
+    EXPECT_EQ(Vec2(drag->moveX, drag->moveY), Vec2(0)) << "a finger that rests drags nothing";
 
     MoveFinger(9000);
     EXPECT_NEAR(cameras->mainCam->VisibleArea().min.x, -20, 0.001f);

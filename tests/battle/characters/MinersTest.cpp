@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 
 #include "battle/camera/CamerManager.h"
+#include "battle/feedback/Progress.h"
 #include "battle/feedback/SpineController.h"
 #include "battle/map/DoorPos.h"
 #include "battle/map/MapManager.h"
 #include "core/sound/SoundManager.h"
+#include "engine/render/world/SpriteRenderer.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
 
@@ -116,6 +118,42 @@ TEST_F(Miners, ARobotWhoseRoomTheUserTakesGoesToTheSpareOne) {
     ASSERT_TRUE(WaitUntil(AllRobotsDig, 25));
     EXPECT_EQ(robot->GetRoom(), spare);
     EXPECT_THAT(*Match().m_robots[0]->m_restRooms, IsEmpty());
+}
+
+TEST_F(Miners, ARobotKnowsHowFarItHasToGoAndStartsItsStrategyOnceAtItsRoom) {
+    LoadMatch();
+    const Handle<RobotController> robot = Match().m_robots.front();
+    EXPECT_TRUE(robot->m_moveEnd) << "it heads for a room";
+    EXPECT_FALSE(robot->m_autoBuildRepair);
+    Step();
+    const Handle<DiggingTower> tower = robot->m_tuple.second;
+    // Measured before this frame's step of the walk.
+    const float step = 0.1f;
+    const float start = robot->m_distance;
+    EXPECT_NEAR(start, Distance(robot->Position(), tower->Position()), step);
+    Wait(1);
+    EXPECT_NEAR(robot->m_distance, Distance(robot->Position(), tower->Position()), step);
+    EXPECT_LT(robot->m_distance, start - 1);
+
+    ASSERT_TRUE(WaitUntil(AllRobotsDig, 25));
+    Step(2);
+    EXPECT_LT(robot->m_distance, 1.5f);
+    EXPECT_FALSE(robot->m_moveEnd);
+    EXPECT_TRUE(robot->m_autoBuildRepair);
+}
+
+TEST_F(Miners, ARobotShowsItsBloodOnlyWhileItIsNotFull) {
+    LoadMatch();
+    const Handle<RobotController> robot = Match().m_robots.front();
+    const Handle<Progress> bar = robot->m_blood;
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(bar->Object().IsActive());
+    robot->DecreaseBloodValue(robot->GetMaxBlood() / 2);
+    EXPECT_TRUE(bar->Object().IsActive());
+    EXPECT_FLOAT_EQ(bar->valueRender->Size().x, bar->MaxValue / 2);
+    robot->ResetBlood();
+    EXPECT_FALSE(bar->Object().IsActive());
+    EXPECT_FLOAT_EQ(bar->valueRender->Size().x, bar->MaxValue);
 }
 
 TEST_F(Miners, ARobotKeepsItsOwnPurseAndTowersAndDiesWithItsRoom) {
