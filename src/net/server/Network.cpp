@@ -86,8 +86,12 @@ void Network::Shutdown(const std::string& actionName) {
 }
 
 void Network::Clear() {
-    // The hook takes each off the list as it ends.
-    for (const HttpTransferRef& transfer : activeRequests->Copy()) transfer->Abort();
+    const std::vector<HttpTransferRef> aborted = activeRequests->Copy();
+    for (const HttpTransferRef& transfer : aborted) transfer->Abort();
+    // An abort ends its transfer a moment later; the list forgets them now. A transfer that started meanwhile stays.
+    std::lock_guard lock(activeRequests->mutex);
+    std::erase_if(activeRequests->transfers,
+                  [&](const auto& transfer) { return std::ranges::count(aborted, transfer) > 0; });
 }
 
 }  // namespace game
