@@ -47,8 +47,12 @@ TEST_F(NetworkTest, AbortsOneTransferByNameOrAllOfThem) {
     two.wait();
     EXPECT_THAT(outcomes, ElementsAre("Aborted"));
     network.Clear();
+    // The transfer just aborted may not have ended yet; a new one of the same name is the one to shut down.
+    const auto again = Send(network, "one");
+    network.Shutdown("one");
     one.wait();
-    EXPECT_THAT(outcomes, ElementsAre("Aborted", "Aborted"));
+    ASSERT_EQ(again.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THAT(outcomes, ElementsAre("Aborted", "Aborted", "Aborted"));
 }
 
 TEST_F(NetworkTest, ItsTimeOutsHoldForEveryLaterRequestOfTheGame) {
