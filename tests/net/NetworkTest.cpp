@@ -32,6 +32,8 @@ TEST_F(NetworkTest, RetriesOnceAfterATimeOutButNotAfterAnErrorStatus) {
     EXPECT_THAT(outcomes, ElementsAre("second", "TimedOut", "Finished"));
     EXPECT_THAT(Paths(), ElementsAre("/late", "/late", "/never", "/never", "/broken"));
     EXPECT_EQ(server.Requests()[1].body, R"({"b":1,"a":"x"})");
+    EXPECT_TRUE(Logged("Status Code: TimedOut"));
+    EXPECT_TRUE(Logged("late: second"));
 }
 
 TEST_F(NetworkTest, AbortsOneTransferByNameOrAllOfThem) {
