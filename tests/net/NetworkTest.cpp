@@ -32,6 +32,8 @@ TEST_F(NetworkTest, RetriesOnceAfterATimeOutButNotAfterAnErrorStatus) {
     EXPECT_THAT(outcomes, ElementsAre("second", "TimedOut", "Finished"));
     EXPECT_THAT(Paths(), ElementsAre("/late", "/late", "/never", "/never", "/broken"));
     EXPECT_EQ(server.Requests()[1].body, R"({"b":1,"a":"x"})");
+    EXPECT_TRUE(Logged("Status Code: TimedOut"));
+    EXPECT_TRUE(Logged("late: second"));
 }
 
 TEST_F(NetworkTest, AbortsOneTransferByNameOrAllOfThem) {
@@ -47,8 +49,12 @@ TEST_F(NetworkTest, AbortsOneTransferByNameOrAllOfThem) {
     two.wait();
     EXPECT_THAT(outcomes, ElementsAre("Aborted"));
     network.Clear();
+    // The transfer just aborted may not have ended yet; a new one of the same name is the one to shut down.
+    const auto again = Send(network, "one");
+    network.Shutdown("one");
     one.wait();
-    EXPECT_THAT(outcomes, ElementsAre("Aborted", "Aborted"));
+    ASSERT_EQ(again.wait_for(std::chrono::seconds(10)), std::future_status::ready);
+    EXPECT_THAT(outcomes, ElementsAre("Aborted", "Aborted", "Aborted"));
 }
 
 TEST_F(NetworkTest, ItsTimeOutsHoldForEveryLaterRequestOfTheGame) {

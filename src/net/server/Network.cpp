@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "engine/http/HttpClient.h"
+#include "net/Wire.h"
 
 namespace game {
 namespace {
@@ -30,6 +31,7 @@ struct Network::ActiveRequests {
 
 // Each request counts its own failures, so one that was aborted late cannot use up the retry of the next.
 struct Network::Request {
+    std::string actionName;
     HttpRequest http;
     int attemptsLeft;
     OnSuccess onSuccess;
@@ -57,8 +59,9 @@ std::future<void> Network::RequestAsync(const std::string& actionName, const Jso
     HttpRequest http =
         HttpRequest::PostJson(config_.server_url + "/" + actionName, form.is_null() ? "{}" : form.dump());
     if (methods == HttpMethods::Get) http.method = HttpRequest::Method::Get;
-    const auto request = std::make_shared<Request>(std::move(http), std::min(config_.retryTimes, MostAttempts),
-                                                   std::move(onSuccess), std::move(onFailed));
+    const auto request =
+        std::make_shared<Request>(actionName, std::move(http), std::min(config_.retryTimes, MostAttempts),
+                                  std::move(onSuccess), std::move(onFailed));
     std::future<void> ended = request->ended.get_future();
     HandlingRequest(request);
     return ended;
@@ -70,6 +73,7 @@ void Network::HandlingRequest(const std::shared_ptr<Request>& request) {
         if (IsWorthRetrying(response.state) && --request->attemptsLeft > 0) return HandlingRequest(request);
         Guarded("the reply of the game server", [&] {
             if (response.Succeeded()) {
+                Log::Info(fmt::format("{}: {}", request->actionName, Wire::TextForLog(response.body)));
                 if (request->onSuccess) request->onSuccess(response.body);
             } else if (request->onFailed) {
                 request->onFailed(response.state);
@@ -86,8 +90,12 @@ void Network::Shutdown(const std::string& actionName) {
 }
 
 void Network::Clear() {
-    // The hook takes each off the list as it ends.
-    for (const HttpTransferRef& transfer : activeRequests->Copy()) transfer->Abort();
+    const std::vector<HttpTransferRef> aborted = activeRequests->Copy();
+    for (const HttpTransferRef& transfer : aborted) transfer->Abort();
+    // An abort ends its transfer a moment later; the list forgets them now. A transfer that started meanwhile stays.
+    std::lock_guard lock(activeRequests->mutex);
+    std::erase_if(activeRequests->transfers,
+                  [&](const auto& transfer) { return std::ranges::count(aborted, transfer) > 0; });
 }
 
 }  // namespace game
