@@ -197,6 +197,7 @@ TEST_F(Soldiers, LeaveNothingBehindWhenKilledGivenBackOrDestroyed) {
         BreakDoor(room);
         Step();
         EXPECT_EQ(FrameCallbacks(), frameCallbacks + 3);
+        EXPECT_EQ(soldier->m_corruptedTowerList, TowerManager::Instance().GetTowers(room));
 
         soldier->ChooseNextTarget();
         endIt(*soldier);
@@ -205,6 +206,7 @@ TEST_F(Soldiers, LeaveNothingBehindWhenKilledGivenBackOrDestroyed) {
         EXPECT_EQ(FrameCallbacks(), frameCallbacks);
         EXPECT_EQ(TickCallbacks(), tickCallbacks);
         if (soldier) {
+            EXPECT_THAT(soldier->m_corruptedTowerList, IsEmpty());
             EXPECT_FALSE(soldier->m_aiPath->IsEnabled());
             EXPECT_EQ(soldier->Position(), where);
         }
