@@ -228,10 +228,11 @@ void ZombieConTroller::DestroyDoor(const EventArgs& args) {
 void ZombieConTroller::CheckDestroyTower() {
     const Handle<SceneObject> broken = GetRoom();
     if (!broken || OutOfAction()) return StopCheckDestroyTower();
-    ZombieRules::Trample(broken, Position());
+    ZombieRules::Trample(broken, Position(), checkList);
 }
 
 void ZombieConTroller::StopCheckDestroyTower() {
+    checkList.clear();
     GameManager::Instance()->UnRegistUpdateEvent(ZDName);
 }
 

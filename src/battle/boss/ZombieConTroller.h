@@ -88,6 +88,8 @@ public:
     int attackTimes = 0;
     int recoverTimes = 0;
     Handle<CountItem> harmItemController;
+    // The towers of the broken room as the trampling check last found them.
+    std::vector<Handle<BaseTower>> checkList;
 
 private:
     void OnDestroy() override;

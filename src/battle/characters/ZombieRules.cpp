@@ -24,12 +24,15 @@ Color HarmColor(TowerType source) {
     }
 }
 
-void Trample(Handle<SceneObject> room, Vec2 position) {
+void Trample(Handle<SceneObject> room, Vec2 position, std::vector<Handle<BaseTower>>& checkList) {
     TowerManager& registry = TowerManager::Instance();
-    for (TowerManager::Towers towers = registry.GetTowers(room); !towers.empty(); towers.pop_back()) {
-        const Handle<BaseTower> tower = towers.back();
+    checkList = registry.GetTowers(room);
+    for (std::size_t i = checkList.size(); i-- > 0;) {
+        const Handle<BaseTower> tower = checkList[i];
         if (!tower || tower->towerType == TowerType::DigTower || tower->towerType == TowerType::DoorTower) continue;
-        if (Distance(position, tower->Position()) < TrampleDistance) registry.DestroyTower(room, tower);
+        if (Distance(position, tower->Position()) >= TrampleDistance) continue;
+        registry.DestroyTower(room, tower);
+        checkList.erase(checkList.begin() + static_cast<std::ptrdiff_t>(i));
     }
 }
 

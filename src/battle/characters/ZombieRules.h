@@ -1,7 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "core/Prelude.h"
 #include "data/TowerType.h"
+
+namespace game {
+class BaseTower;
+}
 
 // What the boss and the soldiers do alike.
 namespace game::ZombieRules {
@@ -14,6 +20,7 @@ float WalkingSpeed(int speed);
 // The colour of the number that a hit from that kind of tower shows.
 Color HarmColor(TowerType source);
 // Destroys the room's towers that a zombie at that place steps on, except the digging tower and the door.
-void Trample(Handle<SceneObject> room, Vec2 position);
+// `checkList` is left holding the room's towers that still stand.
+void Trample(Handle<SceneObject> room, Vec2 position, std::vector<Handle<BaseTower>>& checkList);
 
 }  // namespace game::ZombieRules

@@ -52,7 +52,8 @@ void Brennock::StartGame() {
 }
 
 void Brennock::CorpseTideTiming() {
-    m_corpseTide->DOTiming().OnSubscribe({this, &Brennock::DOCreateSoldier});
+    m_OnCreateSoldier = {this, &Brennock::DOCreateSoldier};
+    m_corpseTide->DOTiming().OnSubscribe(m_OnCreateSoldier);
 }
 
 void Brennock::DOCreateSoldier(const Wave& rows) {
@@ -93,7 +94,7 @@ void Brennock::GameOver(bool win) {
     }
     if (const auto screen = UIManager::Instance()->GetViewInstance<UIGame>()) screen->Hide();
 
-    m_corpseTide->Unsubscribe(this);
+    m_corpseTide->Unsubscribe(m_OnCreateSoldier);
     m_corpseTide->DOClear();
     ResetPurse();
 

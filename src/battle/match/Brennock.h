@@ -18,8 +18,12 @@ class SpriteRenderer;
 
 namespace game {
 
-class BaseCharacter;
+namespace CorpseTideModule {
 class CorpseTide;
+}
+using CorpseTideModule::CorpseTide;
+
+class BaseCharacter;
 class DiggingTower;
 class DoorTower;
 class PlayerController;
@@ -101,6 +105,8 @@ public:
     bool m_gameStart = false;
     int ReadyTime = 30;
     std::unique_ptr<CorpseTide> m_corpseTide;
+    // The match's subscription to the waves.
+    Callback<const Wave&> m_OnCreateSoldier;
     Handle<SceneObject> m_soldierLayer;
     bool didRepaireDoor = false;
     bool TestCheckBlood = false;  // robots' doors lose half their blood at every blow

@@ -5,6 +5,7 @@
 #include "data/tables/Tables.h"
 
 namespace game {
+namespace CorpseTideModule {
 
 // The wave timer. It follows the match's countdown, opens the warning shortly before each wave, and at the wave's
 // second hands its rows to the subscribers.
@@ -16,8 +17,8 @@ public:
     // Reads the waves of the current map and starts to listen.
     CorpseTide& DOTiming();
     CorpseTide& OnSubscribe(OnCorpseTideUpdate callback);
-    // Removes that owner's subscriptions.
-    void Unsubscribe(const Owner& owner) { m_corpseTideUpdate.Remove(owner); }
+    // Removes the subscriptions of that callback's owner.
+    void Unsubscribe(const OnCorpseTideUpdate& callback) { m_corpseTideUpdate.Remove(callback.GetOwner()); }
     // Stops listening, and resets.
     void DOClear();
     // Sends every soldier back to its pool and drops the subscriptions.
@@ -45,5 +46,9 @@ private:
     int allTime = 0;
     Wave m_soldierDatas;
 };
+
+}  // namespace CorpseTideModule
+
+using CorpseTideModule::CorpseTide;
 
 }  // namespace game

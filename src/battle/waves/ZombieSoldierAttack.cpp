@@ -143,10 +143,11 @@ void ZombieSoldierController::DestroyDoor(const EventArgs& args) {
 void ZombieSoldierController::UpdateDestroyTower() {
     const Handle<SceneObject> inside = GetRoom();
     if (!inside) return UnLoadZombieSoldierEvent();
-    ZombieRules::Trample(inside, Position());
+    ZombieRules::Trample(inside, Position(), m_corruptedTowerList);
 }
 
 void ZombieSoldierController::UnLoadZombieSoldierEvent() {
+    m_corruptedTowerList.clear();
     if (const auto game = GameManager::Instance()) game->UnRegistUpdateEvent(ZSDName);
 }
 

@@ -78,6 +78,8 @@ public:
     int m_doorDirection = 0;
     int m_level = 1;
     float Seppd = 0;
+    // The towers of the broken room as the trampling check last found them.
+    std::vector<Handle<BaseTower>> m_corruptedTowerList;
     std::string ZSDName;
     std::shared_ptr<TickData> deadTD;
     int zombieId = 0;

@@ -56,6 +56,11 @@ TEST_F(Bosses, WalksToADoorBreaksItTramplesTowersAndKillsTheDigger) {
 
     ASSERT_TRUE(WaitForPosts(log, 1));
     EXPECT_LT(Distance(Boss().Position(), door->GetAttackPos()->Position()), 0.2f);
+    ASSERT_TRUE(WaitForPosts(log, 2));
+    Step();
+    // What the trampling check saw in the broken room: its towers that still stand.
+    EXPECT_EQ(Boss().checkList, TowerManager::Instance().GetTowers(room));
+    EXPECT_EQ(std::ranges::count(Boss().checkList, DiggingOf(room)), 1);
     ASSERT_TRUE(WaitForPosts(log, 5));
     // The door's listener comes before the log's, so the break is recorded before the blow that caused it.
     EXPECT_THAT(log.Types(), ElementsAre(ZombieAttack, DoorDestroy, ZombieAttack, ZombieKillRobot, DestroyRobotRoom));
@@ -65,6 +70,7 @@ TEST_F(Bosses, WalksToADoorBreaksItTramplesTowersAndKillsTheDigger) {
     EXPECT_FALSE(DiggingOf(room));
     EXPECT_EQ(Match().m_robots.size(), 4u);
     EXPECT_NE(Boss().GetRoom(), room);
+    EXPECT_THAT(Boss().checkList, IsEmpty());
 }
 
 TEST_F(Bosses, LevelsUpWithItsBlowsHealsFullyAndKeepsItsSpeed) {

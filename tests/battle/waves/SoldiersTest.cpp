@@ -197,6 +197,7 @@ TEST_F(Soldiers, LeaveNothingBehindWhenKilledGivenBackOrDestroyed) {
         BreakDoor(room);
         Step();
         EXPECT_EQ(FrameCallbacks(), frameCallbacks + 3);
+        EXPECT_EQ(soldier->m_corruptedTowerList, TowerManager::Instance().GetTowers(room));
 
         soldier->ChooseNextTarget();
         endIt(*soldier);
@@ -205,6 +206,7 @@ TEST_F(Soldiers, LeaveNothingBehindWhenKilledGivenBackOrDestroyed) {
         EXPECT_EQ(FrameCallbacks(), frameCallbacks);
         EXPECT_EQ(TickCallbacks(), tickCallbacks);
         if (soldier) {
+            EXPECT_THAT(soldier->m_corruptedTowerList, IsEmpty());
             EXPECT_FALSE(soldier->m_aiPath->IsEnabled());
             EXPECT_EQ(soldier->Position(), where);
         }
@@ -234,6 +236,45 @@ TEST_F(Soldiers, ReachTheDiggingTowerOfARoomWhoseDoorHasFallen) {
     ASSERT_TRUE(WaitUntil([&] { return !log.posts.empty(); }, 30));
     EXPECT_EQ(log.posts.front().args.Text(0), broken->name);
     EXPECT_FALSE(next);
+}
+
+// A hit names the soldier that it is for; the room's alarm ends only when the last soldier sent against it has died.
+TEST_F(Soldiers, AHitReachesOnlyTheSoldierItNamesAndTheLastOfARoomToDieEndsItsAlarm) {
+    StartQuietMatch();
+    NoWaves();
+    const Handle<SceneObject> room = QuietRoom();
+    const Handle<ZombieSoldierController> first = LetOneOut(room);
+    ASSERT_TRUE(first);
+    LetOneOut(room);
+    ASSERT_TRUE(WaitUntil([] { return OnTheField().size() == 2; }, 5));
+    const Handle<ZombieSoldierController> second = OnTheField()[1];
+    const float full = first->blood;
+    const auto hit = [](int harm, AttackObject meantFor, const auto& name) {
+        EventManager::Instance().PostEvent(GunAttack, {harm, meantFor, name, TowerType::GunTower});
+    };
+    const auto bloods = [&] { return std::pair(first->blood, second->blood); };
+
+    hit(10, AttackObject::ZombieBoss, first->GetName());
+    EXPECT_EQ(bloods(), std::pair(full, full)) << "a hit meant for the boss";
+    hit(10, AttackObject::ZombieSolider, std::string());
+    EXPECT_EQ(bloods(), std::pair(full, full)) << "an empty name is nobody's";
+    hit(10, AttackObject::ZombieSolider, first->GetName());
+    EXPECT_EQ(bloods(), std::pair(full - 10, full));
+    hit(10, AttackObject::ZombieSolider, 0);
+    EXPECT_EQ(bloods(), std::pair(full - 20, full - 10)) << "a hit without a name is everybody's";
+
+    const EventLog alarmEnds{ZombieSoliderStopAttack};
+    hit(1000, AttackObject::ZombieSolider, first->GetName());
+    EXPECT_TRUE(first->GetIsDeath());
+    hit(1000, AttackObject::ZombieSolider, first->GetName());
+    ASSERT_TRUE(WaitUntil([] { return OnTheField().size() == 1; }));
+    EXPECT_THAT(alarmEnds.posts, IsEmpty());
+
+    hit(1000, AttackObject::ZombieSolider, second->GetName());
+    ASSERT_TRUE(WaitUntil([] { return OnTheField().empty(); }));
+    ASSERT_THAT(alarmEnds.posts, SizeIs(1));
+    EXPECT_EQ(alarmEnds.posts[0].args.Text(0), room->name);
+    EXPECT_EQ(alarmEnds.posts[0].args.Int(2), 1);
 }
 
 }  // namespace
