@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "core/saves/JSONUtils.h"
 #include "core/utils/RandomUtil.h"
 #include "core/utils/Tools.h"
 #include "support/EngineTest.h"
@@ -70,6 +71,21 @@ TEST_F(Utilities, EachValueIsDrawnOnceThenTheDrawFails) {
             },
             std::out_of_range);
     }
+}
+
+TEST_F(Utilities, ListsTravelBareAndNoneIsNull) {
+    using List = std::vector<int>;
+    EXPECT_EQ(JSONUtils::toJson<List>(List{1, 2}), "[1,2]");
+    EXPECT_EQ(JSONUtils::fromJson<List>("[1,2]"), List({1, 2}));
+    EXPECT_EQ(JSONUtils::fromJson<List>("null"), std::nullopt);
+    EXPECT_EQ(JSONUtils::toJson<List>(std::nullopt), "null");
+    EXPECT_EQ(JSONUtils::toJson<std::string>("a"), "\"a\"");
+    EXPECT_EQ(JSONUtils::fromJson<int>("7"), 7);
+
+    EXPECT_EQ(QuvJsonUtils::ToJson<List>(List{3}), "[3]");
+    EXPECT_TRUE(Logged("QuvJsonUtils json:{\"data\":[3]}"));
+    EXPECT_EQ(QuvJsonUtils::FromJson<List>("[4]"), List({4}));
+    EXPECT_TRUE(Logged("YornIAPLog{\"data\":[4]}"));
 }
 
 }  // namespace
