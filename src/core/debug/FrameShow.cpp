@@ -5,7 +5,6 @@
 namespace game {
 namespace {
 
-constexpr double ShortestWindow = 0.01;
 constexpr float ShowEvery = 0.3f;
 
 }  // namespace
@@ -13,7 +12,7 @@ constexpr float ShowEvery = 0.3f;
 void FrameShow::OnUpdate() {
     ++m_FrameUpdate;
     const double now = Time::RealSinceStart();
-    if (now - m_LastUpdateShowTime >= ShortestWindow) {
+    if (now - m_LastUpdateShowTime >= m_UpdateShowDeltaTime) {
         m_FPS = std::exchange(m_FrameUpdate, 0) / (now - m_LastUpdateShowTime);
         m_LastUpdateShowTime = now;
     }

@@ -18,6 +18,8 @@ private:
     void OnUpdate() override;
 
     double m_LastUpdateShowTime = 0;
+    // The shortest window that a measurement covers.
+    float m_UpdateShowDeltaTime = 0.01f;
     int m_FrameUpdate = 0;
     float m_FPS = 0;
     float timer = 0;

@@ -15,18 +15,35 @@ std::string Key() {
 }
 
 const char* SubPath(FileType type) {
-    return type == FileType::Map ? "Map" : type == FileType::Data ? "Data" : "";
+    return type == FileType::Map ? MAP_SUB_PATH : type == FileType::Data ? DATA_SUB_PATH : "";
+}
+
+// Read now: the shipped folder is a plain folder here.
+void LoadMap(const std::string& fileName, const std::function<void(const std::string&)>& onDone) {
+    onDone(Files::Read(GetValidPath(fileName, FileType::Map)));
 }
 
 }  // namespace
 
+std::filesystem::path DYNAMIC_PATH() {
+    return Application::DataFolder();
+}
+
+std::filesystem::path LOCAL_PATH() {
+    return Assets::Path(ShippedFolder);
+}
+
 std::filesystem::path GetValidPath(const std::string& fileName, FileType type) {
-    const std::filesystem::path written = Application::DataFolder() / SubPath(type);
-    return (HasData(written, fileName) ? written : Assets::Path(ShippedFolder) / SubPath(type)) / fileName;
+    const std::filesystem::path written = DYNAMIC_PATH() / SubPath(type);
+    return (HasData(written, fileName) ? written : LOCAL_PATH() / SubPath(type)) / fileName;
 }
 
 void GetData(const std::string& fileName, const Callback<const std::string&>& onDone) {
-    onDone(Declassify(Files::Read(GetValidPath(fileName, FileType::Map))));
+    json.clear();
+    LoadMap(fileName, [&onDone](const std::string& raw) {
+        json = raw;
+        onDone(Declassify(json));
+    });
 }
 
 void LoadData(const std::string& fileName, const Callback<const std::string&>& onDone) {

@@ -9,6 +9,16 @@ namespace game::FileManager {
 
 enum class FileType { None, Data, Map };
 
+// Subfolders of the map and data files, in the data folder and among the shipped files.
+inline constexpr const char* DATA_SUB_PATH = "Data";
+inline constexpr const char* MAP_SUB_PATH = "Map";
+// Where the written copies are, and where the shipped ones.
+std::filesystem::path DYNAMIC_PATH();
+std::filesystem::path LOCAL_PATH();
+
+// The raw, still enciphered text that GetData last received. Main thread only.
+inline std::string json;
+
 // The deciphered text of a map file; empty, after an error in the log, when the file is damaged.
 void GetData(const std::string& fileName, const Callback<const std::string&>& onDone);
 // The text of a data file, still enciphered.

@@ -13,7 +13,7 @@ namespace {
 constexpr const char* LanguageKey = "UserLanguage";
 constexpr const char* LocationPath = "config/Localization.txt";
 
-enum Column { KeyColumn = 0, KindColumn = 1, EnglishColumn = 3, ChineseColumn = 4 };
+enum Column { KeyColumn = 0, KindColumn = 1, ChineseColumn = 4 };
 
 struct State {
     int languageType = English;
@@ -25,10 +25,14 @@ void SetDefaultType() {
     ChangeLanguage(PrefsManager::Instance().GetInt(LanguageKey, system));
 }
 
+std::string GetLanguageConfig() {
+    return Service<State>().languageType == ChineseSimplified ? LanguageConfig::CN : LanguageConfig::EN;
+}
+
 void LoadLanguageDictByTxt() {
     State& state = Service<State>();
     state.languageDict.clear();
-    const Column column = state.languageType == ChineseSimplified ? ChineseColumn : EnglishColumn;
+    const auto column = static_cast<Column>(std::stoi(GetLanguageConfig()) + 2);
     for (const std::string& row : Tools::Split(Files::Read(Assets::Path(LocationPath)), '\n')) {
         if (row.empty()) continue;
         const std::vector<std::string> cells = Tools::Split(row, ',');

@@ -12,6 +12,12 @@ inline constexpr int English = 10;
 inline constexpr int ChineseSimplified = 40;
 inline constexpr const char* ErrorTest = "键不正确或文字丢失";
 
+// A language's text stands in the table's column of this number + 2.
+namespace LanguageConfig {
+inline constexpr const char* EN = "1";
+inline constexpr const char* CN = "2";
+}  // namespace LanguageConfig
+
 // Throws on a missing table, a short row or a repeated key.
 void Init();
 // Does not read the table again.

@@ -73,6 +73,8 @@ private:
 
     // A batch that has not finished.
     struct PreloadTask {
+        int batchID = NoBatch;
+        std::vector<std::string> preload_names;
         OnFinish onFinish;
         OnLoadAsset onLoadAsset;
         std::any customData;
@@ -108,8 +110,11 @@ private:
     std::set<std::string> loadedPreloads;
     std::map<std::string, std::set<std::string>> space2preloadMapping;
     std::vector<std::shared_ptr<LightObjectLoadTask>> objectLoadTasks;
-    int nextBatchID = 100000;
+    // The id of the next batch.
+    int PRELOAD_BATCH_ID = 100000;
     int autoLoadBatchID = NoBatch;
+    // The automatic groups have been asked for.
+    bool autoLoadMark = false;
     Callback<> onInitCB;
     OnLoadAsset onAutoPreloadAssetCB;
     OnFinish onAutoPreloadFinishCB;

@@ -5,24 +5,53 @@
 #include "core/Prelude.h"
 #include "engine/system/Settings.h"
 
-// JSON text for any value or list that the JSON library can convert. None is "null".
+// JSON text for any value or list that the JSON library can convert. None is "null". A list travels inside the
+// record {"data":…} and comes out of it bare.
 namespace game::JSONUtils {
+
+// The record that carries a list.
+template <class T>
+struct Pack {
+    T data;
+};
+
+template <class T>
+concept List = requires(const T& list) {
+    typename T::value_type;
+    list.begin();
+} && !std::is_convertible_v<T, std::string>;
 
 template <class T>
 std::optional<T> fromJson(const std::string& text) {
-    const Json json = Json::parse(text);
-    return json.is_null() ? std::nullopt : std::optional(json.get<T>());
+    if constexpr (List<T>) {
+        const Json packed = Json::parse("{\"data\":" + text + "}");
+        if (packed.at("data").is_null()) return std::nullopt;
+        return Pack<T>{packed.at("data").get<T>()}.data;
+    } else {
+        const Json json = Json::parse(text);
+        return json.is_null() ? std::nullopt : std::optional(json.get<T>());
+    }
 }
 
 template <class T>
 std::string toJson(const std::optional<T>& value) {
-    return value ? Json(*value).dump() : "null";
+    if (!value) return "null";
+    if constexpr (List<T>) {
+        const Pack<T> pack{*value};
+        const std::string text = Json{{"data", pack.data}}.dump();
+        return text.substr(8, text.size() - 9);
+    } else {
+        return Json(*value).dump();
+    }
 }
 
 }  // namespace game::JSONUtils
 
-// The same with a line in the log, which shows a list inside the record {"data":…}.
+// The same with a line in the log, which shows a list inside its record.
 namespace game::QuvJsonUtils {
+
+template <class T>
+using Pack = JSONUtils::Pack<T>;
 
 inline std::string Packed(const std::string& text) {
     return text.starts_with('[') ? "{\"data\":" + text + "}" : text;

@@ -11,6 +11,7 @@ SaveDataConfig SaveDataConfig::Load() {
     ReadConfigFile("SaveDataConfig", [&](const engine::Json& json) {
         config.SAVE_DATA_VERSION = json.value("SAVE_DATA_VERSION", config.SAVE_DATA_VERSION);
         config.USE_YORN_VERSION = json.value("USE_YORN_VERSION", config.USE_YORN_VERSION);
+        config.GENERATED_KEY = json.value("GENERATED_KEY", config.GENERATED_KEY);
     });
     return config;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace game {
 
@@ -13,6 +14,8 @@ struct SaveDataConfig {
     std::string SAVE_DATA_VERSION = "0.0.1";
     // The app's version serves as the save data's.
     bool USE_YORN_VERSION = false;
+    // Keys made for other deployments; kept with the settings, never used to read a record.
+    std::vector<std::string> GENERATED_KEY;
 };
 
 }  // namespace game

@@ -15,6 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr char EncryptedFlag = '1';
+// Any other first character says the record is in the clear.
+[[maybe_unused]] constexpr char ClearFlag = '0';
 constexpr const char* TEMP_EXTENSION = ".temp";
 constexpr const char* BACKUP_EXTENSION = ".backup";
 
@@ -48,6 +50,7 @@ void SaveDataMgr::Initialize(VersionChange onChange) {
 void SaveDataMgr::SetUp() {
     Object().KeepAcrossScenes();
     Config = SaveDataConfig::Load();
+    AES_KEY = Config.AES_KSY;
     try {
         InitSaveDir();
         InitSaveVersion();
@@ -57,11 +60,11 @@ void SaveDataMgr::SetUp() {
     }
 }
 
-fs::path SaveDataMgr::ROOTPATH() {
+fs::path SaveDataMgr::SAVEPATH() {
     return Application::DataFolder() / "Save";
 }
 
-fs::path SaveDataMgr::BackUpPath() {
+fs::path SaveDataMgr::BACKUPPATH() {
     return Application::DataFolder() / "BackUp";
 }
 
@@ -82,14 +85,15 @@ std::string SaveDataMgr::EncryptData(const SaveJsonData& record) const {
     record.WriteFields(json);
     json["GetFileName"] = record.GetFileName();
     json["isFirstLoad"] = record.isFirstLoad;
-    return EncryptedFlag + AesEncrypt(json.dump(), Config.AES_KSY);
+    if constexpr (!isEnc) return ClearFlag + json.dump();
+    return EncryptedFlag + AesEncrypt(json.dump(), AES_KEY);
 }
 
 void SaveDataMgr::Parse(const std::string& content, SaveJsonData& record) const {
     if (content.empty()) throw std::runtime_error("the file is empty");
     const std::string body = content.substr(1);
     const Json json =
-        Json::parse(content[0] == EncryptedFlag ? AesDecrypt(body, Config.AES_KSY) : body, nullptr, false);
+        Json::parse(content[0] == EncryptedFlag ? AesDecrypt(body, AES_KEY) : body, nullptr, false);
     if (!json.is_object()) throw std::runtime_error("it holds no record");
     record.ReadFields(json);
     record.isFirstLoad = json.value("isFirstLoad", false);
@@ -174,9 +178,9 @@ void SaveDataMgr::Flush() {
 bool SaveDataMgr::BackUp() {
     try {
         // All are written before any takes its real name, so that a failure leaves the last backup whole.
-        for (const auto& [type, record] : saveDataDic) RealSaveData(BackUpPath(), *record, BACKUP_EXTENSION);
-        RealSaveData(BackUpPath(), *GetVersion(), BACKUP_EXTENSION);
-        for (const fs::path& file : FilesBelow(BackUpPath())) {
+        for (const auto& [type, record] : saveDataDic) RealSaveData(BACKUPPATH(), *record, BACKUP_EXTENSION);
+        RealSaveData(BACKUPPATH(), *GetVersion(), BACKUP_EXTENSION);
+        for (const fs::path& file : FilesBelow(BACKUPPATH())) {
             if (file.extension() == BACKUP_EXTENSION) fs::rename(file, fs::path(file).replace_extension());
         }
         return true;
@@ -190,11 +194,11 @@ bool SaveDataMgr::LoadBackUp() {
     try {
         // All is read before anything is deleted.
         std::map<fs::path, std::string> restored;
-        for (const fs::path& file : FilesBelow(BackUpPath())) {
+        for (const fs::path& file : FilesBelow(BACKUPPATH())) {
             if (file.extension() == BACKUP_EXTENSION || file.extension() == TEMP_EXTENSION) continue;
-            restored[ROOTPATH() / file.lexically_relative(BackUpPath())] = Files::Read(file);
+            restored[ROOTPATH() / file.lexically_relative(BACKUPPATH())] = Files::Read(file);
         }
-        if (restored.empty()) throw std::runtime_error(BackUpPath().string() + " holds no backup");
+        if (restored.empty()) throw std::runtime_error(BACKUPPATH().string() + " holds no backup");
         ClearAllDataInRuntime(false);
         for (const auto& [file, content] : restored) Files::Write(file, content);
         return true;
@@ -208,7 +212,7 @@ bool SaveDataMgr::LoadBackUp() {
 void SaveDataMgr::ClearAllDataInRuntime(bool containBackUp) {
     Instance().saveDataDic.clear();
     fs::remove_all(ROOTPATH());
-    if (containBackUp) fs::remove_all(BackUpPath());
+    if (containBackUp) fs::remove_all(BACKUPPATH());
 }
 
 std::string SaveDataMgr::SAVE_DATA_VERSION() const {

@@ -62,9 +62,11 @@ public:
     static std::string AesEncrypt(const std::string& text, const std::string& key);
     static std::string AesDecrypt(const std::string& text, const std::string& key);
 
-    static std::filesystem::path ROOTPATH();
+    static std::filesystem::path SAVEPATH();
+    static std::filesystem::path BACKUPPATH();
+    static std::filesystem::path ROOTPATH() { return SAVEPATH(); }
     static std::filesystem::path FILEPATH(const std::string& name) { return ROOTPATH() / name; }
-    static std::filesystem::path BACKUPFILEPATH(const std::string& name) { return BackUpPath() / name; }
+    static std::filesystem::path BACKUPFILEPATH(const std::string& name) { return BACKUPPATH() / name; }
     static void InitSaveDir();
 
 private:
@@ -81,9 +83,12 @@ private:
     // False when there is no file.
     bool ReadFile(SaveJsonData& record) const;
     void Parse(const std::string& content, SaveJsonData& record) const;
-    static std::filesystem::path BackUpPath();
 
     SaveDataConfig Config;
+    // The key text of every record file, from the settings once the manager is made.
+    std::string AES_KEY;
+    // Records are always written enciphered.
+    static constexpr bool isEnc = true;
     std::vector<std::pair<std::type_index, Record>> saveDataDic;
     std::shared_ptr<SaveVersion> curVersionFile;
 };

@@ -63,8 +63,8 @@ Routine GameManager::AppStartCor() {
 }
 
 Routine GameManager::InitManagers() {
-    droneStayRadius = DataManager::Instance().GetGlobalValue("drone_stay_radius");
-    minProtectTime = DataManager::Instance().GetGlobalValue("min_protect_time");
+    Drone_stay_radius = DataManager::Instance().GetGlobalValue("drone_stay_radius");
+    Min_protect_time = DataManager::Instance().GetGlobalValue("min_protect_time");
     m_configDone = true;
     SaveDataMgr::Initialize({this, &GameManager::onSaveVersionChange});
     ThreadUtil::Init();

@@ -13,8 +13,8 @@ public:
     using OnUpdateAction = Callback<>;
 
     // Values of the global table, read during start-up.
-    static int Drone_stay_radius() { return Instance()->droneStayRadius; }
-    static int Min_protect_time() { return Instance()->minProtectTime; }
+    static inline int Drone_stay_radius = 0;
+    static inline int Min_protect_time = 0;
 
     // Ignored when the name is taken; see UniqueName. A change made during the frame's run counts from the next.
     void RegistUpdateEvent(const std::string& name, OnUpdateAction action) { onUpdate.Add(name, std::move(action)); }
@@ -51,12 +51,9 @@ private:
     Routine InitManagers();
     void StartServices();
     // No record needs converting yet.
-    void onSaveVersionChange(const std::string&, const std::string&) {}
+    void onSaveVersionChange(const std::string& /*old_vrsion*/, const std::string& /*new_version*/) {}
 
     NamedCallbacks<> onUpdate;
-    friend class DataManager;  // InitGlobal fills in the two global values
-    int droneStayRadius = 0;
-    int minProtectTime = 0;
     bool screensReady = false;
     bool isfirst = true;
 };

@@ -13,14 +13,18 @@ PhoneLevel PhoneManager::LevelOf(const Application::Hardware& hardware) {
 
 void PhoneManager::PerformanceAnalysis() {
     Application::Controls().targetFrameRate = 60;
-    hardware = Application::ReadHardware();
-    phoneLevel = LevelOf(hardware);
+    const Application::Hardware hardware = Application::ReadHardware();
+    systemMemorySize = hardware.memoryMegabytes;
+    processorFrequency = hardware.processorMegahertz;
+    processorCount = hardware.processorCount;
+    graphicsMemorySize = hardware.graphicsMegabytes;
+    PhoneLevel = LevelOf(hardware);
     ChangeSetting();
 }
 
 void PhoneManager::ChangeSetting() const {
     int& quality = Application::Controls().qualityLevel;
-    if (phoneLevel <= PhoneLevel::Normal_Low) quality = static_cast<int>(phoneLevel);
+    if (PhoneLevel <= game::PhoneLevel::Normal_Low) quality = static_cast<int>(PhoneLevel);
     Log::Info(fmt::format("Quality level: {}", quality));
 }
 

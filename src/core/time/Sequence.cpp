@@ -2,6 +2,12 @@
 
 namespace game::timeline {
 
+void Sequence::AddEvent(float fireTime, Event event) {
+    SequenceEvent& entry = originalEvents[fireTime];
+    entry.fireTime = fireTime;
+    entry.events.push_back(std::move(event));
+}
+
 void Sequence::PlaySequence() {
     if (isPlaying) return;
     Reset();
@@ -11,12 +17,17 @@ void Sequence::PlaySequence() {
 void Sequence::Tick(float frameTime) {
     if (!isPlaying) return;
     timer += frameTime;
-    const auto firstLater = std::ranges::upper_bound(sequencePlayFrame, timer);
-    const std::vector due(sequencePlayFrame.begin(), firstLater);
-    sequencePlayFrame.erase(sequencePlayFrame.begin(), firstLater);
-    for (const float fireTime : due) {
-        for (const Event& event : std::vector(originalEvents[fireTime])) event(customData);
+    de_list.clear();
+    // A callback may add or clear events; what was due when the step began still fires.
+    for (const float fireTime : std::vector(sequencePlayFrame)) {
+        if (fireTime > timer) continue;
+        const auto entry = originalEvents.find(fireTime);
+        if (entry != originalEvents.end()) {
+            for (const Event& event : std::vector(entry->second.events)) event(customData);
+        }
+        de_list.push_back(fireTime);
     }
+    std::erase_if(sequencePlayFrame, [this](float fireTime) { return std::ranges::count(de_list, fireTime) > 0; });
     if (totalTime <= timer) {
         isEnd = true;
         isPlaying = false;
@@ -25,7 +36,7 @@ void Sequence::Tick(float frameTime) {
 
 void Sequence::Reset() {
     sequencePlayFrame.clear();
-    for (const auto& [fireTime, events] : originalEvents) sequencePlayFrame.push_back(fireTime);
+    for (const auto& [fireTime, entry] : originalEvents) sequencePlayFrame.push_back(fireTime);
     timer = 0;
     isEnd = isPlaying = false;
 }

@@ -11,11 +11,16 @@ namespace game::timeline {
 class Sequence {
 public:
     using Event = Handler<const std::any&>;
+    // The callbacks of one fire time, in the order they were added.
+    struct SequenceEvent {
+        float fireTime = 0;
+        std::vector<Event> events;
+    };
 
     virtual ~Sequence() = default;
     virtual void InitSequence() {}
 
-    void AddEvent(float fireTime, Event event) { originalEvents[fireTime].push_back(std::move(event)); }
+    void AddEvent(float fireTime, Event event);
     void SetCustomData(std::any data) { customData = std::move(data); }
     float GetTimerCount() const { return timer; }
 
@@ -33,8 +38,10 @@ public:
     std::any customData;
 
 private:
-    std::map<float, std::vector<Event>> originalEvents;
+    std::map<float, SequenceEvent> originalEvents;
+    // Fire times still to come in this play, and those fired in the last step.
     std::vector<float> sequencePlayFrame;
+    std::vector<float> de_list;
     float timer = 0;
 };
 

@@ -25,24 +25,26 @@ void UIManager::Build(Builder root) {
 }
 
 std::string UIManager::PathOf(std::type_index type) {
-    return fmt::format("Assets/Asset/Menu/Prefabs/{}.prefab", TypeName(type));
+    return fmt::format(fmt::runtime(ADDRESSABLE_PATH_FORMAT), TypeName(type));
 }
 
 Routine UIManager::Init() {
     // Only a restart finds any; forgotten, they could never be hidden.
     HideAll();
     queued_show_action.clear();
+    loadPath.clear();
     co_await NextFrame();
 }
 
 void UIManager::Show(std::type_index type, Request request, const std::string& uiPath) {
     View& view = views[type];
+    loadPath = uiPath.empty() ? PathOf(type) : uiPath;
     if (view.panel && view.panel->isShowing) return Present(view, {request.onShow, false});
     if (view.loading && !view.hideOnArrival) return;
     view.request = std::move(request);
     view.hideOnArrival = false;
     if (std::exchange(view.loading, true)) return;
-    AssetManager::GetGameObjectAsync(uiPath.empty() ? PathOf(type) : uiPath,
+    AssetManager::GetGameObjectAsync(loadPath,
                                      {this, [this, type](SceneObject& object) { OnArrival(type, object); }});
 }
 
@@ -65,6 +67,7 @@ void UIManager::Present(View& view, const Request& request) {
     if (view.panel != panel) return;  // It has hidden itself.
     panel->canvasGrp_script().interactable = true;
     panel->OnShow();
+    loadPath.clear();
 
     const auto activate = [panel, animate = request.showAnim] {
         panel->Object().SetActive(true);
@@ -86,6 +89,7 @@ Handle<UIPanelBase> UIManager::Withdraw(View& view) {
 }
 
 void UIManager::Hide(std::type_index type) {
+    loadPath.clear();
     if (const Handle<UIPanelBase> panel = Withdraw(views[type])) {
         panel->HideAnim({panel, [panel] { AssetManager::ReturnGameObject(panel->Object()); }});
     }

@@ -20,7 +20,8 @@ class UIManager : public SingletonMono<UIManager> {
 public:
     // The template of the screen root: the canvas, its layers and this manager.
     static void Build(Builder root);
-    // The default template of a panel class.
+    // The default template of a panel class; {0} is the class's name.
+    static constexpr const char* ADDRESSABLE_PATH_FORMAT = "Assets/Asset/Menu/Prefabs/{0}.prefab";
     static std::string PathOf(std::type_index type);
 
     Routine Init();
@@ -62,6 +63,8 @@ public:
     // Null unless a scene sets one: canvases are drawn without a camera.
     Handle<Camera> uiCam;
     Handle<SceneObject> normalRoot, popupRoot, loadingRoot, uiEffectRoot;
+    // The template of the latest request that is neither shown nor hidden yet; empty when there is none.
+    std::string loadPath;
 
 private:
     struct Request {

@@ -18,11 +18,13 @@ void UIPanelBase::OnCreate() {
 }
 
 Handle<Canvas> UIPanelBase::canvas_script() const {
-    return Object().Get<Canvas>();
+    if (!m_canvas) m_canvas = Object().Get<Canvas>();
+    return m_canvas;
 }
 
 CanvasGroup& UIPanelBase::canvasGrp_script() const {
-    return Object().GetOrAdd<CanvasGroup>();
+    if (!m_canvasGrp) m_canvasGrp = Object().GetOrAdd<CanvasGroup>();
+    return *m_canvasGrp;
 }
 
 void UIPanelBase::ResetRectTransform() {

@@ -41,6 +41,10 @@ protected:
 
 private:
     void SetLook(float alpha, float scale);
+
+    // Found on the panel's own object when first asked for, and kept.
+    mutable Handle<Canvas> m_canvas;
+    mutable Handle<CanvasGroup> m_canvasGrp;
 };
 
 // Makes the root of a template a panel of class T. Its scaleRoot is the root until the template names another.

@@ -32,6 +32,8 @@ void SetRectTransAllStretch(Rect& rect);
 void SetTextEnoughColor(Text& text);
 void SetTextNotEnouchColor(Text& text);
 void ChangeAnimtorSpeed(ClipPlayer& animator, float speed);
+// Our clip players take no trigger parameters, so none is ever left set.
+void ResetAllTriggers(ClipPlayer& animator);
 // A renderer has one colour, "_Color"; other names change nothing.
 void SetMaterialColor(SpriteRenderer& renderer, Color color, const std::string& property);
 // These two replace whatever colour it had.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 
+#include "core/saves/SaveDataMgr.h"
 #include "data/profile/PlayerSaveData.h"
 
 namespace game {
 
 void MapInfoManager::Initialize() {
-    PlayerSaveData::Loaded();
+    const auto record = SaveDataMgr::Instance().LoadData<PlayerSaveData>();
+    _mapInfoList = {record, &record->mapInfoList};
 }
 
 int MapInfoManager::GetMaxUnLockMapId() {
@@ -31,11 +33,11 @@ void MapInfoManager::PassMap(int mapId) {
 }
 
 void MapInfoManager::SaveMapInfo() {
-    PlayerSaveData::Loaded().SetDirty();
+    SaveDataMgr::Instance().SaveData<PlayerSaveData>();
 }
 
 std::vector<MapInfo>& MapInfoManager::GetMapInfoList() {
-    return PlayerSaveData::Loaded().mapInfoList;
+    return *_mapInfoList;
 }
 
 void MapInfoManager::Mark(int mapId, bool MapInfo::*flag) {

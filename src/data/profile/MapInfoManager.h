@@ -23,6 +23,9 @@ public:
 
 private:
     void Mark(int mapId, bool MapInfo::*flag);
+
+    // The record's own list.
+    std::shared_ptr<std::vector<MapInfo>> _mapInfoList;
 };
 
 }  // namespace game

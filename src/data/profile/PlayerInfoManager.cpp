@@ -2,16 +2,17 @@
 
 #include "core/events/EventManager.h"
 #include "core/sound/SoundManager.h"
+#include "core/saves/SaveDataMgr.h"
 #include "data/profile/PlayerSaveData.h"
 
 namespace game {
 
 void PlayerInfoManager::Initialize() {
-    PlayerSaveData::Loaded();
+    playerSaveData = SaveDataMgr::Instance().LoadData<PlayerSaveData>();
 }
 
 PlayerInfo& PlayerInfoManager::Player() {
-    return PlayerSaveData::Loaded().playerInfo;
+    return playerSaveData->playerInfo;
 }
 
 void PlayerInfoManager::UpdateGem(int gem, bool isInit) {
@@ -31,7 +32,7 @@ bool PlayerInfoManager::GemIsEnough(int gem) {
 }
 
 void PlayerInfoManager::SaveData() {
-    PlayerSaveData::Loaded().SetDirty();
+    playerSaveData->SetDirty();
 }
 
 }  // namespace game

@@ -5,6 +5,8 @@
 
 namespace game {
 
+class PlayerSaveData;
+
 // The user's saved record and gems. The tables must be loaded before the first access, which may make a new profile.
 class PlayerInfoManager : public Singleton<PlayerInfoManager> {
 public:
@@ -17,6 +19,9 @@ public:
     void UpdateGem(int gem, bool isInit = false);
     bool GemIsEnough(int gem);
     void SaveData();
+
+    // The loaded record, which the save manager writes.
+    std::shared_ptr<PlayerSaveData> playerSaveData;
 };
 
 }  // namespace game

@@ -4,13 +4,13 @@
 
 #include "core/events/EventManager.h"
 #include "data/profile/PlayerInfoManager.h"
-#include "data/queries/Lookup.h"
 #include "data/tables/Tables.h"
+#include "data/tables/TavoObjectMgr.h"
 
 namespace game {
 
 void PlayerLevelManager::Initialize() {
-    const auto* tbl = TavoObjectMgr::GetObject<characterlevel>();
+    tbl = TavoObjectMgr::GetObject<characterlevel>();
     int total = 0;
     for (size_t i = 0; tbl && i < tbl->Id.size(); ++i) {
         total += tbl->Exp[i];
@@ -53,7 +53,7 @@ void PlayerLevelManager::GainExp(int exp, const LevelUpAction& action) {
 void PlayerLevelManager::onPlayerLevelUp(int from, int to, const LevelUpAction& action) const {
     int reward = 0;
     for (int level = from + 1; level <= to; ++level) {
-        if (const auto* row = RowByKey<characterlevel>(level)) reward += row->Rewards;
+        if (const auto* row = tbl ? tbl->GetRow(level) : nullptr) reward += row->Rewards;
     }
     if (action) action(to, reward);
 }

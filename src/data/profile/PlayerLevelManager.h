@@ -8,6 +8,8 @@
 
 namespace game {
 
+class characterlevel;
+
 // Turns the user's experience into player levels and their gem rewards. The caller grants the gems.
 class PlayerLevelManager : public Singleton<PlayerLevelManager> {
 public:
@@ -30,6 +32,8 @@ public:
 private:
     int TotalExp(int level) const;
 
+    // The experience table that the thresholds were built from.
+    const characterlevel* tbl = nullptr;
     std::map<int, int> level_totalExp_map;
 };
 

@@ -1,14 +1,11 @@
 #include "data/profile/TalentInfoManager.h"
 
 #include "data/DataManager.h"
+#include "core/saves/SaveDataMgr.h"
 #include "data/profile/PlayerSaveData.h"
 
 namespace game {
 namespace {
-
-UnLockTalentData& Unlocked() {
-    return PlayerSaveData::Loaded().unLockTalentData;
-}
 
 std::optional<TalentInfo> LastOf(const std::vector<TalentInfo>& talents) {
     if (talents.empty()) return std::nullopt;
@@ -18,41 +15,42 @@ std::optional<TalentInfo> LastOf(const std::vector<TalentInfo>& talents) {
 }  // namespace
 
 void TalentInfoManager::Initialize() {
-    PlayerSaveData::Loaded();
+    const auto record = SaveDataMgr::Instance().LoadData<PlayerSaveData>();
+    _unLockTalentData = {record, &record->unLockTalentData};
     _normalTalentCount = DataManager::Instance().GetAllTalentInfo().size();
 }
 
 void TalentInfoManager::UnLockNormalTalent(const TalentInfo& talent) {
-    Unlocked().TalentNormalList.push_back(talent);
+    _unLockTalentData->TalentNormalList.push_back(talent);
     SaveData();
 }
 
 void TalentInfoManager::UnLockHighTalent(const TalentInfo& talent) {
-    Unlocked().TalentHighList.push_back(talent);
+    _unLockTalentData->TalentHighList.push_back(talent);
     SaveData();
 }
 
 void TalentInfoManager::SaveData() {
-    PlayerSaveData::Loaded().SetDirty();
+    SaveDataMgr::Instance().SaveData<PlayerSaveData>();
 }
 
 std::optional<TalentInfo> TalentInfoManager::GetLastNormalTalentInfo() const {
-    return LastOf(Unlocked().TalentNormalList);
+    return LastOf(_unLockTalentData->TalentNormalList);
 }
 
 std::optional<TalentInfo> TalentInfoManager::GetLastHighTalentInfo() const {
-    return LastOf(Unlocked().TalentHighList);
+    return LastOf(_unLockTalentData->TalentHighList);
 }
 
 bool TalentInfoManager::IsAllNormalTalentUnlocked() const {
-    return Unlocked().TalentNormalList.size() == _normalTalentCount;
+    return _unLockTalentData->TalentNormalList.size() == _normalTalentCount;
 }
 
 TalentSums TalentInfoManager::GetTalentAttr() const {
     using enum TalentAttributeType;
     TalentSums sums;
-    for (const TalentInfo& talent : Unlocked().TalentNormalList) Add(talent, sums);
-    for (const TalentInfo& talent : Unlocked().TalentHighList) Add(talent, sums);
+    for (const TalentInfo& talent : _unLockTalentData->TalentNormalList) Add(talent, sums);
+    for (const TalentInfo& talent : _unLockTalentData->TalentHighList) Add(talent, sums);
     for (auto type : {GunHarm, DoorBlood, DoorHarm, DoorRepair, MiningIncome}) Add({.AttributeType = type}, sums);
     return sums;
 }

@@ -24,6 +24,8 @@ public:
     static void Add(const TalentInfo& talent, TalentSums& sums);
 
 private:
+    // The record's own lists of bought talents.
+    std::shared_ptr<UnLockTalentData> _unLockTalentData;
     size_t _normalTalentCount = 0;
 };
 

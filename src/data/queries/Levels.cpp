@@ -53,8 +53,8 @@ int DataManager::GetGlobalValue(const std::string& key) const {
 }
 
 void DataManager::InitGlobal() const {
-    GameManager::Instance()->droneStayRadius = GetGlobalValue("drone_stay_radius");
-    GameManager::Instance()->minProtectTime = GetGlobalValue("min_protect_time");
+    GameManager::Drone_stay_radius = GetGlobalValue("drone_stay_radius");
+    GameManager::Min_protect_time = GetGlobalValue("min_protect_time");
 }
 
 const LevelValue::Row* DataManager::GetLevelDuration(int mapId) const {

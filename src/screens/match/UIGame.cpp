@@ -157,10 +157,10 @@ void UIGame::StartMatchTimer() {
     smallTimePart->SetShown(true);
     bigTimePart->SetShown(false);
     smallTime->SetText(Tools::TimestampToString(overLeftTime));
-    EverySecond(LeftTimeName, &UIGame::overTimes, &UIGame::CountMatchSecond);
+    EverySecond(LeftTimeName, &UIGame::overTimes, &UIGame::OverCountdown);
 }
 
-void UIGame::CountMatchSecond() {
+void UIGame::OverCountdown() {
     Brennock& match = *Brennock::Instance();
     EventManager::Instance().PostEvent(GameEventType::Countdown, {--overLeftTime});
     match.remainTimes = overLeftTime;

@@ -114,7 +114,7 @@ private:
     void StartReadyCountdown(Callback<> action);
     void CountDown();
     void StartMatchTimer();
-    void CountMatchSecond();
+    void OverCountdown();
     void StopMatchTimer();
     // Calls the method once a second of game time, and notes the tick at which it began in `since`.
     void EverySecond(const char* name, int UIGame::*since, void (UIGame::*method)());

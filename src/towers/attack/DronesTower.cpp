@@ -24,7 +24,7 @@ void DronesTower::CheckAttack(int time) {
     const Handle<SceneObject> boss = Boss();
     if (!boss) return;
     // At home it also sets out for a boss that it will only reach from out there.
-    const float reach = m_attackDistance + (ReachAttackPos ? 0 : GameManager::Drone_stay_radius());
+    const float reach = m_attackDistance + (ReachAttackPos ? 0 : GameManager::Drone_stay_radius);
     const Vec2 lookout = ReachAttackPos ? DronePart->Position() : Position();
     const auto soldier = ValideZombieSoldier().first;
     if (!soldier && Distance(boss->Position(), lookout) >= reach) return FlyToPedestal();
@@ -36,7 +36,7 @@ void DronesTower::CheckAttack(int time) {
 
 Vec2 DronesTower::CauAttackPos(const SceneObject& target) const {
     const Vec2 direction = Normalized(target.Position() - Position());
-    return Position() + (direction == Vec2(0) ? Vec2(0, 1) : direction) * float(GameManager::Drone_stay_radius());
+    return Position() + (direction == Vec2(0) ? Vec2(0, 1) : direction) * float(GameManager::Drone_stay_radius);
 }
 
 void DronesTower::FlyToAttack(const SceneObject& target) {

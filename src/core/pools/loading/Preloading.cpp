@@ -29,9 +29,10 @@ std::vector<std::string> GroupNames(const LightObjectPoolConfig& config, Conditi
 
 int LightObjectPool::Preload(OnFinish onFinish, OnLoadAsset onLoadAsset, std::any userData,
                              const std::vector<std::string>& names) {
-    const int batchId = nextBatchID++;
-    PreloadTask& batch = preloadTasks[batchId] = {std::move(onFinish), std::move(onLoadAsset), std::move(userData)};
-    for (const std::string& name : names) {
+    const int batchId = PRELOAD_BATCH_ID++;
+    PreloadTask& batch = preloadTasks[batchId] = {batchId, names, std::move(onFinish), std::move(onLoadAsset),
+                                                  std::move(userData)};
+    for (const std::string& name : batch.preload_names) {
         if (const LightObjectPoolPreload* group = config.GetPreload(name)) batch.preload_cfgs.push_back(group);
     }
     for (const LightObjectPoolPreload* group : batch.preload_cfgs) BeginGroup(batchId, *group);
@@ -158,11 +159,12 @@ void LightObjectPool::SetInitCallback(Callback<> onInit, OnAssetFailed onAssetFa
 }
 
 void LightObjectPool::CheckAutoPreload() {
-    if (autoLoadBatchID != NoBatch) return;
+    if (autoLoadMark) return;
     const auto names = GroupNames(config, [](const auto& group) { return group.autoPreload; });
     const auto relay = [this](const std::any& userData) { onAutoPreloadFinishCB(userData); };
     // Known before the batch starts, as its finish callback may run, and throw, inside the call.
-    autoLoadBatchID = nextBatchID;
+    autoLoadBatchID = PRELOAD_BATCH_ID;
+    autoLoadMark = true;
     Preload({this, relay}, onAutoPreloadAssetCB, names, names);
     TellQuietly(onInitCB);
 }

@@ -10,10 +10,11 @@ namespace {
 
 Routine CountRolls(Handle<Text> text, int targetValue, int changeCount, float spaceTime, int curValue) {
     const auto show = [text](int count, bool one) { text->SetText(fmt::format("+ {} Roll{}", count, one ? "" : "s")); };
-    float shown = curValue;
+    float lastGoldCount = curValue;
+    const float onceAddCount = static_cast<float>(targetValue - curValue) / changeCount;
     for (int step = 0; step < changeCount; ++step) {
-        shown += static_cast<float>(targetValue - curValue) / changeCount;
-        show(static_cast<int>(shown), shown < 2);
+        lastGoldCount += onceAddCount;
+        show(static_cast<int>(lastGoldCount), static_cast<int>(lastGoldCount) < 2);
         co_await Seconds(spaceTime);
     }
     show(targetValue, targetValue == 1);
@@ -56,6 +57,8 @@ void SetTextNotEnouchColor(Text& text) {
 void ChangeAnimtorSpeed(ClipPlayer& animator, float speed) {
     animator.timeScale = speed;
 }
+
+void ResetAllTriggers(ClipPlayer&) {}
 
 void SetMaterialColor(SpriteRenderer& renderer, Color color, const std::string& property) {
     if (property == "_Color") renderer.color = color;

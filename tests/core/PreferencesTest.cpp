@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+
+#include "core/files/LanguageManager.h"
+#include "core/files/PrefsManager.h"
+#include "support/EngineTest.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Preferences : public EngineTest {};
+
+TEST_F(Preferences, AnEmptyKeyIsRefusedAndReadsItsDefaultOrFalse) {
+    auto& prefs = PrefsManager::Instance();
+    prefs.SaveString("", "lost");
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("PrefersManager key cant be null")));
+    EXPECT_FALSE(prefs.IsExist(""));
+    EXPECT_EQ(prefs.GetString("", "fallback"), "fallback");
+    EXPECT_FALSE(prefs.GetBool("", true));
+    TakeErrors();
+
+    EXPECT_TRUE(prefs.GetBool("missing", true));
+    prefs.SaveBool("flag", false);
+    EXPECT_EQ(prefs.GetInt("flag", 7), 0);
+    EXPECT_FALSE(prefs.GetBool("flag", true));
+    prefs.SaveBool("flag", true);
+    EXPECT_EQ(prefs.GetInt("flag"), 1);
+
+    // They outlive the run.
+    prefs.SaveString("word", "kept");
+    Restart();
+    EXPECT_EQ(PrefsManager::Instance().GetString("word"), "kept");
+    EXPECT_TRUE(PrefsManager::Instance().GetBool("flag"));
+}
+
+TEST_F(Preferences, TheFirstRunKeepsTheSystemLanguageAndItsColumnIsRead) {
+    ReplaceResource("config/Localization.txt",
+                    "Hello,Text,x,Hello,你好\n"
+                    "\n"
+                    "OnlyChinese,Text,x,,只有中文\n"
+                    "Count,Text,x,{0} left,剩{0}\n"
+                    "Note,Other\n");
+    options.language = Language::ChineseSimplified;
+    Restart();
+    LanguageManager::Init();
+    EXPECT_EQ(PrefsManager::Instance().GetInt("UserLanguage"), 40);
+    EXPECT_EQ(LanguageManager::GetStr("Hello"), "你好");
+
+    // The stored choice wins over a system that has changed since.
+    options.language = Language::English;
+    Restart();
+    LanguageManager::Init();
+    EXPECT_EQ(LanguageManager::GetStr("Hello"), "你好");
+
+    PrefsManager::Instance().DeleteKey("UserLanguage");
+    LanguageManager::Init();
+    EXPECT_EQ(PrefsManager::Instance().GetInt("UserLanguage"), 10);
+    EXPECT_EQ(LanguageManager::GetStr("Hello"), "Hello");
+    EXPECT_EQ(LanguageManager::GetStr("OnlyChinese"), "只有中文");
+    EXPECT_EQ(LanguageManager::GetStrFormat("Count", 3), "3 left");
+    for (const std::string unknown : {"", "Note", "Nowhere"}) {
+        EXPECT_EQ(LanguageManager::GetStr(unknown), LanguageManager::ErrorTest) << unknown;
+        EXPECT_EQ(LanguageManager::GetStrFormat(unknown, 3), LanguageManager::ErrorTest) << unknown;
+    }
+}
+
+}  // namespace
+}  // namespace game
