@@ -25,7 +25,7 @@ public:
     void CloseDoor();
     void OpenDoor();
 
-    // The listeners of ZombieAttack, FixDoor, Thorn and TestDoorLevelUp.
+    // The listeners of ZombieAttack, FixDoor and Thorn, and the debug one of TestDoorLevelUp.
     void DecreaseBlood(const EventArgs& args);
     void AddBlood(const EventArgs& args);
     void CheckShowThorn(const EventArgs& args);
@@ -79,6 +79,9 @@ private:
     void OnDestroy() override;
     void ChangeIcon() override;
     void InitHarmShow();
+    // The debug level-up of robots' doors.
+    void TestInit();
+    void TestUnRegist();
     void InitTalentInfo();
     void CheckTalentRecover();
     void Heal(int percent);

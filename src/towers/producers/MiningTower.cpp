@@ -20,9 +20,8 @@ void MiningTower::LevelUp() {
 }
 
 void MiningTower::RefreshData() {
-    if (const auto* miningData = DataManager::Instance().GetProductionByIDLevel(towerType, level)) {
-        productnum = miningData->Mining;
-    }
+    miningData = DataManager::Instance().GetProductionByIDLevel(towerType, level);
+    if (miningData) productnum = miningData->Mining;
     RefreshProductItem();
 }
 
