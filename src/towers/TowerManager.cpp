@@ -28,6 +28,31 @@ std::string TowerManager::TemplatePath(std::string_view name) {
     return fmt::format("Assets/Asset/GameComn/Prefab/{}.prefab", name);
 }
 
+bool TowerManager::CreateByName(std::string_view creator, Room room, OnCreated onCreated) {
+    using Factory = void (TowerManager::*)(Room, OnCreated);
+    static const std::pair<std::string_view, Factory> factories[] = {
+        {"CreateDigTower", &TowerManager::CreateDigTower},
+        {"CreateGeneratorTower", &TowerManager::CreateGeneratorTower},
+        {"CreateMining1Tower", &TowerManager::CreateMining1Tower},
+        {"CreateMining2Tower", &TowerManager::CreateMining2Tower},
+        {"CreateMining3Tower", &TowerManager::CreateMining3Tower},
+        {"CreateMining4Tower", &TowerManager::CreateMining4Tower},
+        {"CreateATMTower", &TowerManager::CreateATMTower},
+        {"CreateDoorTower", &TowerManager::CreateDoorTower},
+        {"CreateRepairStationTower", &TowerManager::CreateRepairStationTower},
+        {"CreateRefrigeratorTower", &TowerManager::CreateRefrigeratorTower},
+        {"CreateTrapTower", &TowerManager::CreateTrapTower},
+        {"CreateGunTower", &TowerManager::CreateGunTower},
+        {"CreateThornTower", &TowerManager::CreateThornTower},
+        {"CreateDronesTower", &TowerManager::CreateDronesTower},
+        {"CreateRocketGunTower", &TowerManager::CreateRocketGunTower},
+    };
+    const auto found = std::ranges::find(factories, creator, &std::pair<std::string_view, Factory>::first);
+    if (found == std::end(factories)) return false;
+    (this->*found->second)(room, std::move(onCreated));
+    return true;
+}
+
 void TowerManager::Create(TowerType type, Room room, OnCreated onCreated) {
     if (!ToString(type).empty()) Load(TemplatePath(type), room, std::move(onCreated));
 }

@@ -40,6 +40,8 @@ public:
     void CreateThornTower(Room room, OnCreated done) { Create(TowerType::ThornTower, room, done); }
     void CreateDronesTower(Room room, OnCreated done) { Create(TowerType::DronesTower, room, done); }
     void CreateRocketGunTower(Room room, OnCreated done) { Create(TowerType::RocketGunTower, room, done); }
+    // The factory of that name ("Create" and a TowerType member's name); false, building nothing, when none has it.
+    bool CreateByName(std::string_view creator, Room room, OnCreated onCreated);
     static std::string TemplatePath(TowerType type);
     static std::string TemplatePath(std::string_view name);
 
