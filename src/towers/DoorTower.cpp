@@ -115,7 +115,11 @@ void DoorTower::InitTalentInfo() {
 }
 
 void DoorTower::CheckTalentRecover() {
-    if (doorRepairTalentData > 0) EverySecond({this, [this] { Heal(doorRepairTalentData); }});
+    if (doorRepairTalentData > 0) EverySecond({this, &DoorTower::TalentRecover});
+}
+
+void DoorTower::TalentRecover() {
+    Heal(doorRepairTalentData);
 }
 
 void DoorTower::LevelUp() {

@@ -84,6 +84,8 @@ private:
     void TestUnRegist();
     void InitTalentInfo();
     void CheckTalentRecover();
+    // As if FixDoor came with the talent's percent.
+    void TalentRecover();
     void Heal(int percent);
     void ShowHarm(int harm);
     void SlideTo(Vec2 position);

@@ -6,6 +6,14 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "towers/DiggingTower.h"
+#include "towers/DoorTower.h"
+#include "towers/attack/GunTower.h"
+#include "towers/producers/ATMTower.h"
+#include "towers/producers/GeneratorTower.h"
+#include "towers/support/RefrigeratorTower.h"
+#include "towers/support/RepairStationTower.h"
+#include "towers/support/ThornTower.h"
+#include "towers/support/TrapTower.h"
 
 namespace game {
 
@@ -19,6 +27,18 @@ auto FindRoom(auto& rooms, TowerManager::Room room) {
 }
 
 }  // namespace
+
+void TowerManager::Initialize() {
+    m_types = {{typeid(DiggingTower), TowerType::DigTower},
+               {typeid(GeneratorTower), TowerType::GeneratorTower},
+               {typeid(ATMTower), TowerType::ATMTower},
+               {typeid(DoorTower), TowerType::DoorTower},
+               {typeid(RepairStationTower), TowerType::RepairStationTower},
+               {typeid(RefrigeratorTower), TowerType::RefrigeratorTower},
+               {typeid(TrapTower), TowerType::TrapTower},
+               {typeid(GunTower), TowerType::GunTower},
+               {typeid(ThornTower), TowerType::ThornTower}};
+}
 
 std::string TowerManager::TemplatePath(TowerType type) {
     return TemplatePath(type == TowerType::DigTower ? "DiggingTower" : ToString(type));

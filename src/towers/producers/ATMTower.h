@@ -17,7 +17,8 @@ public:
     void ReturnPool() override;
     void CheckATM(const EventArgs& args);
 
-    const Props::Row* atmData = nullptr;  // Its row of the Props table.
+    Handle<RobotController> robotController;  // The owner, fixed at set-up; null for the user.
+    const Props::Row* atmData = nullptr;      // Its row of the Props table.
 
 private:
     Payee payee;

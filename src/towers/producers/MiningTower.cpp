@@ -10,7 +10,8 @@ void MiningTower::Init() {
     keyName = UniqueName("MiningTower");
     InitTower(false, nullptr);
     RefreshData();
-    payee = Payee::RobotOrElseUser(RobotAIHelper::Instance().FindRobotHasTower(this));
+    robotController = RobotAIHelper::Instance().FindRobotHasTower(this);
+    payee = Payee::RobotOrElseUser(robotController);
     EverySecond({this, &MiningTower::Mining});
 }
 

@@ -15,6 +15,7 @@ public:
     void RefreshData();
     void Mining();
 
+    Handle<RobotController> robotController;      // The owner, fixed at set-up; null for the user.
     const Production::Row* miningData = nullptr;  // Of its level.
 
 private:
