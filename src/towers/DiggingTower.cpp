@@ -94,9 +94,8 @@ void DiggingTower::SettlePlayer() {
 }
 
 void DiggingTower::RefreshData() {
-    if (const auto* digData = DataManager::Instance().GetProductionByIDLevel(towerType, level)) {
-        productnum = digData->Mining + digTalentData;
-    }
+    digData = DataManager::Instance().GetProductionByIDLevel(towerType, level);
+    if (digData) productnum = digData->Mining + digTalentData;
     RefreshProductItem();
 }
 

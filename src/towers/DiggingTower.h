@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/Tables.h"
 #include "towers/BaseTower.h"
 
 namespace game {
@@ -33,7 +34,8 @@ public:
     Handle<DoorTower> doorTower;
     Handle<GuideItem> m_guideItem;
     bool isPlayer = false;
-    int digTalentData = 0;  // extra coins a second
+    const Production::Row* digData = nullptr;  // Of its level.
+    int digTalentData = 0;                     // extra coins a second
 
 private:
     void OnDestroy() override;

@@ -31,8 +31,7 @@ constexpr Color HarmColor = Color::Hex(0xfa3f3f);
 std::vector<std::pair<GameEventType, EventDelegate>> ListenersOf(DoorTower* door) {
     return {{GameEventType::ZombieAttack, {door, &DoorTower::DecreaseBlood}},
             {GameEventType::FixDoor, {door, &DoorTower::AddBlood}},
-            {GameEventType::Thorn, {door, &DoorTower::CheckShowThorn}},
-            {GameEventType::TestDoorLevelUp, {door, &DoorTower::TestLevelUp}}};
+            {GameEventType::Thorn, {door, &DoorTower::CheckShowThorn}}};
 }
 
 bool IsShowing(Handle<SceneObject> repair) {
@@ -59,6 +58,7 @@ void DoorTower::Init() {
     for (const auto& [event, listener] : ListenersOf(this)) EventManager::Instance().RegisterEvent(event, listener);
     doorPos = Brennock::Instance()->mapBg->GetRoomDoorPos(RoomName());
     Brennock::Instance()->IgnoreDoorCollision(m_collider);
+    TestInit();
     InitShowThorn();
     InitHarmShow();
 }
@@ -74,6 +74,15 @@ void DoorTower::InitHarmShow() {
 void DoorTower::ReturnPool() {
     StopTicking();
     for (const auto& [event, listener] : ListenersOf(this)) EventManager::Instance().UnRegisterEvent(event, listener);
+    TestUnRegist();
+}
+
+void DoorTower::TestInit() {
+    EventManager::Instance().RegisterEvent(GameEventType::TestDoorLevelUp, {this, &DoorTower::TestLevelUp});
+}
+
+void DoorTower::TestUnRegist() {
+    EventManager::Instance().UnRegisterEvent(GameEventType::TestDoorLevelUp, {this, &DoorTower::TestLevelUp});
 }
 
 void DoorTower::OnDestroy() {
@@ -106,7 +115,11 @@ void DoorTower::InitTalentInfo() {
 }
 
 void DoorTower::CheckTalentRecover() {
-    if (doorRepairTalentData > 0) EverySecond({this, [this] { Heal(doorRepairTalentData); }});
+    if (doorRepairTalentData > 0) EverySecond({this, &DoorTower::TalentRecover});
+}
+
+void DoorTower::TalentRecover() {
+    Heal(doorRepairTalentData);
 }
 
 void DoorTower::LevelUp() {

@@ -25,7 +25,7 @@ public:
     void CloseDoor();
     void OpenDoor();
 
-    // The listeners of ZombieAttack, FixDoor, Thorn and TestDoorLevelUp.
+    // The listeners of ZombieAttack, FixDoor and Thorn, and the debug one of TestDoorLevelUp.
     void DecreaseBlood(const EventArgs& args);
     void AddBlood(const EventArgs& args);
     void CheckShowThorn(const EventArgs& args);
@@ -79,8 +79,13 @@ private:
     void OnDestroy() override;
     void ChangeIcon() override;
     void InitHarmShow();
+    // The debug level-up of robots' doors.
+    void TestInit();
+    void TestUnRegist();
     void InitTalentInfo();
     void CheckTalentRecover();
+    // As if FixDoor came with the talent's percent.
+    void TalentRecover();
     void Heal(int percent);
     void ShowHarm(int harm);
     void SlideTo(Vec2 position);

@@ -6,6 +6,14 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "towers/DiggingTower.h"
+#include "towers/DoorTower.h"
+#include "towers/attack/GunTower.h"
+#include "towers/producers/ATMTower.h"
+#include "towers/producers/GeneratorTower.h"
+#include "towers/support/RefrigeratorTower.h"
+#include "towers/support/RepairStationTower.h"
+#include "towers/support/ThornTower.h"
+#include "towers/support/TrapTower.h"
 
 namespace game {
 
@@ -20,12 +28,49 @@ auto FindRoom(auto& rooms, TowerManager::Room room) {
 
 }  // namespace
 
+void TowerManager::Initialize() {
+    m_types = {{typeid(DiggingTower), TowerType::DigTower},
+               {typeid(GeneratorTower), TowerType::GeneratorTower},
+               {typeid(ATMTower), TowerType::ATMTower},
+               {typeid(DoorTower), TowerType::DoorTower},
+               {typeid(RepairStationTower), TowerType::RepairStationTower},
+               {typeid(RefrigeratorTower), TowerType::RefrigeratorTower},
+               {typeid(TrapTower), TowerType::TrapTower},
+               {typeid(GunTower), TowerType::GunTower},
+               {typeid(ThornTower), TowerType::ThornTower}};
+}
+
 std::string TowerManager::TemplatePath(TowerType type) {
     return TemplatePath(type == TowerType::DigTower ? "DiggingTower" : ToString(type));
 }
 
 std::string TowerManager::TemplatePath(std::string_view name) {
     return fmt::format("Assets/Asset/GameComn/Prefab/{}.prefab", name);
+}
+
+bool TowerManager::CreateByName(std::string_view creator, Room room, OnCreated onCreated) {
+    using Factory = void (TowerManager::*)(Room, OnCreated);
+    static const std::pair<std::string_view, Factory> factories[] = {
+        {"CreateDigTower", &TowerManager::CreateDigTower},
+        {"CreateGeneratorTower", &TowerManager::CreateGeneratorTower},
+        {"CreateMining1Tower", &TowerManager::CreateMining1Tower},
+        {"CreateMining2Tower", &TowerManager::CreateMining2Tower},
+        {"CreateMining3Tower", &TowerManager::CreateMining3Tower},
+        {"CreateMining4Tower", &TowerManager::CreateMining4Tower},
+        {"CreateATMTower", &TowerManager::CreateATMTower},
+        {"CreateDoorTower", &TowerManager::CreateDoorTower},
+        {"CreateRepairStationTower", &TowerManager::CreateRepairStationTower},
+        {"CreateRefrigeratorTower", &TowerManager::CreateRefrigeratorTower},
+        {"CreateTrapTower", &TowerManager::CreateTrapTower},
+        {"CreateGunTower", &TowerManager::CreateGunTower},
+        {"CreateThornTower", &TowerManager::CreateThornTower},
+        {"CreateDronesTower", &TowerManager::CreateDronesTower},
+        {"CreateRocketGunTower", &TowerManager::CreateRocketGunTower},
+    };
+    const auto found = std::ranges::find(factories, creator, &std::pair<std::string_view, Factory>::first);
+    if (found == std::end(factories)) return false;
+    (this->*found->second)(room, std::move(onCreated));
+    return true;
 }
 
 void TowerManager::Create(TowerType type, Room room, OnCreated onCreated) {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -40,6 +42,8 @@ public:
     void CreateThornTower(Room room, OnCreated done) { Create(TowerType::ThornTower, room, done); }
     void CreateDronesTower(Room room, OnCreated done) { Create(TowerType::DronesTower, room, done); }
     void CreateRocketGunTower(Room room, OnCreated done) { Create(TowerType::RocketGunTower, room, done); }
+    // The factory of that name ("Create" and a TowerType member's name); false, building nothing, when none has it.
+    bool CreateByName(std::string_view creator, Room room, OnCreated onCreated);
     static std::string TemplatePath(TowerType type);
     static std::string TemplatePath(std::string_view name);
 
@@ -58,9 +62,11 @@ public:
     std::vector<Handle<DiggingTower>> GetAllDig() const;
     // The room's first tower of that kind, or null.
     Handle<BaseTower> GetTower(Room room, TowerType type) const;
+    // Only for the classes that have a type of their own in m_types; null for the others.
     template <class T>
     Handle<T> GetTower(Room room) const {
-        return GetTower(room, T::Type).template As<T>();
+        const auto type = m_types.find(typeid(T));
+        return type == m_types.end() ? nullptr : GetTower(room, type->second).template As<T>();
     }
     template <class T>
     Handle<T> GetTower(std::string_view roomName) const {
@@ -85,11 +91,14 @@ public:
     bool CanCreateTower() const;
 
 private:
+    void Initialize() override;
     void Load(const std::string& path, Room room, OnCreated onCreated);
     void RoomAddTower(Handle<BaseTower> tower, Room room);
     void RoomRemoveTower(Handle<BaseTower> tower, Room room);
 
     std::vector<std::pair<Room, Towers>> towers;
+    // The tower classes that the typed look-ups serve, and their types.
+    std::map<std::type_index, TowerType> m_types;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "towers/TowerTest.h"
 #include "towers/effects/TowerLevelUpAnim.h"
 #include "towers/producers/GeneratorTower.h"
+#include "towers/support/ThornTower.h"
 
 namespace game {
 namespace {
@@ -56,6 +57,24 @@ TEST_F(Registry, ADoorTappedWhileItSlidesShutCanBeTappedOnceItIsShut) {
     driver->TapWorld(shut);
     driver->Until("UIDeviceUpgrade");
     EXPECT_EQ(TowerManager::Instance().CheckPosTower(UserRoom(), shut), door);
+}
+
+TEST_F(Registry, FactoriesAreFoundByTheirNamesAndAnUnknownNameBuildsNothing) {
+    StartTowerMatch();
+    std::vector<Handle<SceneObject>> arrived;
+    const auto place = [&](Handle<SceneObject> tower) {
+        tower->SetParent(UserRoom());
+        arrived.push_back(tower);
+    };
+    EXPECT_TRUE(TowerManager::Instance().CreateByName("CreateThornTower", UserRoom(), {WholeRun(), place}));
+    EXPECT_TRUE(TowerManager::Instance().CreateByName("CreateMining4Tower", UserRoom(), {WholeRun(), place}));
+    EXPECT_FALSE(TowerManager::Instance().CreateByName("CreateMining5Tower", UserRoom(), {WholeRun(), place}));
+    EXPECT_FALSE(TowerManager::Instance().CreateByName("ThornTower", UserRoom(), {WholeRun(), place}));
+    Step(10);
+
+    ASSERT_EQ(arrived.size(), 2u);
+    EXPECT_EQ(arrived[0]->Get<BaseTower>()->towerType, TowerType::ThornTower);
+    EXPECT_EQ(TowerManager::Instance().GetTower<ThornTower>(UserRoom()), arrived[0]->Get<BaseTower>());
 }
 
 TEST_F(Registry, CellsAreCoveredWithinATenthOfTheirCentre) {

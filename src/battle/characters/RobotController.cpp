@@ -188,7 +188,8 @@ void RobotController::CostResources(const Pay& price) {
 }
 
 void RobotController::CreateBuilding(TowerType type, Callback<Handle<SceneObject>> onCreated) {
-    TowerManager::Instance().Create(type, GetRoom(), std::move(onCreated));
+    // A kind without a factory of its name builds nothing.
+    TowerManager::Instance().CreateByName(fmt::format("Create{}", ToString(type)), GetRoom(), std::move(onCreated));
 }
 
 void RobotController::BuildTower(Handle<BaseTower> tower) {

@@ -11,6 +11,11 @@
 
 namespace game {
 
+void CreateTab::OnCreate() {
+    _uiScrollRect = uiScrollView->Get<ScrollView>();
+    _quvScrollView = uiScrollView->Get<QuvScrollView>();
+}
+
 std::vector<TowerType> CreateTab::AffordableTypes() {
     const auto& purse = PlayerDataManager::Instance();
     return DataManager::Instance().GetCanPayTowerTypes(purse.Coins(), purse.Electric());
@@ -23,7 +28,7 @@ void CreateTab::InitFirst(const BuildFunction& rowTemplate, OnBuild onBuild) {
 }
 
 void CreateTab::Init(const BuildFunction& rowTemplate, OnBuild onBuild, bool isFirst) {
-    SceneObject& list = uiScrollView->Get<ScrollView>()->content->Object();
+    SceneObject& list = _uiScrollRect->content->Object();
     for (const auto& row : list.Children()) row->Destroy();
     uiScrollView->SetActive(true);
 
@@ -44,7 +49,7 @@ void CreateTab::ChangeStyle(bool selected) {
 }
 
 void CreateTab::FitList() {
-    uiScrollView->Get<QuvScrollView>()->InitHeight();
+    _quvScrollView->InitHeight();
     for (const auto& [type, row] : DeviceItemUtil::PointerItemDic()) {
         const Vec2 button = row->GetLocation();
         Log::Info(fmt::format("({:.2f}, {:.2f})======", button.x, button.y));

@@ -7,9 +7,12 @@
 
 namespace engine {
 class CanvasGroup;
-}
+class ScrollView;
+}  // namespace engine
 
 namespace game {
+
+class QuvScrollView;
 
 // A tab of the build panel. It sits on the tab's header, and fills the tab's list with a row for each kind it offers.
 class CreateTab : public Component {
@@ -28,7 +31,11 @@ public:
     Handle<SceneObject> uiScrollView;
 
 private:
+    void OnCreate() override;
     void FitList();
+
+    Handle<ScrollView> _uiScrollRect;
+    Handle<QuvScrollView> _quvScrollView;
 };
 
 }  // namespace game

@@ -7,9 +7,15 @@
 
 namespace game {
 
+void QuvScrollView::OnCreate() {
+    _uiScrollRect = Object().Get<ScrollView>();
+    _verticalLayoutGroup = _uiScrollRect->content->Object().Get<LayoutGroup>();
+    _layoutElement = Object().Get<LayoutElement>();
+}
+
 void QuvScrollView::InitHeight() {
-    const SceneObject& list = Object().Get<ScrollView>()->content->Object();
-    const LayoutGroup& column = *list.Get<LayoutGroup>();
+    const SceneObject& list = _uiScrollRect->content->Object();
+    const LayoutGroup& column = *_verticalLayoutGroup;
     const int shown = std::min(maxCount, list.ChildCount());
     float height = column.padding.top + column.padding.bottom + column.spacing * (shown - 1);
     for (int i = 0; i < shown; ++i) {
@@ -17,7 +23,7 @@ void QuvScrollView::InitHeight() {
         Log::Info(fmt::format("{}---------=]====----------", row));
         height += row;
     }
-    Object().Get<LayoutElement>()->preferredHeight = height;
+    _layoutElement->preferredHeight = height;
 }
 
 }  // namespace game

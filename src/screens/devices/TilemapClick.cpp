@@ -36,7 +36,8 @@ void TilemapClick::OnDisable() {
 
 void TilemapClick::onPointerDown(Vec2 screenPosition) {
     screenPos = screenPosition;
-    cellPos = tilemap->WorldToCell(CamerManager::Instance()->mainCam->ScreenToWorld(screenPos));
+    mousePos = CamerManager::Instance()->mainCam->ScreenToWorld(screenPos);
+    cellPos = tilemap->WorldToCell(mousePos);
 }
 
 void TilemapClick::onPointerUp(Vec2 screenPosition) {

@@ -25,6 +25,7 @@ private:
 
     Handle<TileMap> tilemap;
     Vec2 screenPos{0, 0};
+    Vec2 mousePos{0, 0};  // Where the press was, in the world.
     Vec2Int cellPos{0, 0};
 };
 

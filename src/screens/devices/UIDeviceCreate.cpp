@@ -71,8 +71,11 @@ void UIDeviceCreate::TabClick(int page) {
 // The rows grey themselves, so the list is made anew only when its length changes.
 void UIDeviceCreate::MoneyUpdate() {
     if (_selectedTab != AffordablePage) return;
-    const std::size_t count = CreateTab::AffordableTypes().size();
-    if (std::exchange(affordableCount, count) != count) BuildListChange();
+    std::vector<TowerType> affordable = CreateTab::AffordableTypes();
+    const std::size_t before = _towerTypes ? _towerTypes->size() : 1;
+    const std::size_t now = affordable.size();
+    _towerTypes = std::move(affordable);
+    if (before != now) BuildListChange();
 }
 
 void UIDeviceCreate::BuildListChange() {

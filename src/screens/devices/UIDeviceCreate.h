@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "data/TowerType.h"
@@ -38,8 +39,8 @@ private:
     int _selectedTab = AffordablePage;
     Vec2 _position{0, 0};
     std::shared_ptr<TickData> tickData;
-    // The length of the affordable list at the last change of money, even if that was in an earlier opening.
-    std::size_t affordableCount = 1;
+    // The affordable list at the last change of money, even if that was in an earlier opening; none before the first.
+    std::optional<std::vector<TowerType>> _towerTypes;
 };
 
 }  // namespace game

@@ -4,18 +4,6 @@
 #include "screens/guide/GuideSaveData.h"
 
 namespace game {
-namespace {
-
-struct Attributes {
-    int priority;
-    const char* name;
-};
-
-// In the order of GuideDefine.
-constexpr std::array<Attributes, static_cast<int>(GuideDefine::Max)> AttributesById{{{1, "新手游戏内引导"}}};
-
-}  // namespace
-
 void BaseGuide::Init(GuideManager& manager, const GuideStatus& status) {
     guideMgr = manager;
     guideState = status.guideState;
@@ -23,11 +11,12 @@ void BaseGuide::Init(GuideManager& manager, const GuideStatus& status) {
 }
 
 int BaseGuide::guidePriority() const {
-    return AttributesById.at(static_cast<int>(guideDefine())).priority;
+    const auto attribute = EnumHelper::GetEnumAttribute<GuidePriorityAttribute>(guideDefine());
+    return attribute ? attribute->priority : 0;
 }
 
 std::string BaseGuide::guideName() const {
-    return AttributesById.at(static_cast<int>(guideDefine())).name;
+    return EnumHelper::ToExtentionName(guideDefine());
 }
 
 void BaseGuide::FitGuide() {

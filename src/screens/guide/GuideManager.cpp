@@ -6,16 +6,33 @@
 
 namespace game {
 
+namespace {
+
+// The guide classes, by the names of their ids.
+std::unique_ptr<BaseGuide> MakeGuide(const std::string& name) {
+    if (name == "Guide1") return std::make_unique<Guide1>();
+    return nullptr;
+}
+
+}  // namespace
+
 void GuideManager::onGetInstance() {
-    saveData = SaveDataMgr::Instance().LoadData<GuideSaveData>();
-    AddGuide(std::make_unique<Guide1>());
+    for (int id = 0; id < static_cast<int>(GuideDefine::Max); ++id) {
+        if (auto guide = MakeGuide(EnumHelper::GetMember(static_cast<GuideDefine>(id)).name))
+            AddGuide(std::move(guide));
+    }
     SyncFitGuideQueue();
+}
+
+GuideSaveData& GuideManager::saveData() {
+    if (!_saveData) _saveData = SaveDataMgr::Instance().LoadData<GuideSaveData>();
+    return *_saveData;
 }
 
 void GuideManager::AddGuide(std::unique_ptr<BaseGuide> guide) {
     const GuideDefine id = guide->guideDefine();
-    if (!saveData->GetGuideStatus(id)) saveData->guideStatus.emplace_back().guideType = id;
-    guide->Init(*this, *saveData->GetGuideStatus(id));
+    if (!saveData().GetGuideStatus(id)) saveData().guideStatus.emplace_back().guideType = id;
+    guide->Init(*this, *saveData().GetGuideStatus(id));
     guideDatas[id] = std::move(guide);
 }
 
@@ -45,10 +62,10 @@ void GuideManager::FinishGuide(GuideDefine guideDefine) {
 void GuideManager::SaveGuide(GuideDefine guideDefine) {
     const BaseGuide* guide = GetGuide(guideDefine);
     if (!guide) return;
-    GuideStatus& status = *saveData->GetGuideStatus(guideDefine);
+    GuideStatus& status = *saveData().GetGuideStatus(guideDefine);
     if (guide->saveFit() || guide->guideState != GuideStateDefine::Fit) status.guideState = guide->guideState;
     if (guide->saveStep()) status.guideStep = guide->complete_step;
-    saveData->SetDirty();
+    saveData().SetDirty();
 }
 
 void GuideManager::UpdateGuideState(GuideDefine guideDefine, int step) {
@@ -56,9 +73,12 @@ void GuideManager::UpdateGuideState(GuideDefine guideDefine, int step) {
 }
 
 void GuideManager::SyncFitGuideQueue() {
-    fitGuideQueue.clear();
-    for (const auto& [id, guide] : guideDatas) {
-        if (guide->guideState == GuideStateDefine::Fit) fitGuideQueue.push_back(guide.get());
+    {
+        const std::scoped_lock lock(fitGuideQueueLock);
+        fitGuideQueue.clear();
+        for (const auto& [id, guide] : guideDatas) {
+            if (guide->guideState == GuideStateDefine::Fit) fitGuideQueue.push_back(guide.get());
+        }
     }
     std::ranges::stable_sort(fitGuideQueue, std::greater{}, &BaseGuide::guidePriority);
 }

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "core/singletons/MonoSingleton.h"
@@ -41,8 +42,12 @@ private:
     void AddGuide(std::unique_ptr<BaseGuide> guide);
 
     std::map<GuideDefine, std::unique_ptr<BaseGuide>> guideDatas;
-    std::shared_ptr<GuideSaveData> saveData;
+    // Loaded on first use.
+    GuideSaveData& saveData();
+
+    std::shared_ptr<GuideSaveData> _saveData;
     std::vector<BaseGuide*> fitGuideQueue;
+    std::mutex fitGuideQueueLock;
 };
 
 }  // namespace game

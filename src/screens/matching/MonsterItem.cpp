@@ -2,6 +2,7 @@
 
 #include "core/assets/AssetPathUtil.h"
 #include "core/assets/ImageAssetExtension.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Image.h"
 
 namespace game {
@@ -16,9 +17,13 @@ float SizeOf(int monsterId) {
 
 }  // namespace
 
+void MonsterItem::OnCreate() {
+    _rectTransform = Rect::Of(Object());
+}
+
 void MonsterItem::SetMonsterId(int monsterId, bool isNew) {
     const Vec2 size(SizeOf(monsterId));
-    Rect::Of(Object()).SetSize(size);
+    _rectTransform->SetSize(size);
     ImageAssetExtension::SetSprite(uiMonster, AssetPathUtil::GetMonsterIcon(monsterId));
     uiMonster->GetRect().SetSize(size);
     uiMask->GetRect().SetSize(size * MaskShare);

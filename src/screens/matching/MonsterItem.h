@@ -4,7 +4,8 @@
 
 namespace engine {
 class Image;
-}
+class Rect;
+}  // namespace engine
 
 namespace game {
 
@@ -15,6 +16,11 @@ public:
 
     Handle<Image> uiMonster, uiMask;
     Handle<SceneObject> uiTag;
+
+private:
+    void OnCreate() override;
+
+    Handle<Rect> _rectTransform;
 };
 
 }  // namespace game

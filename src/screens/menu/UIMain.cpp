@@ -52,6 +52,7 @@ float UIMain::SetData(int levelGem, int newLevel, int reward, bool fromBattle) {
     if (!isShowing) Listen(true);
     ClickListener::Get(uiAddGem).onClick = {this, [this] { SetCurrentView(StorePage); }};
     ClickListener::Get(uiSetting).onClick = {this, UISetting::Show};
+    InitFragment();
     InitPlayerInfo();
     InitMenu();
     uiMap->Init();
@@ -83,6 +84,11 @@ void UIMain::Listen(bool on) {
     listen(GameEventType::ChangeMenu, {this, &UIMain::ChangePage});
 }
 
+void UIMain::InitFragment() {
+    if (!_scriptDic.empty()) return;
+    _scriptDic = {{StorePage, uiStore}, {MapPage, uiMap}, {TalentPage, uiTalent}};
+}
+
 void UIMain::InitPlayerInfo() {
     const PlayerInfo& player = PlayerInfoManager::Instance().Player();
     uiNickName->SetText(player.NickName);
@@ -96,7 +102,8 @@ void UIMain::InitPlayerInfo() {
 
 void UIMain::InitMenu() {
     const Vec2 pageSize = menuRoot->Size();
-    menuRoot->Object().Get<GridLayout>()->cellSize = pageSize;
+    menuGrid = menuRoot->Object().Get<GridLayout>();
+    menuGrid->cellSize = pageSize;
     tabGrid->cellSize.x = pageSize.x / tabs.size();
     posX.clear();
     for (int page = 0; page < std::ssize(menus); ++page) {
@@ -115,9 +122,7 @@ void UIMain::SetCurrentView(int index) {
     _backGroundMove->StartLoop = index == MapPage;
     uiSetting->SetActive(index == MapPage);
     SelectIndex(index);
-    uiStore->SetUserVisibleHint(index == StorePage);
-    uiMap->SetUserVisibleHint(index == MapPage);
-    uiTalent->SetUserVisibleHint(index == TalentPage);
+    for (const auto& [page, script] : _scriptDic) script->SetUserVisibleHint(page == index);
 }
 
 void UIMain::SelectIndex(int index) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+
 #include "core/ui/UIPanelBase.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ class BackGroundMove;
 class EventArgs;
 class TickData;
 class UIMap;
+class UIMenuBase;
 class UIStore;
 class UITalent;
 
@@ -58,6 +61,7 @@ public:
 private:
     void StartMusic(bool fromBattle);
     void Listen(bool on);
+    void InitFragment();
     void InitPlayerInfo();
     void InitMenu();
     void SelectIndex(int index);
@@ -66,6 +70,8 @@ private:
     void ChangePage(const EventArgs& args);
 
     std::shared_ptr<TickData> delayPlayBgm;
+    std::map<int, Handle<UIMenuBase>> _scriptDic;  // Page index to page.
+    Handle<GridLayout> menuGrid;                   // Of menuRoot.
     std::vector<float> posX;
     int curPage = StorePage;
 };

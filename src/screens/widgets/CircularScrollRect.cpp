@@ -21,24 +21,37 @@ void CircularScrollRect::Init(FillCell callBack) {
 }
 
 void CircularScrollRect::FindAndInitField() {
-    if (!m_ItemObj) return Debugger::LogError("必须为item赋值");
-    UpdateSize();
     m_ScrollRect = Object().Get<ScrollView>();
+    m_RTrans = GetRect();
+    UpdateSize();
     m_Content_RTrans = m_ScrollRect->content;
+    m_Content_Width = m_Content_RTrans->Size().x;
+    m_Content_Height = m_Content_RTrans->Size().y;
     m_Content_RTrans->SetPivot(TopLeft);
     CheckAnchor(*m_Content_RTrans);
+    if (!m_ItemObj) return Debugger::LogError("必须为item赋值");
 
     m_ItemName = m_ItemObj->name;
     Rect& model = Rect::Of(*m_ItemObj);
     ShapeCell(model);
-    m_ItemSize = model.Size();
+    m_ItemObj_Width = model.Size().x;
+    m_ItemObj_Height = model.Size().y;
 
     m_ScrollRect->onValueChanged.Clear();
-    m_ScrollRect->onValueChanged.Add({this, [this](Vec2) {
-                                          UpdateCheck();
-                                          if (m_PointingFirstArrow && m_PointingLastArrow) ShowAndHideArrowListener();
-                                      }});
+    m_ScrollRect->onValueChanged.Add({this, &CircularScrollRect::ScrollRectListener});
+    if (m_PointingFirstArrow && m_PointingLastArrow) {
+        m_ScrollRect->onValueChanged.Add({this, [this](Vec2) { ShowAndHideArrowListener(); }});
+    }
     m_IsInit = true;
+}
+
+void CircularScrollRect::UpdateSize() {
+    m_PlaneWidth = m_RTrans->Size().x;
+    m_PlaneHeight = m_RTrans->Size().y;
+}
+
+float CircularScrollRect::ContentLength() const {
+    return m_Direction == ScrollRect_Direction::Vertical ? m_Content_Height : m_Content_Width;
 }
 
 void CircularScrollRect::CheckAnchor(Rect& rect) const {
@@ -54,8 +67,11 @@ void CircularScrollRect::ShapeCell(Rect& cell) const {
 
 void CircularScrollRect::CalcContentSize(int num) {
     const int lines = (num + m_Row - 1) / m_Row;
-    m_ContentLength = (m_Spacing + m_ItemSize[Axis()]) * lines;
-    m_Content_RTrans->SetLength(Axis(), std::max(m_ContentLength, GetRect().Size()[Axis()]));
+    const float length = (m_Spacing + ItemSize()[Axis()]) * lines;
+    const bool vertical = m_Direction == ScrollRect_Direction::Vertical;
+    (vertical ? m_Content_Height : m_Content_Width) = length;
+    (vertical ? m_Content_Width : m_Content_Height) = m_Content_RTrans->Size()[1 - Axis()];
+    m_Content_RTrans->SetLength(Axis(), std::max(length, GetRect().Size()[Axis()]));
     if (num != m_MaxCount) ScrollToStart();
 }
 
@@ -67,17 +83,17 @@ void CircularScrollRect::ScrollToStart() {
 
 Vec2 CircularScrollRect::PositionOf(int index) const {
     const int line = index / m_Row, across = index % m_Row;
-    const Vec2 pitch = m_ItemSize + m_Spacing;
+    const Vec2 pitch = ItemSize() + m_Spacing;
     Vec2 fromTopLeft = m_Direction == ScrollRect_Direction::Vertical
                            ? Vec2{across * pitch.x, line * pitch.y}
                            : Vec2{line * pitch.x + m_Spacing / 2, across * pitch.y};
-    if (m_ItemPivot == Item_Piot::Center) fromTopLeft += m_ItemSize / 2.0f;
+    if (m_ItemPivot == Item_Piot::Center) fromTopLeft += ItemSize() / 2.0f;
     return {fromTopLeft.x, -fromTopLeft.y};
 }
 
 bool CircularScrollRect::IsOutRange(Vec2 position) const {
     const float seenAt = (position + m_Content_RTrans->AnchoredPosition())[Axis()];
-    const float cell = m_ItemSize[Axis()], window = GetRect().Size()[Axis()];
+    const float cell = ItemSize()[Axis()], window = GetRect().Size()[Axis()];
     const bool centered = m_ItemPivot == Item_Piot::Center;
     const float half = centered ? cell / 2 : 0;
     if (m_Direction == ScrollRect_Direction::Horizontal) return seenAt + half < -cell || seenAt - half > window;
@@ -86,17 +102,35 @@ bool CircularScrollRect::IsOutRange(Vec2 position) const {
 
 void CircularScrollRect::ShowAndUpdateList(int num) {
     if (!m_IsInit) return;
+    CalcAllItemInfo(num);
+    ShowAndHideArrowListener();
+}
+
+void CircularScrollRect::CalcAllItemInfo(int num) {
+    m_MinIndex = m_MaxIndex = -1;
     CalcContentSize(num);
-    const int kept = m_IsClearList ? 0 : std::min<int>(num, std::ssize(m_ItemInfos));
+    // The positions that both layouts have keep their cells.
+    int kept = 0;
+    if (m_IsFirstShowList) kept = m_IsClearList ? 0 : std::min<int>(num, std::ssize(m_ItemInfos));
     for (int index = kept; index < std::ssize(m_ItemInfos); ++index) EnterPoolsObj(m_ItemInfos[index]);
     m_ItemInfos.resize(num);
-    m_MaxCount = num;
-    for (int index = 0; index < std::ssize(m_ItemInfos); ++index) {
+    for (int index = 0; index < num; ++index) {
         ItemInfo& info = m_ItemInfos[index];
         if (index >= kept) info.pos = PositionOf(index);
-        IsOutRange(info.pos) ? EnterPoolsObj(info) : ShowCell(index);
+        if (IsOutRange(info.pos)) {
+            EnterPoolsObj(info);
+            continue;
+        }
+        NoteShown(index);
+        ShowCell(index);
     }
-    ShowAndHideArrowListener();
+    m_IsFirstShowList = true;
+    m_MaxCount = num;
+}
+
+void CircularScrollRect::NoteShown(int index) {
+    if (m_MinIndex == -1) m_MinIndex = index;
+    m_MaxIndex = index;
 }
 
 void CircularScrollRect::ShowCell(int index) {
@@ -106,7 +140,16 @@ void CircularScrollRect::ShowCell(int index) {
     Rect::Of(cell).SetAnchoredPosition(info.pos);
     cell.name = fmt::format("{}_{}", m_ItemName, index);
     cell.SetActive(true);
-    m_itemUpdateCallBack(cell, index);
+    ImplementActionMethod(cell);
+}
+
+void CircularScrollRect::ImplementActionMethod(SceneObject& cell) {
+    if (!m_itemUpdateCallBack) return;
+    const std::string prefix = m_ItemName + "_";
+    std::string rest = cell.name;
+    if (rest.starts_with(prefix)) rest.erase(0, prefix.size());
+    _currentIndex = std::stoi(rest);
+    m_itemUpdateCallBack(cell, _currentIndex);
 }
 
 void CircularScrollRect::UpdateCheck() {
@@ -127,11 +170,11 @@ void CircularScrollRect::UpdateList() {
 void CircularScrollRect::UpdateCell(int index) {
     if (index < 1 || index > std::ssize(m_ItemInfos)) return;
     const ItemInfo& info = m_ItemInfos[index - 1];
-    if (info.obj && !IsOutRange(info.pos)) m_itemUpdateCallBack(*info.obj, index - 1);
+    if (info.obj && !IsOutRange(info.pos)) ImplementActionMethod(*info.obj);
 }
 
 void CircularScrollRect::ShowAndHideArrowListener() {
-    const bool scrolls = m_ContentLength - GetRect().Size()[Axis()] >= LeastOverhang;
+    const bool scrolls = ContentLength() - GetRect().Size()[Axis()] >= LeastOverhang;
     const float position = m_ScrollRect->NormalizedPosition()[Axis()];
     Tools::SetCanvasGroup(m_PointingFirstArrow, scrolls && position < NearFirst);
     Tools::SetCanvasGroup(m_PointingLastArrow, scrolls && position > NearLast);
@@ -157,6 +200,7 @@ void CircularScrollRect::EnterPoolsObj(ItemInfo& info) {
 
 void CircularScrollRect::ClearScrollRectAllItem() {
     if (!m_IsInit) return;
+    m_IsFirstShowList = false;
     // With the positions forgotten, the scroll back does not bring the cells back.
     for (ItemInfo& info : m_ItemInfos) EnterPoolsObj(info);
     m_ItemInfos.clear();

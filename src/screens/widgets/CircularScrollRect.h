@@ -30,7 +30,8 @@ public:
     void UpdateCell(int index);
     // Destroys all cells and scrolls back to the start.
     void ClearScrollRectAllItem();
-    void UpdateSize() { m_PlaneSize = GetRect().Size(); }
+    // Reads the size of the list's own rectangle again.
+    void UpdateSize();
     void DisposeAll() { m_itemUpdateCallBack = nullptr; }
 
     // Cells across the list.
@@ -53,31 +54,42 @@ private:
 
     // 0 for a horizontal list, 1 for a vertical one.
     int Axis() const { return static_cast<int>(m_Direction); }
+    Vec2 ItemSize() const { return {m_ItemObj_Width, m_ItemObj_Height}; }
+    // Along the list, before it is raised to the window's.
+    float ContentLength() const;
     void FindAndInitField();
     void CheckAnchor(Rect& rect) const;
     void ShapeCell(Rect& cell) const;
     void CalcContentSize(int num);
+    void CalcAllItemInfo(int num);
     void ScrollToStart();
     Vec2 PositionOf(int index) const;
     bool IsOutRange(Vec2 position) const;
+    void NoteShown(int index);
     void ShowCell(int index);
+    void ScrollRectListener(Vec2) { UpdateCheck(); }
     void UpdateCheck();
     void ShowAndHideArrowListener();
+    void ImplementActionMethod(SceneObject& cell);
     SceneObject& GetPoolObj();
     void EnterPoolsObj(ItemInfo& info);
 
     std::string m_ItemName;
+    Handle<Rect> m_RTrans;
     Handle<ScrollView> m_ScrollRect;
     Handle<Rect> m_Content_RTrans;
-    // Along the list, before it is raised to the window's.
-    float m_ContentLength = 0;
-    Vec2 m_ItemSize{0, 0};
-    Vec2 m_PlaneSize{0, 0};
+    float m_Content_Width = 0, m_Content_Height = 0;
+    float m_ItemObj_Width = 0, m_ItemObj_Height = 0;
+    float m_PlaneWidth = 0, m_PlaneHeight = 0;
     bool m_IsInit = false;
+    bool m_IsFirstShowList = false;  // A layout is showing.
     std::vector<Handle<SceneObject>> poolObj;
     std::vector<ItemInfo> m_ItemInfos;
     int m_MaxCount = -1;
+    // The first and last positions that the last layout gave a cell, or -1.
+    int m_MinIndex = -1, m_MaxIndex = -1;
     FillCell m_itemUpdateCallBack;
+    int _currentIndex = -1;  // The index last filled.
 };
 
 }  // namespace game

@@ -49,7 +49,7 @@ void ScrollViewNevigation::Nevigate(int index, bool smooth) {
 }
 
 void ScrollViewNevigation::Nevigate(const Rect& item) {
-    const Vec2 apart = viewport->CanvasBox().Center() - item.CanvasBox().Center();
+    const Vec2 apart = ConvertLocalPosToWorldPos(*viewport) - ConvertLocalPosToWorldPos(item);
     const Vec2 distance = scrollRect->Object().ToWorld().Inverse().Direction(apart);
     const Vec2 travel = content->Size() - viewport->Size();
     Vec2 target = scrollRect->NormalizedPosition();
@@ -59,6 +59,13 @@ void ScrollViewNevigation::Nevigate(const Rect& item) {
     Tweens::To(
         scrollRect, [view = scrollRect] { return view->NormalizedPosition(); },
         [view = scrollRect](Vec2 position) { view->SetNormalizedPosition(position); }, target, MoveSeconds);
+}
+
+Vec2 ScrollViewNevigation::ConvertLocalPosToWorldPos(const Rect& rect) {
+    const SceneObject& object = rect.Object();
+    const Vec2 middle = object.LocalPosition() + (Vec2(0.5f) - rect.Pivot()) * rect.Size();
+    const Handle<SceneObject> parent = object.Parent();
+    return parent ? parent->ToWorld().Point(middle) : middle;
 }
 
 }  // namespace game

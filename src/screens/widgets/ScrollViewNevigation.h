@@ -31,6 +31,8 @@ private:
     void OnEndDrag(const PointerEvent&) override;
     // Moves the content and nothing else.
     void Nevigate(int index, bool smooth);
+    // The middle of the rectangle, in the world.
+    static Vec2 ConvertLocalPosToWorldPos(const Rect& rect);
 
     float startContenX = 0;
     float dragDelta = 0;

@@ -40,7 +40,10 @@ Color UIGradient::KeyColor(std::size_t index) const {
 }
 
 void UIGradient::ModifyMesh(Mesh& mesh) {
-    if (!IsActiveAndEnabled()) return;
+    if (IsActiveAndEnabled()) ModifyVertices(mesh);
+}
+
+void UIGradient::ModifyVertices(Mesh& mesh) const {
     const std::vector<Quad> quads = std::exchange(mesh.quads, {});
     if (gradientColor.colorKeys.size() < 2) return;
     for (const Quad& quad : quads) AddStrips(quad, mesh);

@@ -30,6 +30,7 @@ public:
     bool isMultiplyTextColor = false;
 
 private:
+    void ModifyVertices(Mesh& mesh) const;
     void AddStrips(const Quad& quad, Mesh& mesh) const;
     Color KeyColor(std::size_t index) const;
 };

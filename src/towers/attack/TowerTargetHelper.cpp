@@ -32,6 +32,7 @@ Handle<DoorTower> TowerTargetHelper::RoomTargetList::roomDoor() {
 void TowerTargetHelper::RoomTargetList::UpdateSoldiers() {
     if (std::exchange(TickFrame, Time::FrameCount()) == Time::FrameCount()) return;
     room_targets.clear();
+    aimable_targets.clear();
     const Vec2 entrance = roomDoor() ? roomDoor()->Position() : room->Position();
     for (const auto& soldier : CorpseTideManager::Instance().GetSoldiers()) {
         if (!soldier || soldier->m_isDeath) continue;
@@ -43,19 +44,18 @@ void TowerTargetHelper::RoomTargetList::UpdateSoldiers() {
 
 Handle<ZombieSoldierController> TowerTargetHelper::RoomTargetList::GetNearestTarget(Vec2 refrence, bool couldRepeat) {
     UpdateSoldiers();
-    RoomTarget* nearest = nullptr;
+    Handle<ZombieSoldierController> nearest;
     float best = std::numeric_limits<float>::max();
-    for (RoomTarget& target : room_targets) {
+    for (const RoomTarget& target : room_targets) {
         const auto& soldier = target.baseCharacter;
-        if (!soldier || soldier->m_isDeath || (target.handedOut && !couldRepeat)) continue;
+        if (!soldier || soldier->m_isDeath || (!couldRepeat && aimable_targets.contains(&*soldier))) continue;
         if (const float distance = SqrDistance(soldier->Position(), refrence); distance < best) {
             best = distance;
-            nearest = &target;
+            nearest = soldier;
         }
     }
-    if (!nearest) return nullptr;
-    nearest->handedOut = true;
-    return nearest->baseCharacter;
+    if (nearest) aimable_targets.insert(&*nearest);
+    return nearest;
 }
 
 }  // namespace game

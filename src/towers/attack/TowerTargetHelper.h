@@ -1,5 +1,6 @@
 #pragma once
 
+#include <unordered_set>
 #include <vector>
 
 #include "core/Singleton.h"
@@ -24,7 +25,6 @@ private:
     struct RoomTarget {
         float sqrDistance;
         Handle<ZombieSoldierController> baseCharacter;
-        bool handedOut = false;
     };
 
     struct RoomTargetList {
@@ -36,6 +36,8 @@ private:
 
         std::int64_t TickFrame = -1;
         std::vector<RoomTarget> room_targets;
+        // The soldiers handed out since the last rebuild.
+        std::unordered_set<const ZombieSoldierController*> aimable_targets;
         Handle<SceneObject> room;
         Handle<DoorTower> _roomDoor;
     };

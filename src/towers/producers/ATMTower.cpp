@@ -9,7 +9,8 @@ namespace game {
 void ATMTower::Init() {
     PropTower::Init();
     EventManager::Instance().RegisterEvent(GameEventType::CheckATM, {this, &ATMTower::CheckATM});
-    payee = Payee::RobotOrElseUser(RobotAIHelper::Instance().FindRobotHasTower(this));
+    robotController = RobotAIHelper::Instance().FindRobotHasTower(this);
+    payee = Payee::RobotOrElseUser(robotController);
 }
 
 void ATMTower::ReturnPool() {

@@ -11,9 +11,14 @@ class ATMTower : public PropTower {
 public:
     static constexpr TowerType Type = TowerType::ATMTower;
 
+    void InitData() override { atmData = ReadRow(); }
+
     void Init() override;
     void ReturnPool() override;
     void CheckATM(const EventArgs& args);
+
+    Handle<RobotController> robotController;  // The owner, fixed at set-up; null for the user.
+    const Props::Row* atmData = nullptr;      // Its row of the Props table.
 
 private:
     Payee payee;

@@ -21,9 +21,8 @@ void GeneratorTower::LevelUp() {
 }
 
 void GeneratorTower::RefreshData() {
-    if (const auto* generatorData = DataManager::Instance().GetProductionByIDLevel(towerType, level)) {
-        productnum = generatorData->ProductionElectric;
-    }
+    generatorData = DataManager::Instance().GetProductionByIDLevel(towerType, level);
+    if (generatorData) productnum = generatorData->ProductionElectric;
     RefreshProductItem();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/Tables.h"
 #include "towers/BaseTower.h"
 #include "towers/producers/Payee.h"
 
@@ -17,6 +18,8 @@ public:
     void Mining();
 
     bool isPlayer = false;
+
+    const Production::Row* generatorData = nullptr;  // Of its level.
 
 private:
     void ChangeIcon() override { ShowLevelSprite(); }

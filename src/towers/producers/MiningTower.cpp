@@ -10,7 +10,8 @@ void MiningTower::Init() {
     keyName = UniqueName("MiningTower");
     InitTower(false, nullptr);
     RefreshData();
-    payee = Payee::RobotOrElseUser(RobotAIHelper::Instance().FindRobotHasTower(this));
+    robotController = RobotAIHelper::Instance().FindRobotHasTower(this);
+    payee = Payee::RobotOrElseUser(robotController);
     EverySecond({this, &MiningTower::Mining});
 }
 
@@ -20,9 +21,8 @@ void MiningTower::LevelUp() {
 }
 
 void MiningTower::RefreshData() {
-    if (const auto* miningData = DataManager::Instance().GetProductionByIDLevel(towerType, level)) {
-        productnum = miningData->Mining;
-    }
+    miningData = DataManager::Instance().GetProductionByIDLevel(towerType, level);
+    if (miningData) productnum = miningData->Mining;
     RefreshProductItem();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/Tables.h"
 #include "towers/BaseTower.h"
 #include "towers/producers/Payee.h"
 
@@ -13,6 +14,9 @@ public:
     void ReturnPool() override { StopTicking(); }
     void RefreshData();
     void Mining();
+
+    Handle<RobotController> robotController;      // The owner, fixed at set-up; null for the user.
+    const Production::Row* miningData = nullptr;  // Of its level.
 
 private:
     Payee payee;

@@ -11,9 +11,10 @@ void PropTower::Init() {
     ++level;
 }
 
-void PropTower::InitData() {
+const Props::Row* PropTower::ReadRow() {
     const Props::Row* row = DataManager::Instance().GetPropsById(towerType);
     result = row ? row->Result : 0;
+    return row;
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/tables/Tables.h"
 #include "towers/BaseTower.h"
 
 namespace game {
@@ -8,9 +9,13 @@ namespace game {
 class PropTower : public BaseTower {
 public:
     void Init() override;
-    void InitData();
+    // Reads the kind's row again; each kind keeps it under its own name.
+    virtual void InitData() { ReadRow(); }
 
 protected:
+    // Also takes its Result.
+    const Props::Row* ReadRow();
+
     int result = 0;
 };
 

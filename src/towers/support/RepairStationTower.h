@@ -12,6 +12,8 @@ class RepairStationTower : public PropTower {
 public:
     static constexpr TowerType Type = TowerType::RepairStationTower;
 
+    void InitData() override { rsData = ReadRow(); }
+
     void Init() override;
     void ReturnPool() override { UnRegist(); }
     void RefreshData() { InitData(); }
@@ -25,6 +27,8 @@ public:
     void UnRegist();
 
     Handle<DoorTower> doorTower;
+
+    const Props::Row* rsData = nullptr;  // Its row of the Props table.
 };
 
 }  // namespace game

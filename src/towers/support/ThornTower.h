@@ -9,10 +9,14 @@ class ThornTower : public PropTower {
 public:
     static constexpr TowerType Type = TowerType::ThornTower;
 
+    void InitData() override { thornData = ReadRow(); }
+
     void Init() override;
     void ReturnPool() override;
     // Percent of the boss's full blood.
     int GetResult() const { return result; }
+
+    const Props::Row* thornData = nullptr;  // Its row of the Props table.
 };
 
 }  // namespace game

@@ -13,6 +13,8 @@ class TrapTower : public PropTower {
 public:
     static constexpr TowerType Type = TowerType::TrapTower;
 
+    void InitData() override { trapData = ReadRow(); }
+
     // Seconds.
     int GetStopTime() const { return result; }
     // The skeleton snaps shut in the picture's place.
@@ -20,6 +22,8 @@ public:
 
     Handle<ParticleEmitter> trapEffect;
     Handle<SpriteRenderer> trapRender;
+
+    const Props::Row* trapData = nullptr;  // Its row of the Props table.
 
 private:
     void ShowSprung(bool sprung);

@@ -11,6 +11,9 @@ TEST_F(GuideManagerTest, TheGuideComesBackUntilAMatchWithItIsWon) {
     driver->UntilGone("UISplash");
     EXPECT_EQ(SavedState(), GuideStateDefine::Unbegin);
     EXPECT_FALSE(Guided());
+    const BaseGuide& guide = *GuideManager::Instance().GetGuide(GuideDefine::Guide1);
+    EXPECT_EQ(guide.guidePriority(), 1);
+    EXPECT_EQ(guide.guideName(), "新手游戏内引导");
 
     LoadMatch(1, 2);
     UntilTask(1);

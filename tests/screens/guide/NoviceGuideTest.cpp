@@ -2,6 +2,7 @@
 
 #include "engine/assets/Localization.h"
 #include "engine/ui/widgets/Button.h"
+#include "screens/guide/novice/NoviceGuideSteps.h"
 #include "screens/match/airdrop/AirDropDesPanel.h"
 #include "screens/match/airdrop/AirDropReward.h"
 
@@ -238,6 +239,17 @@ TEST_F(NoviceGuideHands, PointAtTheCurrentStepAndNeverComeLate) {
     Wait(1);
     EXPECT_EQ(Hands(MapHand) + Hands(CellMarker), 0);
     EXPECT_EQ(Guide().currentStep, 6);
+}
+
+TEST_F(NoviceGuideHands, AStepCanPutAMapHandAnywhere) {
+    StartGuidedMatch();
+    const Vec2 spot = DoorOf(UserRoom())->Object().Position() + Vec2{1, 1};
+    const int before = Hands(MapHand);
+    NoviceGuide1 step(false);
+    step.ShowHand(spot);
+    ASSERT_TRUE(WaitUntil([&] { return Hands(MapHand) == before + 1; }, 2));
+    EXPECT_TRUE(std::ranges::any_of(playtest::FindAll(MapHand),
+                                    [&](const auto& hand) { return Distance(hand->Position(), spot) < 0.01f; }));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "screens/menu/UIMain.h"
 #include "screens/menu/dialogs/UILoading.h"
 #include "screens/menu/dialogs/UISetting.h"
+#include "screens/widgets/UITestScreens.h"
 
 namespace game {
 namespace {
@@ -162,6 +163,20 @@ TEST_F(LoadingPopupTest, ShowsItsTipUntilDismissed) {
         driver->UntilGone("UILoading");
         EXPECT_TRUE(playtest::TapPointOf("UIMain/Start"));
     }
+}
+
+using TrialScreensTest = MenuTest;
+
+TEST_F(TrialScreensTest, OpenFromTheirDefaultPathsAndClose) {
+    driver->Until("UIMain");
+    UITest1::Show();
+    UITest2::Show();
+    driver->Until("UITest1");
+    driver->Until("UITest2");
+    UIManager::Instance()->HideView<UITest1>();
+    UIManager::Instance()->HideView<UITest2>();
+    driver->UntilGone("UITest1");
+    driver->UntilGone("UITest2");
 }
 
 }  // namespace

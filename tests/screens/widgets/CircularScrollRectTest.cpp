@@ -99,5 +99,21 @@ TEST_F(CircularScrollRectTest, UpdateCellCountsFromOne) {
     EXPECT_THAT(fills, testing::ElementsAre(std::pair{"Cell_0", 0}));
 }
 
+TEST_F(CircularScrollRectTest, AClearedListDestroysItsCellsAndItsNextLayoutBuildsAfresh) {
+    list->ShowAndUpdateList(10);
+    ScrollTo(-120);
+    const auto before = Live();
+    list->ClearScrollRectAllItem();
+    Step(2);
+    EXPECT_EQ(Content().AnchoredPosition().x, 0);
+    EXPECT_THAT(Content().Object().Children(), testing::IsEmpty()) << "nothing comes back with the scroll";
+
+    fills.clear();
+    list->ShowAndUpdateList(10);
+    EXPECT_THAT(Indices(), testing::ElementsAre(0, 1, 2));
+    EXPECT_THAT(fills, testing::ElementsAre(std::pair{"Cell_0", 0}, std::pair{"Cell_1", 1}, std::pair{"Cell_2", 2}));
+    for (const auto& [index, cell] : before) EXPECT_FALSE(cell) << index;
+}
+
 }  // namespace
 }  // namespace game

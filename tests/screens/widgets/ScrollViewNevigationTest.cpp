@@ -50,5 +50,16 @@ TEST_F(ScrollViewNevigationTest, JumpsToAnyPageEvenPastTheLast) {
     }
 }
 
+TEST_F(ScrollViewNevigationTest, BringsAnItemToTheMiddleOfTheWindow) {
+    const UiBuilder content{Builder(pager->content->Object())};
+    content.Size(460, 100);
+    const Rect& item = content.Child("Page3").TopLeft(360, 0).Pivot(0, 1).Size(100, 100).Get<Rect>();
+    Step();
+    pager->Nevigate(item);
+    Wait(1);
+    EXPECT_NEAR(item.CanvasBox().Center().x, pager->viewport->CanvasBox().Center().x, 0.5f);
+    EXPECT_NEAR(ContentX(), -360, 0.5f);
+}
+
 }  // namespace
 }  // namespace game

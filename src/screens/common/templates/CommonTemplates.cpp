@@ -2,6 +2,7 @@
 #include "engine/ui/kit/UiBuilder.h"
 #include "screens/common/UIRewardHelper.h"
 #include "screens/common/UIToast.h"
+#include "screens/widgets/UITestScreens.h"
 
 namespace game {
 namespace {
@@ -17,11 +18,19 @@ Template RewardIcon(UIRewardType type, const char* picture) {
     return {EnumHelper::ToExtentionName(type), [picture](UiBuilder root) { root.Size(76).Showing(picture); }};
 }
 
+template <class Screen>
+void BuildTestScreen(UiBuilder root) {
+    Panel<Screen>(root, PanelRoot::Popup);
+    root.Plate("Plate", Skin::Dialog).Size(700, 500).Picture("Icon", icons::Hammer);
+}
+
 const RegisterTemplates templates{
     {UIToast::Path, BuildToast},
     RewardIcon(UIRewardType::Coin, icons::Coin),
     RewardIcon(UIRewardType::Electricity, icons::Electric),
     RewardIcon(UIRewardType::Gem, icons::Gem),
+    {"Assets/Asset/Menu/Prefabs/UITest1.prefab", BuildTestScreen<UITest1>},
+    {"Assets/Asset/Menu/Prefabs/UITest2.prefab", BuildTestScreen<UITest2>},
 };
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "screens/guide/novice/BaseNoviceGuide.h"
 
+#include "battle/feedback/SpineController.h"
+#include "core/assets/AssetManager.h"
 #include "screens/guide/novice/NoviceGuidePopu.h"
+#include "screens/guide/novice/NoviceGuideSteps.h"
 
 namespace game {
 
@@ -16,6 +19,14 @@ void BaseNoviceGuide::CompleteGuide() {
 
 void BaseNoviceGuide::RefreshGuideReward() {
     if (popu && popu->isShowing && popu->step == popupStep) popu->CompleteTask();
+}
+
+void BaseNoviceGuide::ShowHand(Vec2 position) {
+    AssetManager::GetGameObjectAsync(MapHandPath, {this, [position](SceneObject& hand) {
+                                                       hand.SetPosition(position);
+                                                       hand.Find("Tip")->Get<SpineController>()->PlayAnim("teach", true,
+                                                                                                          1);
+                                                   }});
 }
 
 void BaseNoviceGuide::Destory() {

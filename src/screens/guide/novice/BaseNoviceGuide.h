@@ -42,6 +42,8 @@ public:
     bool IsCompleteGuide() const { return hasCompleteGuide; }
     // Turns the popup's button green, but only while the popup shows this step's task: one popup serves them all.
     void RefreshGuideReward();
+    // A map hand pointing at that place, which nobody takes away again.
+    void ShowHand(Vec2 position);
 
     Handle<NoviceGuidePopu> popu;
     bool hasCompleteGuide = false;

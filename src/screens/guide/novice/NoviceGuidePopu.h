@@ -33,6 +33,7 @@ public:
     Handle<Rect> btnRect;
     Handle<Rect> coinRect;
     bool hasComplete = false;
+    bool clickable = false;  // Kept with the card; nothing reads it.
     int step = 0;  // whose task it shows
 
 private:

@@ -28,13 +28,19 @@ void MiniMap::OnCreate() {
 }
 
 void MiniMap::InitMiniMap(const std::vector<Handle<RobotController>>& ais) {
-    m_characters.clear();
     for (const auto& symbol : std::exchange(playerPoints, {})) GameManager::GameDestroy(symbol);
+    playersTrans.clear();
+    m_characters.clear();
+    pointImages.clear();
     for (const auto& room : std::exchange(m_roomScripts, {})) room->Object().Destroy();
 
     const Brennock& match = *Brennock::Instance();
-    mapSize = match.map->Bounds().Size();
-    minimapSize = miniMap->GetRect().Size() - Margins;
+    const Vec2 mapSize = match.map->Bounds().Size();
+    const Vec2 minimapSize = miniMap->GetRect().Size() - Margins;
+    mapSize_x = mapSize.x;
+    mapSize_y = mapSize.y;
+    minimapSize_x = minimapSize.x;
+    minimapSize_y = minimapSize.y;
     Track(match.player, {"Assets/Asset/GameComn/Sprites/minmap_owner_ostrak.png", 9});
     Track(match.zombie, {"Assets/Asset/GameComn/Sprites/minmap_boss.png", 15});
     for (const auto& robot : ais) Track(robot, {"Assets/Asset/GameComn/Sprites/minmap_other_ostrak.png", 9});
@@ -58,7 +64,10 @@ void MiniMap::Track(Handle<BaseCharacter> character, Look look) {
     symbol->SetLocalScale(1);
     Rect::Of(*symbol).SetSize({look.size, look.size});
     if (character) symbol->SetLocalPosition(ToMinimap(character->Position()));
-    ImageAssetExtension::SetSprite(symbol->GetInChildren<Image>(), look.sprite);
+    const Handle<Image> image = symbol->GetInChildren<Image>();
+    ImageAssetExtension::SetSprite(image, look.sprite);
+    pointImages.push_back(image);
+    playersTrans.push_back(character ? Handle<SceneObject>(character->Object()) : nullptr);
     m_characters.push_back(character);
     playerPoints.push_back(symbol);
 }
@@ -70,6 +79,7 @@ void MiniMap::MoveSymbols() {
         const Handle<SceneObject> symbol = playerPoints[i];
         if (!character || !character->Object().IsActive()) {
             pool->CollectObject(symbol);
+            playersTrans.erase(playersTrans.begin() + i);
             m_characters.erase(m_characters.begin() + i);
             playerPoints.erase(playerPoints.begin() + i);
         } else if (character != user || !user->GetRoom()) {
@@ -89,7 +99,8 @@ void MiniMap::CreateRooms() {
 }
 
 Vec2 MiniMap::ToMinimap(Vec2 world) const {
-    return minimapSize * world / mapSize - minimapSize / 2.0f - Shift;
+    const Vec2 minimapSize{minimapSize_x, minimapSize_y};
+    return minimapSize * world / Vec2{mapSize_x, mapSize_y} - minimapSize / 2.0f - Shift;
 }
 
 Handle<MinMapRoom> MiniMap::GetRoom(const std::string& roomName) const {
@@ -109,7 +120,8 @@ void MiniMap::ShowDeathState(const std::string& roomName) {
 void MiniMap::Test() const {
     for (const auto& room : m_roomScripts) {
         const Vec2 local = room->Object().LocalPosition();
-        const Vec2 world = (local + Shift + minimapSize / 2.0f) * mapSize / minimapSize;
+        const Vec2 minimapSize{minimapSize_x, minimapSize_y};
+        const Vec2 world = (local + Shift + minimapSize / 2.0f) * Vec2{mapSize_x, mapSize_y} / minimapSize;
         Log::Info(fmt::format("room : ({}, {})      : ({}, {})", local.x, local.y, world.x, world.y));
     }
 }

@@ -29,8 +29,11 @@ public:
     void Test() const;
 
     // These run in step: the user's miner, the boss, the robots, then the soldiers as they came out.
+    std::vector<Handle<SceneObject>> playersTrans;
     std::vector<Handle<BaseCharacter>> m_characters;
     std::vector<Handle<SceneObject>> playerPoints;
+    // The images of the symbols, as they were made.
+    std::vector<Handle<Image>> pointImages;
 
     Handle<Image> miniMap;
     Handle<SceneObject> m_mask;
@@ -51,8 +54,8 @@ private:
     Vec2 ToMinimap(Vec2 world) const;
 
     std::vector<Handle<MinMapRoom>> m_roomScripts;
-    Vec2 mapSize{1, 1};
-    Vec2 minimapSize{1, 1};
+    float mapSize_x = 1, mapSize_y = 1;
+    float minimapSize_x = 1, minimapSize_y = 1;
     Handle<ObjectPool> pool;
 };
 

@@ -27,14 +27,22 @@ void ShowState(const TalentItem::Side& side, const TalentInfo& talent, const Tal
 
 }  // namespace
 
+TalentItem::Side TalentItem::Left() const {
+    return {uiDeviceImageLeft, uiBgImageLeft, uiTagImageLeft, uiLineTopLeft, uiLineBottomLeft, uiReminderLeft};
+}
+
+TalentItem::Side TalentItem::Right() const {
+    return {uiDeviceImageRight, uiBgImageRight, uiTagImageRight, uiLineTopRight, uiLineBottomRight, uiReminderRight};
+}
+
 void TalentItem::SetTalentItemData(const std::optional<TalentItemData>& data) {
     _talentItemData = data;
     if (!data) return ShowAsCap();
     _flNormalId = DataManager::Instance().GetNormalTalentFLId();
-    Fill(left, data->TalentLeft, &TalentItem::OnLeftClick);
+    Fill(Left(), data->TalentLeft, &TalentItem::OnLeftClick);
     uiLevelNum->SetText(std::to_string(data->TalentLeft.LevelId));
-    right.uiDeviceImage->Object().Parent()->SetActive(data->TalentRight.has_value());
-    if (data->TalentRight) Fill(right, *data->TalentRight, &TalentItem::OnRightClick);
+    uiDeviceImageRight->Object().Parent()->SetActive(data->TalentRight.has_value());
+    if (data->TalentRight) Fill(Right(), *data->TalentRight, &TalentItem::OnRightClick);
     UpdateUI();
     TrimTracks();
 }
@@ -59,15 +67,15 @@ void TalentItem::Fill(const Side& side, const TalentInfo& talent, Callback<> Tal
 void TalentItem::TrimTracks() {
     const TalentInfo& normal = _talentItemData->TalentLeft;
     if (normal.Id == _flNormalId.first) {
-        left.uiLineBottom->SetActive(false);
+        uiLineBottomLeft->SetActive(false);
     } else if (normal.Id == _flNormalId.second) {
-        left.uiLineTop->SetActive(false);
-        right.uiLineTop->SetActive(false);
+        uiLineTopLeft->SetActive(false);
+        uiLineTopRight->SetActive(false);
     }
     const std::optional<TalentInfo> firstHigh = DataManager::Instance().GetFirstHighTalent();
     if (firstHigh && firstHigh->LevelId < normal.LevelId) return;
-    if (!_talentItemData->TalentRight) right.uiLineTop->SetActive(false);
-    right.uiLineBottom->SetActive(false);
+    if (!_talentItemData->TalentRight) uiLineTopRight->SetActive(false);
+    uiLineBottomRight->SetActive(false);
 }
 
 void TalentItem::UpdateUI() {
@@ -85,16 +93,16 @@ void TalentItem::UpdateUI() {
     uiBgBottom->SetActive(locked && !isTheStart);
     uiLevelNum->Object().Parent()->SetActive(isLastOfLevel);
     uiLevelNumBg->SetGrey(level < normal.LevelId);
-    ShowState(left, normal, lastNormal);
-    if (high) ShowState(right, *high, talents.GetLastHighTalentInfo().value_or(TalentInfo{0, FirstHighId}));
+    ShowState(Left(), normal, lastNormal);
+    if (high) ShowState(Right(), *high, talents.GetLastHighTalentInfo().value_or(TalentInfo{0, FirstHighId}));
 }
 
 Vec2 TalentItem::GetLeftImgPosition() const {
-    return left.uiDeviceImage->Position();
+    return uiDeviceImageLeft->Position();
 }
 
 Vec2 TalentItem::GetRightImgPosition() const {
-    return right.uiDeviceImage->Position();
+    return uiDeviceImageRight->Position();
 }
 
 }  // namespace game

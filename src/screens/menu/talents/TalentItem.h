@@ -14,14 +14,12 @@ namespace game {
 // lies beyond the last normal talent bought is shaded.
 class TalentItem : public Component {
 public:
-    // The widgets of one side.
+    // The widgets of one side, as the rules below see them.
     struct Side {
-        // Its parent takes the taps.
         Handle<Image> uiDeviceImage;
         Handle<Image> uiBgImage;
         Handle<Image> uiTagImage;
         Handle<SceneObject> uiLineTop, uiLineBottom;
-        // Says that the talent can be bought now.
         Handle<SceneObject> uiReminder;
     };
 
@@ -31,7 +29,14 @@ public:
     Vec2 GetLeftImgPosition() const;
     Vec2 GetRightImgPosition() const;
 
-    Side left, right;
+    // The talent pictures; their parents take the taps.
+    Handle<Image> uiDeviceImageLeft, uiDeviceImageRight;
+    Handle<Image> uiBgImageLeft, uiBgImageRight;
+    Handle<Image> uiTagImageLeft, uiTagImageRight;
+    // The track below and above each talent.
+    Handle<SceneObject> uiLineBottomLeft, uiLineTopLeft, uiLineTopRight, uiLineBottomRight;
+    // Say that the talent can be bought now.
+    Handle<SceneObject> uiReminderLeft, uiReminderRight;
     Handle<SceneObject> uiBgTop, uiBgBottom, uiLineMiddle;
     // Its parent is the level's badge.
     Handle<Text> uiLevelNum;
@@ -39,6 +44,8 @@ public:
     Callback<> OnLeftClick, OnRightClick;
 
 private:
+    Side Left() const;
+    Side Right() const;
     void ShowAsCap();
     void Fill(const Side& side, const TalentInfo& talent, Callback<> TalentItem::*onClick);
     void TrimTracks();

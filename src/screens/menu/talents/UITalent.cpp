@@ -22,6 +22,7 @@ void UITalent::Init(Callback<> onFinished) {
         if (lastBought && row->TalentLeft.Id == lastBought->Id) _defaultItem = std::ssize(_talentItems);
         AddRow(*row);
     }
+    _itemCount = std::ssize(_talentItems);
     RebuildLayout(*contentPanel);
     onFinished();
 }
@@ -61,7 +62,7 @@ void UITalent::RefreshAllItem() {
 }
 
 Tween UITalent::CenterRow(int index) {
-    return ScrollToCenter(Rect::Of(_talentItems.at(index)->Object()), index, std::ssize(_talentItems));
+    return ScrollToCenter(Rect::Of(_talentItems.at(index)->Object()), index, _itemCount);
 }
 
 Tween UITalent::ScrollToCenter(const Rect& row, int index, int count) {

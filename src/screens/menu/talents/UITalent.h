@@ -43,6 +43,7 @@ private:
     std::vector<Handle<TalentItem>> _talentItems;
     // The row that is centred when the page comes into view.
     std::optional<int> _defaultItem;
+    int _itemCount = 0;  // The cap row too.
 };
 
 }  // namespace game

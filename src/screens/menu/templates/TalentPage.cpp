@@ -20,33 +20,43 @@ std::string Art(const std::string& name) {
     return "Menu/Sprites/UITalent/" + name;
 }
 
-void BuildTrack(TalentItem::Side& side, UiBuilder row, const std::string& kind, float x) {
+void BuildTrack(Handle<SceneObject>& top, Handle<SceneObject>& bottom, UiBuilder row, const std::string& kind,
+                float x) {
     const auto half = [&](const char* name, float y) {
         const auto line = row.Picture(name, Art("track_" + kind)).Size(36, HalfRow).Centered(x, y);
         line.Get<Image>().keepAspect = false;
         return line;
     };
-    side.uiLineTop = half("LineTop", HalfRow / 2);
-    side.uiLineBottom = half("LineBottom", -HalfRow / 2);
+    top = half("LineTop", HalfRow / 2);
+    bottom = half("LineBottom", -HalfRow / 2);
 }
 
-void BuildTalent(TalentItem::Side& side, UiBuilder row, const std::string& kind, float x) {
+struct TalentParts {
+    Handle<Image>& bg;
+    Handle<Image>& device;
+    Handle<Image>& tag;
+    Handle<SceneObject>& reminder;
+};
+
+void BuildTalent(TalentParts parts, UiBuilder row, const std::string& kind, float x) {
     const auto frame = row.Picture("Talent", Art("frame_" + kind)).Centered(x, 0);
-    side.uiBgImage = frame;
-    side.uiDeviceImage = frame.Picture("Tower").Size(128).Centered(0, 6);
-    side.uiTagImage = frame.Picture("Tag").Size(80).Centered(76, -62);
-    side.uiReminder = frame.Picture("Reminder", Art("reminder")).Centered(80, 78).With<BreatheSizeView>();
+    parts.bg = frame;
+    parts.device = frame.Picture("Tower").Size(128).Centered(0, 6);
+    parts.tag = frame.Picture("Tag").Size(80).Centered(76, -62);
+    parts.reminder = frame.Picture("Reminder", Art("reminder")).Centered(80, 78).With<BreatheSizeView>();
 }
 
 void BuildRow(UiBuilder row) {
     auto& item = row.Size(CanvasSize.x, RowHeight).Add<TalentItem>();
-    BuildTrack(item.left, row, "normal", NormalX);
-    BuildTrack(item.right, row, "high", HighX);
+    BuildTrack(item.uiLineTopLeft, item.uiLineBottomLeft, row, "normal", NormalX);
+    BuildTrack(item.uiLineTopRight, item.uiLineBottomRight, row, "high", HighX);
     item.uiBgTop = row.Solid("ShadeTop", Shade).Fill(0, 0, 0, HalfRow);
     item.uiBgBottom = row.Solid("ShadeBottom", Shade).Fill(0, HalfRow, 0, 0);
     item.uiLineMiddle = row.Picture("Mark", Art("progress_mark"));
-    BuildTalent(item.left, row, "normal", NormalX);
-    BuildTalent(item.right, row, "high", HighX);
+    BuildTalent({item.uiBgImageLeft, item.uiDeviceImageLeft, item.uiTagImageLeft, item.uiReminderLeft}, row, "normal",
+                NormalX);
+    BuildTalent({item.uiBgImageRight, item.uiDeviceImageRight, item.uiTagImageRight, item.uiReminderRight}, row, "high",
+                HighX);
 
     const auto badge = row.Picture("Level", Art("level")).Size(132, 140).Left(130);
     item.uiLevelNumBg = badge;
