@@ -92,6 +92,14 @@ bool Painter::Place(std::span<const Quad> quads, const Affine& toCanvas) {
     return !placed.empty();
 }
 
+void Painter::BeginKept() {
+    batch.BeginKept();
+}
+
+void Painter::EndKept() {
+    batch.EndKept();
+}
+
 void Painter::PushClip(Box area) {
     Box outer = clips.back();
     Vec2 min{std::max(area.min.x, outer.min.x), std::max(area.min.y, outer.min.y)};

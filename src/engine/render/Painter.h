@@ -35,6 +35,11 @@ public:
     void Draw(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint = {},
               const MeshEffect& effect = {});
 
+    // What is drawn from here to EndKept may be shown from a picture of an earlier frame, when it would come out the
+    // same. It then replaces all beneath it, so it goes first in a frame.
+    void BeginKept();
+    void EndKept();
+
     // Until the matching PopClip, draws only inside this canvas rectangle and those pushed before.
     void PushClip(Box canvasArea);
     void PopClip();

@@ -156,6 +156,33 @@ TEST_F(DrawingTest, ABusyViewIsCulledAndDrawnInOneCall) {
     EXPECT_LT(cost.sprites, 350);
 }
 
+TEST_F(DrawingTest, StillGroundIsKeptWhileItAndTheViewStayAsTheyWere) {
+    Square& ground = AddSquare(colors::Red, -10, {0, 0});
+    ground.still = true;
+    ground.Object().SetLocalScale(3);
+    AddSquare(Green, 0, {1, 0});
+    // The first frame draws as usual, the second also into the kept picture, the third only copies that.
+    EXPECT_EQ(window.Draw().drawCalls, 1);
+    EXPECT_EQ(window.Draw().drawCalls, 3);
+    EXPECT_EQ(window.Draw().drawCalls, 2);
+    const auto expectPicture = [&](Color under) {
+        Shoot();
+        EXPECT_EQ(InWorld({-2, 0}), under);
+        EXPECT_EQ(InWorld({0, -2.5f}), under);
+        EXPECT_EQ(InWorld({1, 0}), Green);
+        EXPECT_EQ(InWorld({-3.5f, 0}), colors::Black);
+        EXPECT_EQ(InWorld({0, 3.5f}), colors::Black);
+    };
+    expectPicture(colors::Red);
+    ground.color = Blue;
+    for (int frame = 0; frame < 3; ++frame) expectPicture(Blue);
+    camera->Object().SetPosition({0.5f, 2});
+    for (int frame = 0; frame < 3; ++frame) expectPicture(Blue);
+    // Whatever is not still breaks the run, and draws as usual.
+    ground.still = false;
+    EXPECT_EQ(window.Draw().drawCalls, 1);
+}
+
 TEST_F(DrawingTest, APooledEffectStartsWhereItIsPutAndLeavesNothingBehind) {
     SceneObject& bullet = Scene::Create("Bullet");
     auto& sparks = bullet.Add<ParticleEmitter>(CoinPicture);
