@@ -10,6 +10,7 @@
 namespace engine {
 
 class Atlas;
+struct AtlasRegion;
 class Batch;
 class TextLayout;
 
@@ -47,6 +48,8 @@ public:
 private:
     void DrawLetters(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint,
                      const MeshEffect& effect, bool outlines);
+    // Replaces the one placed quad of a large picture with those of its parts that show, where that pays.
+    void KeepShownParts(const AtlasRegion& region);
     // Moves quads to the canvas, into `placed`, leaving out those that the clip hides. False when none is left.
     bool Place(std::span<const Quad> quads, const Affine& toCanvas);
 

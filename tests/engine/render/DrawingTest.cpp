@@ -208,6 +208,48 @@ TEST_F(DrawingTest, APooledEffectStartsWhereItIsPutAndLeavesNothingBehind) {
     EXPECT_EQ(window.Draw().sprites, 0);
 }
 
+TEST_F(DrawingTest, AGloomOverTheViewLeavesItsClearMiddleUntouched) {
+    AddSquare(Green, 0, {0, 0}).Object().SetLocalScale(20);
+    Service<Stage>().AddOverlay({camera, [](Painter& painter) {
+                                     const auto gloom = Assets::Get<Sprite>("Assets/Asset/Maps/town/vignette.png");
+                                     painter.Draw(gloom.get(), Box{{0, 0}, CanvasSize}, {});
+                                 }});
+    const DrawStatistics cost = window.Draw();
+    EXPECT_GT(cost.sprites, 3);
+    EXPECT_EQ(cost.drawCalls, 1);
+    Shoot();
+    EXPECT_EQ(OnCanvas(CanvasSize / 2.0f), Green);
+    EXPECT_LT(OnCanvas({10, 10}).g, 0.5f);
+    EXPECT_LT(OnCanvas({CanvasSize.x / 2, CanvasSize.y - 10}).g, 0.8f);
+}
+
+TEST(BitmapTest, ShownPartsHoldEveryPixelThatFilteringReaches) {
+    const auto partsWith = [](std::vector<Vec2Int> opaque) {
+        Bitmap bitmap(64, 64, {});
+        for (const Vec2Int at : opaque) bitmap.pixels[at.y * 64 + at.x] = {255, 255, 255, 255};
+        return bitmap.ShownParts(16);
+    };
+    const auto cells = [](int left, int top, int right, int bottom) {
+        return Box{{left / 4.0f, 1 - bottom / 4.0f}, {right / 4.0f, 1 - top / 4.0f}};
+    };
+    EXPECT_TRUE(Bitmap(64, 64, {0, 0, 0, 255}).ShownParts(16).empty());
+    const auto expectParts = [&](std::vector<Vec2Int> opaque, std::vector<Box> parts) {
+        const std::vector<Box> shown = partsWith(opaque);
+        ASSERT_EQ(shown.size(), parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(shown[i].min, parts[i].min) << i;
+            EXPECT_EQ(shown[i].max, parts[i].max) << i;
+        }
+    };
+    expectParts({{20, 40}}, {cells(1, 2, 2, 3)});
+    // A neighbour across a cell's edge brings in the next cell.
+    expectParts({{31, 40}}, {cells(1, 2, 3, 3)});
+    expectParts({{20, 47}}, {cells(1, 2, 2, 4)});
+    // Rows with the same runs make one part; others make their own.
+    expectParts({{5, 5}, {5, 40}, {60, 40}}, {cells(0, 0, 1, 1), cells(0, 2, 1, 3), cells(3, 2, 4, 3)});
+    expectParts({{5, 5}, {5, 20}, {5, 40}}, {cells(0, 0, 1, 3)});
+}
+
 TEST(MeshTest, SlicingKeepsTheBordersUntilTheyNoLongerFit) {
     const Sprite bar{.size = {100, 20}, .border = {10, 0, 30, 0}};
     Mesh wide, narrow;

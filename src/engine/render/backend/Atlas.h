@@ -16,6 +16,10 @@ struct Bitmap;
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
     SDL_FRect uv{};
+    // For a large picture with wide clear areas: the parts that show, over the picture (see Bitmap::ShownParts),
+    // and the share of its area that they cover. Drawing only those costs less.
+    std::vector<Box> shown;
+    float shownShare = 1;
 };
 
 struct AtlasGlyph {
