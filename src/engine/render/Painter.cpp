@@ -58,24 +58,36 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, const Affine& toCanva
     const AtlasRegion& region =
         sprite ? atlas.Picture(*sprite, Magnification(*sprite, placed.front(), batch.WindowScale()), paint.grey)
                : atlas.White();
-    if (!region.shown.empty() && placed.size() == 1) KeepShownParts(region);
+    if (sprite) KeepShownParts(region);
     batch.Add(region, placed, paint.grey ? Greyed(paint.tint) : paint.tint, paint.additive);
 }
 
 void Painter::KeepShownParts(const AtlasRegion& region) {
-    const Quad whole = placed.front();
-    const Vec2 up = whole[1].position - whole[0].position, across = whole[3].position - whole[0].position;
-    const float area = std::abs(up.x * across.y - up.y * across.x) * batch.WindowScale() * batch.WindowScale();
-    if (area * (1 - region.shownShare) < LeastSparedBySplitting || !ShowsWholePicture(whole)) return;
-    const auto at = [&](Vec2 uv) {
-        return Vertex{Between(Between(whole[0].position, whole[3].position, uv.x),
-                              Between(whole[1].position, whole[2].position, uv.x), uv.y),
-                      uv, whole[0].color};
-    };
-    placed.clear();
-    for (const Box& part : region.shown) {
-        placed.push_back({at(part.min), at({part.min.x, part.max.y}), at(part.max), at({part.max.x, part.min.y})});
+    const float boundsShare = region.bounds.Size().x * region.bounds.Size().y;
+    if (boundsShare >= 1 && region.parts.empty()) return;
+    shown.clear();
+    for (const Quad& whole : placed) {
+        if (!ShowsWholePicture(whole)) {
+            shown.push_back(whole);
+            continue;
+        }
+        const auto at = [&](Vec2 uv) {
+            return Vertex{Between(Between(whole[0].position, whole[3].position, uv.x),
+                                  Between(whole[1].position, whole[2].position, uv.x), uv.y),
+                          uv, whole[0].color};
+        };
+        const auto add = [&](const Box& part) {
+            shown.push_back({at(part.min), at({part.min.x, part.max.y}), at(part.max), at({part.max.x, part.min.y})});
+        };
+        const Vec2 up = whole[1].position - whole[0].position, across = whole[3].position - whole[0].position;
+        const float pixels = std::abs(up.x * across.y - up.y * across.x) * batch.WindowScale() * batch.WindowScale();
+        if (!region.parts.empty() && pixels * (boundsShare - region.partsShare) >= LeastSparedBySplitting) {
+            std::ranges::for_each(region.parts, add);
+        } else {
+            add(region.bounds);
+        }
     }
+    std::swap(placed, shown);
 }
 
 void Painter::Draw(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint,

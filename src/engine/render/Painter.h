@@ -48,7 +48,7 @@ public:
 private:
     void DrawLetters(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint,
                      const MeshEffect& effect, bool outlines);
-    // Replaces the one placed quad of a large picture with those of its parts that show, where that pays.
+    // Narrows the placed quads that show the whole picture to the parts of it that show.
     void KeepShownParts(const AtlasRegion& region);
     // Moves quads to the canvas, into `placed`, leaving out those that the clip hides. False when none is left.
     bool Place(std::span<const Quad> quads, const Affine& toCanvas);
@@ -56,7 +56,7 @@ private:
     Batch& batch;
     Atlas& atlas;
     std::vector<Box> clips;
-    std::vector<Quad> placed;
+    std::vector<Quad> placed, shown;
     Mesh scratch;
 };
 

@@ -223,12 +223,25 @@ TEST_F(DrawingTest, AGloomOverTheViewLeavesItsClearMiddleUntouched) {
     EXPECT_LT(OnCanvas({CanvasSize.x / 2, CanvasSize.y - 10}).g, 0.8f);
 }
 
-TEST(BitmapTest, ShownPartsHoldEveryPixelThatFilteringReaches) {
-    const auto partsWith = [](std::vector<Vec2Int> opaque) {
+TEST(BitmapTest, ShownBoundsAndPartsHoldEveryPixelThatFilteringReaches) {
+    const auto with = [](std::vector<Vec2Int> opaque) {
         Bitmap bitmap(64, 64, {});
         for (const Vec2Int at : opaque) bitmap.pixels[at.y * 64 + at.x] = {255, 255, 255, 255};
-        return bitmap.ShownParts(16);
+        return bitmap;
     };
+    const auto partsWith = [&](std::vector<Vec2Int> opaque) { return with(opaque).ShownParts(16); };
+    const auto pixels = [](int left, int top, int right, int bottom) {
+        return Box{{left / 64.0f, 1 - bottom / 64.0f}, {right / 64.0f, 1 - top / 64.0f}};
+    };
+    for (const auto& [opaque, bounds] : std::vector<std::pair<std::vector<Vec2Int>, Box>>{
+             {{}, pixels(0, 0, 64, 64)},
+             {{{20, 40}}, pixels(19, 39, 22, 42)},
+             {{{0, 0}, {63, 10}}, pixels(0, 0, 64, 12)},
+         }) {
+        const Box shown = with(opaque).ShownBounds();
+        EXPECT_EQ(shown.min, bounds.min);
+        EXPECT_EQ(shown.max, bounds.max);
+    }
     const auto cells = [](int left, int top, int right, int bottom) {
         return Box{{left / 4.0f, 1 - bottom / 4.0f}, {right / 4.0f, 1 - top / 4.0f}};
     };

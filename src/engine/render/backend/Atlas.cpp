@@ -56,13 +56,13 @@ const AtlasRegion& Atlas::Picture(const Sprite& sprite, float magnification, boo
         Bitmap bitmap = Bitmap::Read(Assets::Path(sprite.key));
         for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
         if (grey) bitmap = bitmap.Greyed();
-        entry->second = Add(bitmap);
+        AtlasRegion& region = entry->second = Add(bitmap);
+        region.bounds = bitmap.ShownBounds();
         if (bitmap.width >= SmallestSplit && bitmap.height >= SmallestSplit) {
-            AtlasRegion& region = entry->second;
-            region.shown = bitmap.ShownParts(SplitCell);
-            region.shownShare = 0;
-            for (const Box& part : region.shown) region.shownShare += part.Size().x * part.Size().y;
-            if (region.shown.empty()) region.shownShare = 1;
+            region.parts = bitmap.ShownParts(SplitCell);
+            region.partsShare = 0;
+            for (const Box& part : region.parts) region.partsShare += part.Size().x * part.Size().y;
+            if (region.parts.empty()) region.partsShare = 1;
         }
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("Cannot draw a picture: {}", error.what()));

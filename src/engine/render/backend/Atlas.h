@@ -16,10 +16,12 @@ struct Bitmap;
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
     SDL_FRect uv{};
-    // For a large picture with wide clear areas: the parts that show, over the picture (see Bitmap::ShownParts),
-    // and the share of its area that they cover. Drawing only those costs less.
-    std::vector<Box> shown;
-    float shownShare = 1;
+    // Over the picture, as in a Mesh: the box outside which it is fully transparent (see Bitmap), and for a large
+    // picture with wide clear areas the parts that show, with the share of the picture that these cover. Drawing
+    // only those costs less.
+    Box bounds{{0, 0}, {1, 1}};
+    std::vector<Box> parts;
+    float partsShare = 1;
 };
 
 struct AtlasGlyph {

@@ -52,6 +52,26 @@ Pixel Bitmap::At(int x, int y) const {
     return pixels[size_t(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1)];
 }
 
+Box Bitmap::ShownBounds() const {
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int y = 0; y < height; ++y) {
+        const Pixel* row = &pixels[std::size_t(y) * width];
+        for (int x = 0; x < width; ++x) {
+            if (row[x].a == 0) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    if (right < 0) return {{0, 0}, {1, 1}};
+    left = std::max(left - 1, 0);
+    top = std::max(top - 1, 0);
+    right = std::min(right + 2, width);
+    bottom = std::min(bottom + 2, height);
+    return {{left / float(width), 1 - bottom / float(height)}, {right / float(width), 1 - top / float(height)}};
+}
+
 std::vector<Box> Bitmap::ShownParts(int cell) const {
     const int columns = (width + cell - 1) / cell, rows = (height + cell - 1) / cell;
     std::vector<char> shows(std::size_t(columns) * rows, 0);
