@@ -31,6 +31,8 @@ public:
 
     void BeginKept();
     void EndKept();
+    // For when the renderer has lost what its textures held.
+    void ForgetKept() { keptRecord.clear(); }
 
     // Window pixels to one canvas pixel.
     float WindowScale() const { return scale.x; }
