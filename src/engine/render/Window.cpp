@@ -58,9 +58,6 @@ struct VideoSystem {
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-        // Without a GPU, Mesa's software renderer takes a shortcut for simple 2D drawing that costs our frames about
-        // a third more than its usual way; the user's own setting wins. Other drivers ignore this.
-        SDL_setenv("LP_PERF", "no_linear", 0);
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
