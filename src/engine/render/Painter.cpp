@@ -22,6 +22,20 @@ float Magnification(const Sprite& sprite, const Quad& quad, float windowScale) {
     return most > 0 ? most * windowScale : 1;
 }
 
+// Window pixels that splitting a picture into the parts that show must spare, to pay for its extra corners.
+constexpr float LeastSparedBySplitting = 4096;
+
+// Exact at both ends, so that the parts of a picture meet its own corners.
+Vec2 Between(Vec2 a, Vec2 b, float t) {
+    return a * (1 - t) + b * t;
+}
+
+bool ShowsWholePicture(const Quad& quad) {
+    return quad[0].uv == Vec2(0, 0) && quad[1].uv == Vec2(0, 1) && quad[2].uv == Vec2(1, 1) &&
+           quad[3].uv == Vec2(1, 0) &&
+           std::ranges::all_of(quad, [&](const Vertex& v) { return v.color == quad[0].color; });
+}
+
 Color Greyed(Color color) {
     float luma = 0.3f * color.r + 0.59f * color.g + 0.11f * color.b;
     return {luma, luma, luma, color.a};
@@ -44,7 +58,36 @@ void Painter::Draw(const Sprite* sprite, const Mesh& mesh, const Affine& toCanva
     const AtlasRegion& region =
         sprite ? atlas.Picture(*sprite, Magnification(*sprite, placed.front(), batch.WindowScale()), paint.grey)
                : atlas.White();
+    if (sprite) KeepShownParts(region);
     batch.Add(region, placed, paint.grey ? Greyed(paint.tint) : paint.tint, paint.additive);
+}
+
+void Painter::KeepShownParts(const AtlasRegion& region) {
+    const float boundsShare = region.bounds.Size().x * region.bounds.Size().y;
+    if (boundsShare >= 1 && region.parts.empty()) return;
+    shown.clear();
+    for (const Quad& whole : placed) {
+        if (!ShowsWholePicture(whole)) {
+            shown.push_back(whole);
+            continue;
+        }
+        const auto at = [&](Vec2 uv) {
+            return Vertex{Between(Between(whole[0].position, whole[3].position, uv.x),
+                                  Between(whole[1].position, whole[2].position, uv.x), uv.y),
+                          uv, whole[0].color};
+        };
+        const auto add = [&](const Box& part) {
+            shown.push_back({at(part.min), at({part.min.x, part.max.y}), at(part.max), at({part.max.x, part.min.y})});
+        };
+        const Vec2 up = whole[1].position - whole[0].position, across = whole[3].position - whole[0].position;
+        const float pixels = std::abs(up.x * across.y - up.y * across.x) * batch.WindowScale() * batch.WindowScale();
+        if (!region.parts.empty() && pixels * (boundsShare - region.partsShare) >= LeastSparedBySplitting) {
+            std::ranges::for_each(region.parts, add);
+        } else {
+            add(region.bounds);
+        }
+    }
+    std::swap(placed, shown);
 }
 
 void Painter::Draw(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint,
@@ -90,6 +133,14 @@ bool Painter::Place(std::span<const Quad> quads, const Affine& toCanvas) {
         if (!beyond) placed.push_back(quad);
     }
     return !placed.empty();
+}
+
+void Painter::BeginKept() {
+    batch.BeginKept();
+}
+
+void Painter::EndKept() {
+    batch.EndKept();
 }
 
 void Painter::PushClip(Box area) {

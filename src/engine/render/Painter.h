@@ -10,6 +10,7 @@
 namespace engine {
 
 class Atlas;
+struct AtlasRegion;
 class Batch;
 class TextLayout;
 
@@ -35,6 +36,11 @@ public:
     void Draw(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint = {},
               const MeshEffect& effect = {});
 
+    // What is drawn from here to EndKept may be shown from a picture of an earlier frame, when it would come out the
+    // same. It then replaces all beneath it, so it goes first in a frame.
+    void BeginKept();
+    void EndKept();
+
     // Until the matching PopClip, draws only inside this canvas rectangle and those pushed before.
     void PushClip(Box canvasArea);
     void PopClip();
@@ -42,13 +48,15 @@ public:
 private:
     void DrawLetters(const TextLayout& text, Box area, const Affine& toCanvas, const Paint& paint,
                      const MeshEffect& effect, bool outlines);
+    // Narrows the placed quads that show the whole picture to the parts of it that show.
+    void KeepShownParts(const AtlasRegion& region);
     // Moves quads to the canvas, into `placed`, leaving out those that the clip hides. False when none is left.
     bool Place(std::span<const Quad> quads, const Affine& toCanvas);
 
     Batch& batch;
     Atlas& atlas;
     std::vector<Box> clips;
-    std::vector<Quad> placed;
+    std::vector<Quad> placed, shown;
     Mesh scratch;
 };
 

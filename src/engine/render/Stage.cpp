@@ -62,7 +62,14 @@ void Stage::DrawWorld(Painter& painter) {
         if (drawable->MayShowIn(view.area)) visible.emplace_back(DepthOf(*drawable), drawable);
     }
     std::ranges::stable_sort(visible, {}, [](const auto& entry) { return entry.first; });
-    for (const auto& entry : visible) Guarded("drawing", [&] { entry.second->Draw(painter, view); });
+    const auto moving = std::ranges::find_if(visible, [](const auto& entry) { return !entry.second->still; });
+    const auto draw = [&](const auto& entry) { Guarded("drawing", [&] { entry.second->Draw(painter, view); }); };
+    if (moving != visible.begin()) {
+        painter.BeginKept();
+        std::for_each(visible.begin(), moving, draw);
+        painter.EndKept();
+    }
+    std::for_each(moving, visible.end(), draw);
 }
 
 }  // namespace engine

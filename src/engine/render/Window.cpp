@@ -149,6 +149,7 @@ void Window::PollEvents() {
             case SDL_KEYUP: input.ReleaseKey(SDL_GetKeyName(event.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.Type(event.text.text); break;
             case SDL_QUIT: input.RequestQuit(); break;
+            case SDL_RENDER_TARGETS_RESET: video->batch.ForgetKept(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocus(true);
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.SetFocus(false);

@@ -156,6 +156,33 @@ TEST_F(DrawingTest, ABusyViewIsCulledAndDrawnInOneCall) {
     EXPECT_LT(cost.sprites, 350);
 }
 
+TEST_F(DrawingTest, StillGroundIsKeptWhileItAndTheViewStayAsTheyWere) {
+    Square& ground = AddSquare(colors::Red, -10, {0, 0});
+    ground.still = true;
+    ground.Object().SetLocalScale(3);
+    AddSquare(Green, 0, {1, 0});
+    // The first frame draws as usual, the second also into the kept picture, the third only copies that.
+    EXPECT_EQ(window.Draw().drawCalls, 1);
+    EXPECT_EQ(window.Draw().drawCalls, 3);
+    EXPECT_EQ(window.Draw().drawCalls, 2);
+    const auto expectPicture = [&](Color under) {
+        Shoot();
+        EXPECT_EQ(InWorld({-2, 0}), under);
+        EXPECT_EQ(InWorld({0, -2.5f}), under);
+        EXPECT_EQ(InWorld({1, 0}), Green);
+        EXPECT_EQ(InWorld({-3.5f, 0}), colors::Black);
+        EXPECT_EQ(InWorld({0, 3.5f}), colors::Black);
+    };
+    expectPicture(colors::Red);
+    ground.color = Blue;
+    for (int frame = 0; frame < 3; ++frame) expectPicture(Blue);
+    camera->Object().SetPosition({0.5f, 2});
+    for (int frame = 0; frame < 3; ++frame) expectPicture(Blue);
+    // Whatever is not still breaks the run, and draws as usual.
+    ground.still = false;
+    EXPECT_EQ(window.Draw().drawCalls, 1);
+}
+
 TEST_F(DrawingTest, APooledEffectStartsWhereItIsPutAndLeavesNothingBehind) {
     SceneObject& bullet = Scene::Create("Bullet");
     auto& sparks = bullet.Add<ParticleEmitter>(CoinPicture);
@@ -179,6 +206,61 @@ TEST_F(DrawingTest, APooledEffectStartsWhereItIsPutAndLeavesNothingBehind) {
     Wait(1);
     EXPECT_FALSE(sparks.IsPlaying());
     EXPECT_EQ(window.Draw().sprites, 0);
+}
+
+TEST_F(DrawingTest, AGloomOverTheViewLeavesItsClearMiddleUntouched) {
+    AddSquare(Green, 0, {0, 0}).Object().SetLocalScale(20);
+    Service<Stage>().AddOverlay({camera, [](Painter& painter) {
+                                     const auto gloom = Assets::Get<Sprite>("Assets/Asset/Maps/town/vignette.png");
+                                     painter.Draw(gloom.get(), Box{{0, 0}, CanvasSize}, {});
+                                 }});
+    const DrawStatistics cost = window.Draw();
+    EXPECT_GT(cost.sprites, 3);
+    EXPECT_EQ(cost.drawCalls, 1);
+    Shoot();
+    EXPECT_EQ(OnCanvas(CanvasSize / 2.0f), Green);
+    EXPECT_LT(OnCanvas({10, 10}).g, 0.5f);
+    EXPECT_LT(OnCanvas({CanvasSize.x / 2, CanvasSize.y - 10}).g, 0.8f);
+}
+
+TEST(BitmapTest, ShownBoundsAndPartsHoldEveryPixelThatFilteringReaches) {
+    const auto with = [](std::vector<Vec2Int> opaque) {
+        Bitmap bitmap(64, 64, {});
+        for (const Vec2Int at : opaque) bitmap.pixels[at.y * 64 + at.x] = {255, 255, 255, 255};
+        return bitmap;
+    };
+    const auto partsWith = [&](std::vector<Vec2Int> opaque) { return with(opaque).ShownParts(16); };
+    const auto pixels = [](int left, int top, int right, int bottom) {
+        return Box{{left / 64.0f, 1 - bottom / 64.0f}, {right / 64.0f, 1 - top / 64.0f}};
+    };
+    for (const auto& [opaque, bounds] : std::vector<std::pair<std::vector<Vec2Int>, Box>>{
+             {{}, pixels(0, 0, 64, 64)},
+             {{{20, 40}}, pixels(19, 39, 22, 42)},
+             {{{0, 0}, {63, 10}}, pixels(0, 0, 64, 12)},
+         }) {
+        const Box shown = with(opaque).ShownBounds();
+        EXPECT_EQ(shown.min, bounds.min);
+        EXPECT_EQ(shown.max, bounds.max);
+    }
+    const auto cells = [](int left, int top, int right, int bottom) {
+        return Box{{left / 4.0f, 1 - bottom / 4.0f}, {right / 4.0f, 1 - top / 4.0f}};
+    };
+    EXPECT_TRUE(Bitmap(64, 64, {0, 0, 0, 255}).ShownParts(16).empty());
+    const auto expectParts = [&](std::vector<Vec2Int> opaque, std::vector<Box> parts) {
+        const std::vector<Box> shown = partsWith(opaque);
+        ASSERT_EQ(shown.size(), parts.size());
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            EXPECT_EQ(shown[i].min, parts[i].min) << i;
+            EXPECT_EQ(shown[i].max, parts[i].max) << i;
+        }
+    };
+    expectParts({{20, 40}}, {cells(1, 2, 2, 3)});
+    // A neighbour across a cell's edge brings in the next cell.
+    expectParts({{31, 40}}, {cells(1, 2, 3, 3)});
+    expectParts({{20, 47}}, {cells(1, 2, 2, 4)});
+    // Rows with the same runs make one part; others make their own.
+    expectParts({{5, 5}, {5, 40}, {60, 40}}, {cells(0, 0, 1, 1), cells(0, 2, 1, 3), cells(3, 2, 4, 3)});
+    expectParts({{5, 5}, {5, 20}, {5, 40}}, {cells(0, 0, 1, 3)});
 }
 
 TEST(MeshTest, SlicingKeepsTheBordersUntilTheyNoLongerFit) {

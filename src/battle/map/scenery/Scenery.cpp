@@ -68,6 +68,7 @@ void AddAtmosphere(Builder object, const MapPlan& plan) {
 void BuildScenery(Builder root, const MapPlan& plan) {
     auto& ground = root.Add<SpriteRenderer>(plan.PictureKey("ground"), GroundOrder);
     ground.tiled = true;
+    ground.still = true;
     ground.SetSize(plan.WorldSize());
 
     const Builder scenery = root.Child("Scenery");

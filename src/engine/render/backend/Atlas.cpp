@@ -22,6 +22,8 @@ constexpr int MostHalvings = 5;
 constexpr float GlyphOversampling = 1.55f;
 constexpr float GlyphSizesPerDoubling = 3;
 constexpr float SmallestGlyph = 16, LargestGlyph = 256;
+// Smaller pictures are not worth searching for clear areas.
+constexpr int SmallestSplit = 128, SplitCell = 16;
 
 SDL_BlendMode PremultipliedBlend() {
     return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -53,7 +55,15 @@ const AtlasRegion& Atlas::Picture(const Sprite& sprite, float magnification, boo
     try {
         Bitmap bitmap = Bitmap::Read(Assets::Path(sprite.key));
         for (int i = 0; i < halvings; ++i) bitmap = bitmap.Halved();
-        entry->second = Add(grey ? bitmap.Greyed() : std::move(bitmap));
+        if (grey) bitmap = bitmap.Greyed();
+        AtlasRegion& region = entry->second = Add(bitmap);
+        region.bounds = bitmap.ShownBounds();
+        if (bitmap.width >= SmallestSplit && bitmap.height >= SmallestSplit) {
+            region.parts = bitmap.ShownParts(SplitCell);
+            region.partsShare = 0;
+            for (const Box& part : region.parts) region.partsShare += part.Size().x * part.Size().y;
+            if (region.parts.empty()) region.partsShare = 1;
+        }
     } catch (const std::runtime_error& error) {
         Log::Error(fmt::format("Cannot draw a picture: {}", error.what()));
     }

@@ -16,6 +16,12 @@ struct Bitmap;
 struct AtlasRegion {
     SDL_Texture* texture = nullptr;
     SDL_FRect uv{};
+    // Over the picture, as in a Mesh: the box outside which it is fully transparent (see Bitmap), and for a large
+    // picture with wide clear areas the parts that show, with the share of the picture that these cover. Drawing
+    // only those costs less.
+    Box bounds{{0, 0}, {1, 1}};
+    std::vector<Box> parts;
+    float partsShare = 1;
 };
 
 struct AtlasGlyph {

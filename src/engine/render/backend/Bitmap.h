@@ -4,6 +4,8 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/base/Math.h"
+
 struct SDL_Surface;
 
 namespace engine {
@@ -27,6 +29,13 @@ struct Bitmap {
 
     // Positions outside the bitmap give the nearest edge pixel.
     Pixel At(int x, int y) const;
+
+    // The smallest rectangle, as a share of the bitmap from its bottom left, that holds every pixel that is not fully
+    // transparent and its neighbours, which filtering mixes in. The whole bitmap when it is all transparent.
+    Box ShownBounds() const;
+    // Rectangles in cells of `cell` pixels, as shares of the bitmap from its bottom left, that hold every pixel that is
+    // not fully transparent and its neighbours, which filtering mixes in. Empty when every cell is needed.
+    std::vector<Box> ShownParts(int cell) const;
 
     Bitmap Halved() const;
     Bitmap Greyed() const;

@@ -22,6 +22,9 @@ public:
     // Sorts by its own order even below a SortingGroup, as a bar over a character does.
     bool ignoresGroup = false;
     Color color;
+    // Seldom changes, as a map's ground does. Those that sort below all others are drawn from a kept picture while
+    // they and the view stay as they were.
+    bool still = false;
 
     // The nearest one at or above its object.
     Handle<SortingGroup> Group() const;

@@ -28,6 +28,8 @@ public:
         Asset<Tile> tile;
     };
 
+    TileMap() { still = true; }
+
     // A null tile empties the cell.
     void SetTile(Vec2Int cell, Asset<Tile> tile);
     Asset<Tile> GetTile(Vec2Int cell) const;
