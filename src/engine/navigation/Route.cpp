@@ -41,11 +41,20 @@ Route::Route(std::shared_ptr<const NavMesh> ground, Vec2 from, Vec2 to) : mesh(s
     Straighten();
 }
 
-Route::Corner Route::NextCorner() {
+Route::Corner Route::NextCorner(float keepBeyond) {
+    const dtPolyRef from = corridor.getFirstPoly();
+    const int polygons = corridor.getPathCount();
+    if (last && last->from == from && last->polygons == polygons &&
+        Distance(Position(), last->corner.point) > keepBeyond) {
+        return last->corner;
+    }
     Corners corners(corridor, *mesh, 2);
     if (corners.count == 0) corners = Corners(corridor, *mesh);
-    if (corners.count == 0) return {End(), true};
-    return {FromNav(corners.points.data()), (corners.flags[0] & DT_STRAIGHTPATH_END) != 0};
+    const Corner next = corners.count == 0
+                            ? Corner{End(), true}
+                            : Corner{FromNav(corners.points.data()), (corners.flags[0] & DT_STRAIGHTPATH_END) != 0};
+    last = Found{next, from, polygons};
+    return next;
 }
 
 std::vector<Vec2> Route::AllCorners() const {
@@ -60,6 +69,7 @@ std::vector<Vec2> Route::AllCorners() const {
 }
 
 void Route::Straighten() {
+    last.reset();
     const Corners corners(corridor, *mesh);
     if (corners.count < 2) return;
     corridor.optimizePathVisibility(&corners.points[3], StraightenRange, mesh->Query(), mesh->Filter());
