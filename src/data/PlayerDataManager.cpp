@@ -5,6 +5,7 @@
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
 #include "core/events/EventManager.h"
+#include "towers/BaseTower.h"
 #include "towers/TowerManager.h"
 
 namespace game {
@@ -84,13 +85,13 @@ void PlayerDataManager::ValideConstructableBuildings() {
 
 void PlayerDataManager::SetCoins(int coins) {
     m_coins = coins;
-    EventManager::Instance().PostEvent(GameEventType::CoinUpdate, {m_coins});
+    BaseTower::PostMoneyEvent(GameEventType::CoinUpdate, {m_coins});
     ValideConstructableBuildings();
 }
 
 void PlayerDataManager::SetElectric(int electric) {
     m_electric = electric;
-    EventManager::Instance().PostEvent(GameEventType::ElectricUpdate, {m_electric});
+    BaseTower::PostMoneyEvent(GameEventType::ElectricUpdate, {m_electric});
 }
 
 }  // namespace game

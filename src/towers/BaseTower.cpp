@@ -68,7 +68,7 @@ void BaseTower::LevelUp() {
     ++level;
     ChangeIcon();
     ResetBlood();
-    EventManager::Instance().PostEvent(GameEventType::BuildingLevelUp);
+    PostMoneyEvent(GameEventType::BuildingLevelUp);
 }
 
 void BaseTower::OnDestroy() {
@@ -114,6 +114,11 @@ void BaseTower::AddBloodValue(float value) {
 
 std::vector<Vec2> BaseTower::GetTowerPos() const {
     return towerPos.empty() ? std::vector{Position()} : towerPos;
+}
+
+bool BaseTower::Covers(Vec2 cell, float near) const {
+    if (towerPos.empty()) return Distance(Position(), cell) < near;
+    return std::ranges::any_of(towerPos, [&](Vec2 own) { return Distance(own, cell) < near; });
 }
 
 void BaseTower::RecentFor() {
@@ -187,7 +192,18 @@ void BaseTower::LevelScaleAnim() {
 // The upgrade hint.
 
 void BaseTower::RegisterMoneyMonitor() {
-    for (const auto event : MoneyEvents) EventManager::Instance().RegisterEvent(event, {this, &BaseTower::MoneyUpdate});
+    for (const auto event : MoneyEvents) {
+        EventManager::Instance().RegisterEvent(event, RoomName(), {this, &BaseTower::MoneyUpdate});
+    }
+}
+
+void BaseTower::PostMoneyEvent(GameEventType type, const EventArgs& args) {
+    const auto debug = TestingDebugManager::Instance();
+    const auto match = Brennock::Instance();
+    const Handle<SceneObject> room = match ? match->GetPlayerRoom() : nullptr;
+    // With the debug switch off, every hint hides.
+    if (!room || (debug && !debug->checkShowUpgrade)) return EventManager::Instance().PostEvent(type, args);
+    EventManager::Instance().PostEventTo(type, room->name, args);
 }
 
 void BaseTower::RemoveMoneyMonitor() {

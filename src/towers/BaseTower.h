@@ -6,6 +6,8 @@
 #include "battle/characters/CharacterKinds.h"
 #include "core/Handler.h"
 #include "core/Prelude.h"
+#include "core/events/EventArgs.h"
+#include "core/events/GameEventType.h"
 #include "data/Pay.h"
 #include "data/TowerType.h"
 #include "data/profile/TalentInfo.h"
@@ -32,6 +34,12 @@ class BaseTower : public Component {
 public:
     using OnHit = Callback<AttackObject, Handle<SceneObject>>;
     using OnGetBullet = Callback<Bullet&>;
+
+    // Posts a change of the user's coins or electricity, or a level-up, to those who may care. The hints listen under
+    // their rooms' names: while the user has a room, the other rooms' hints take no notice, so they are not told.
+    static void PostMoneyEvent(GameEventType type, const EventArgs& args = {});
+    // Whether the tower stands on that cell, within `near`.
+    bool Covers(Vec2 cell, float near) const;
 
     // Whoever has put the tower in its room calls this. A digging tower is set up together with its door instead.
     virtual void Init() {}

@@ -167,9 +167,8 @@ int TowerManager::HighestLevel(TowerType type, Room room) const {
 }
 
 Handle<BaseTower> TowerManager::CheckPosTower(Room room, Vec2 position) const {
-    const auto isThere = [position](Vec2 cell) { return Distance(cell, position) < SameCellDistance; };
     for (const auto& tower : GetRoomAllTowers(room)) {
-        if (tower && std::ranges::any_of(tower->GetTowerPos(), isThere)) return tower;
+        if (tower && tower->Covers(position, SameCellDistance)) return tower;
     }
     return nullptr;
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <map>
 #include <numeric>
 #include <thread>
 
@@ -100,6 +101,44 @@ TEST_F(Callbacks, ARunReachesRemovedListenersButNoneWhoseOwnerIsGone) {
     Wait(0.1f);
     EXPECT_THAT(calls(), ElementsAre(2, 1, -1));
     EXPECT_EQ(clock.TimeEventCount(), 1);
+}
+
+TEST_F(Callbacks, AKeyedPostReachesItsKeyAndTheUnkeyedInTheOrderOfRegistration) {
+    auto& bus = EventManager::Instance();
+    std::vector<std::string> heard;
+    // Each its own owner, so that one can be told from another.
+    std::map<std::string, Listener> owners;
+    const auto hear = [&](const std::string& who) {
+        return EventDelegate{&owners[who], [&heard, who] { heard.push_back(who); }};
+    };
+    bus.RegisterEvent(GameEventType::GunAttack, "a", hear("a1"));
+    bus.RegisterEvent(GameEventType::GunAttack, hear("all1"));
+    bus.RegisterEvent(GameEventType::GunAttack, "b", hear("b"));
+    bus.RegisterEvent(GameEventType::GunAttack, "a", hear("a2"));
+    bus.RegisterEvent(GameEventType::GunAttack, hear("all2"));
+
+    const struct {
+        std::optional<std::string> key;
+        std::vector<std::string> heard;
+    } cases[] = {
+        {"a", {"a1", "all1", "a2", "all2"}},
+        {"b", {"all1", "b", "all2"}},
+        {"nobody", {"all1", "all2"}},
+        {"", {"all1", "all2"}},
+        {std::nullopt, {"a1", "all1", "b", "a2", "all2"}},
+    };
+    for (const auto& post : cases) {
+        heard.clear();
+        post.key ? bus.PostEventTo(GameEventType::GunAttack, *post.key, {}) : bus.PostEvent(GameEventType::GunAttack);
+        EXPECT_EQ(heard, post.heard) << post.key.value_or("(every one)");
+    }
+
+    // Taking a keyed listener off removes it from both kinds of post.
+    bus.UnRegisterEvent(GameEventType::GunAttack, hear("b"));
+    heard.clear();
+    bus.PostEventTo(GameEventType::GunAttack, "b", {});
+    bus.PostEvent(GameEventType::GunAttack);
+    EXPECT_THAT(heard, ElementsAre("all1", "all2", "a1", "all1", "a2", "all2"));
 }
 
 TEST_F(Callbacks, ShufflesFollowTheSeed) {

@@ -115,5 +115,38 @@ TEST_F(SceneTest, LoadsCompleteLaterInOrderAndNeverForADeadOwner) {
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Test/Missing.prefab")));
 }
 
+// Interfaces that sit at different places within the components that have them.
+struct Heard {
+    virtual ~Heard() = default;
+    int heard = 0;
+};
+struct Seen {
+    virtual ~Seen() = default;
+    int seen = 0;
+};
+struct HeardFirst : Component, Heard, Seen {};
+struct SeenFirst : Component, Seen, Heard {};
+struct Plain : Component {};
+
+TEST_F(SceneTest, LookupsFindBasesAndInterfacesWhereverTheySitInEachClass) {
+    SceneObject& object = Scene::Create("object");
+    Plain& plain = object.Add<Plain>();
+    const auto& first = object.Add<HeardFirst>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(object.Get<Heard>().Get(), static_cast<const Heard*>(&first));
+        EXPECT_EQ(object.Get<Seen>().Get(), static_cast<const Seen*>(&first));
+        EXPECT_EQ(object.Get<Plain>().Get(), &plain);
+    }
+    SceneObject& other = Scene::Create("other");
+    other.Add<Plain>();
+    const auto& second = other.Add<SeenFirst>();
+    for (int round = 0; round < 2; ++round) {
+        EXPECT_EQ(other.Get<Heard>().Get(), static_cast<const Heard*>(&second));
+        EXPECT_EQ(other.Get<Seen>().Get(), static_cast<const Seen*>(&second));
+        EXPECT_FALSE(other.Get<HeardFirst>());
+    }
+    EXPECT_EQ(object.GetInChildren<Seen>().Get(), static_cast<const Seen*>(&first));
+}
+
 }  // namespace
 }  // namespace engine

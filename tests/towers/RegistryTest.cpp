@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/map/DoorPos.h"
+#include "core/debug/TestingDebugManager.h"
 #include "data/PlayerDataManager.h"
 #include "towers/TowerTest.h"
 #include "towers/effects/TowerLevelUpAnim.h"
@@ -131,6 +132,15 @@ TEST_F(Registry, TheUpgradeHintFollowsTheUsersMoneyUpToTheMapsLastLevel) {
     while (gun->level < 8) gun->LevelUp();
     setCoins(1000000);
     EXPECT_FALSE(gun->m_upgrade->IsActiveSelf());
+
+    // The debug switch hides every hint, those of the other rooms too, at the next change of money.
+    robots->m_upgrade->SetActive(true);
+    const auto debug = TestingDebugManager::Instance();
+    ASSERT_TRUE(debug);
+    debug->ShowHideUpgrade();
+    setCoins(16);
+    EXPECT_FALSE(robots->m_upgrade->IsActiveSelf());
+    debug->ShowHideUpgrade();
 }
 
 TEST_F(Registry, LevelUpEffectsArePooledAndPlayOnlyInTheUsersRoom) {

@@ -57,12 +57,14 @@ void ZombieSoldierController::Init(const std::string& name, int id) {
     m_name = fmt::format("ZombieSoldier{}", UniqueName("_" + name));
     ZSDName = UniqueName("ZombieSoldierDestroy");
     life = std::make_unique<Tracked>();
-    const auto listen = [this](GameEventType type, void (ZombieSoldierController::*handler)(const EventArgs&)) {
+    const auto listen = [this](GameEventType type, void (ZombieSoldierController::*handler)(const EventArgs&),
+                               std::string key = {}) {
         EventManager::Instance().RegisterEvent(
-            type, {life.get(), [=, this](const EventArgs& args) { (this->*handler)(args); }});
+            type, std::move(key), {life.get(), [=, this](const EventArgs& args) { (this->*handler)(args); }});
     };
     listen(GameEventType::DoorDestroy, &ZombieSoldierController::DestroyDoor);
-    listen(GameEventType::GunAttack, &ZombieSoldierController::DecreaseBlood);
+    // Most hits are meant for another: keyed by its name, it hears only its own and those for all.
+    listen(GameEventType::GunAttack, &ZombieSoldierController::DecreaseBlood, m_name);
     listen(GameEventType::ZombieKillRobot, &ZombieSoldierController::KillRobot);
     characterType = CharacterType::ZombieSoldier;
 

@@ -4,14 +4,25 @@
 
 #include <cstdlib>
 #include <memory>
+#include <unordered_map>
 
 namespace game {
+namespace {
 
-std::string TypeName(std::type_index type) {
+std::string Demangled(std::type_index type) {
     const std::unique_ptr<char, void (*)(void*)> readable(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                           std::free);
     const std::string name = readable ? readable.get() : type.name();
     return name.substr(name.rfind(':', name.find('<')) + 1);
+}
+
+}  // namespace
+
+// Some ask every frame, and demangling is slow; the few types asked for are remembered.
+std::string TypeName(std::type_index type) {
+    thread_local std::unordered_map<std::type_index, std::string> known;
+    const auto found = known.find(type);
+    return found != known.end() ? found->second : known.emplace(type, Demangled(type)).first->second;
 }
 
 }  // namespace game

@@ -43,7 +43,7 @@ void ClipPlayer::OnTimeChanged() {
 
 void ClipPlayer::OnTimelineEvent(const std::string& name) {
     for (std::size_t i = 0; IsAlive() && i < Object().Components().size(); ++i) {
-        if (auto* listener = dynamic_cast<ClipListener*>(Object().Components()[i].get())) listener->OnClipEvent(name);
+        if (auto* listener = ComponentCast<ClipListener>(*Object().Components()[i])) listener->OnClipEvent(name);
     }
 }
 

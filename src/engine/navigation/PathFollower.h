@@ -38,7 +38,8 @@ private:
 
     // These three make a frame.
     void UpdateRoute(const std::shared_ptr<const NavMesh>& mesh, float seconds);
-    void Aim(float seconds);
+    // A walker that is not `fresh` may head for the corner it found lately.
+    void Aim(float seconds, bool fresh);
     void Walk(float seconds);
 
     Handle<DestinationSetter> setter;

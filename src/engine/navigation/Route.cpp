@@ -6,7 +6,9 @@ namespace {
 constexpr int MaxPolygons = 512;
 constexpr float StraightenRange = 8;
 
-// The next few bends of a corridor. The funnel drops those it already stands on.
+// The next bends of a corridor, the first being where the walker stands, which the funnel drops. The fewer are
+// asked for, the sooner the funnel stops; it also drops a bend that the walker has all but reached, so that asking
+// for two may leave none where three would leave one.
 struct Corners {
     static constexpr int Capacity = 3;
     std::array<float, Capacity * 3> points;
@@ -14,8 +16,8 @@ struct Corners {
     std::array<dtPolyRef, Capacity> polygons;
     int count;
 
-    Corners(dtPathCorridor& corridor, const NavMesh& mesh)
-        : count(corridor.findCorners(points.data(), flags.data(), polygons.data(), Capacity, mesh.Query(),
+    Corners(dtPathCorridor& corridor, const NavMesh& mesh, int wanted = Capacity)
+        : count(corridor.findCorners(points.data(), flags.data(), polygons.data(), wanted, mesh.Query(),
                                      mesh.Filter())) {}
 };
 
@@ -39,10 +41,20 @@ Route::Route(std::shared_ptr<const NavMesh> ground, Vec2 from, Vec2 to) : mesh(s
     Straighten();
 }
 
-Route::Corner Route::NextCorner() {
-    const Corners corners(corridor, *mesh);
-    if (corners.count == 0) return {End(), true};
-    return {FromNav(corners.points.data()), (corners.flags[0] & DT_STRAIGHTPATH_END) != 0};
+Route::Corner Route::NextCorner(float keepBeyond) {
+    const dtPolyRef from = corridor.getFirstPoly();
+    const int polygons = corridor.getPathCount();
+    if (last && last->from == from && last->polygons == polygons &&
+        Distance(Position(), last->corner.point) > keepBeyond) {
+        return last->corner;
+    }
+    Corners corners(corridor, *mesh, 2);
+    if (corners.count == 0) corners = Corners(corridor, *mesh);
+    const Corner next = corners.count == 0
+                            ? Corner{End(), true}
+                            : Corner{FromNav(corners.points.data()), (corners.flags[0] & DT_STRAIGHTPATH_END) != 0};
+    last = Found{next, from, polygons};
+    return next;
 }
 
 std::vector<Vec2> Route::AllCorners() const {
@@ -57,6 +69,7 @@ std::vector<Vec2> Route::AllCorners() const {
 }
 
 void Route::Straighten() {
+    last.reset();
     const Corners corners(corridor, *mesh);
     if (corners.count < 2) return;
     corridor.optimizePathVisibility(&corners.points[3], StraightenRange, mesh->Query(), mesh->Filter());

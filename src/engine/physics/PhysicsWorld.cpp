@@ -98,7 +98,7 @@ void PhysicsWorld::DeliverContacts() {
 void PhysicsWorld::Tell(const Side& side, Hook hook, const Contact& contact) {
     for (std::size_t i = 0; side.body && i < side.object->Components().size(); ++i) {
         Component& component = *side.object->Components()[i];
-        auto* listener = dynamic_cast<ContactListener*>(&component);
+        auto* listener = ComponentCast<ContactListener>(component);
         if (listener && component.IsActiveAndEnabled()) Guarded("a contact", [&] { (listener->*hook)(contact); });
     }
 }

@@ -1,5 +1,11 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+
 #include "engine/scene/SceneObject.h"
 
 namespace engine {
@@ -55,10 +61,26 @@ private:
     bool wantsLateUpdate = true;
 };
 
+// dynamic_cast<T*>, for components. The cast answers alike for every component of one class, and costs most when it
+// fails, as it then searches the whole hierarchy; so each class is cast once, and later ones take its answer.
+template <class T>
+T* ComponentCast(Component& component) {
+    constexpr std::ptrdiff_t Unrelated = std::numeric_limits<std::ptrdiff_t>::min();
+    thread_local std::unordered_map<const std::type_info*, std::ptrdiff_t> offsets;
+    char* const start = reinterpret_cast<char*>(&component);
+    const std::type_info* const kind = &typeid(component);
+    if (const auto known = offsets.find(kind); known != offsets.end()) {
+        return known->second == Unrelated ? nullptr : reinterpret_cast<T*>(start + known->second);
+    }
+    T* const cast = dynamic_cast<T*>(&component);
+    offsets.emplace(kind, cast ? reinterpret_cast<char*>(const_cast<std::remove_cv_t<T>*>(cast)) - start : Unrelated);
+    return cast;
+}
+
 template <class T>
 Handle<T> SceneObject::Get() const {
     for (const auto& component : components) {
-        if (T* found = dynamic_cast<T*>(component.get())) return {found, *component};
+        if (T* found = ComponentCast<T>(*component)) return {found, *component};
     }
     return nullptr;
 }

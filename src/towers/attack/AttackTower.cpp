@@ -89,7 +89,15 @@ AttackTower::Sighting AttackTower::ValideZombieSoldier() const {
 void AttackTower::PostHit(int harm, AttackObject attackObject, const SceneObject& target, TowerType shooter) {
     const auto soldier = target.Get<ZombieSoldierController>();
     const std::string name = soldier ? soldier->m_name : "";
-    EventManager::Instance().PostEvent(GameEventType::GunAttack, {harm, attackObject, name, shooter});
+    const EventArgs hit{harm, attackObject, name, shooter};
+    // A soldier lets the boss's hits pass, and those for another soldier: such a hit needs to reach only the
+    // unkeyed listeners and the soldier of that name.
+    if (attackObject == AttackObject::ZombieBoss || !name.empty()) {
+        EventManager::Instance().PostEventTo(GameEventType::GunAttack,
+                                             attackObject == AttackObject::ZombieBoss ? "" : name, hit);
+    } else {
+        EventManager::Instance().PostEvent(GameEventType::GunAttack, hit);
+    }
 }
 
 void AttackTower::PayCashMachines() const {

@@ -9,7 +9,7 @@ namespace {
 // Parents first. The object itself may be inactive: a screen is filled before it is shown.
 void Collect(SceneObject& object, std::vector<Layout*>& layouts) {
     for (const auto& component : object.Components()) {
-        auto* layout = dynamic_cast<Layout*>(component.get());
+        auto* layout = ComponentCast<Layout>(*component);
         if (layout && layout->IsEnabled()) layouts.push_back(layout);
     }
     for (int i = 0; i < object.ChildCount(); ++i) {
