@@ -15,7 +15,6 @@ constexpr int MaxSteeredRound = 5;
 // The costly choices are spread over frames, each walker taking its turn.
 constexpr int SteerEveryFrames = 8;
 constexpr int StraightenEveryFrames = 30;
-constexpr int FreshCornerEveryFrames = 4;
 
 // Keeps this share of its speed along its way, whoever is in it.
 constexpr float LeastHeadway = 0.4f;
@@ -83,7 +82,7 @@ void Crowd::Advance() {
             continue;
         }
         if (follower->route && ++turn % StraightenEveryFrames == 0) follower->route->Straighten();
-        follower->Aim(seconds, turn % FreshCornerEveryFrames == 0);
+        follower->Aim(seconds);
     }
 
     GatherAgents();

@@ -12,7 +12,6 @@ namespace {
 constexpr float SearchSeconds = 0.25f;
 constexpr float Jump = 1;
 constexpr float SamePlace = 1e-3f;
-constexpr float CornerSteps = 3;
 
 }  // namespace
 
@@ -45,15 +44,13 @@ void PathFollower::UpdateRoute(const std::shared_ptr<const NavMesh>& mesh, float
     secondsSinceSearch = 0;
 }
 
-void PathFollower::Aim(float seconds, bool fresh) {
+void PathFollower::Aim(float seconds) {
     const Vec2 position = Position();
     Route::Corner next{*destination, true};
     if (route) {
         // Put down too near a wall, it first steps back on to the ground.
         const bool onGround = Distance(position, route->Position()) <= SamePlace;
-        // A corner within a few steps is looked for afresh, so that it turns there as it would with a fresh one.
-        const float keepBeyond = fresh ? std::numeric_limits<float>::infinity() : CornerSteps * maxSpeed * seconds;
-        next = onGround ? route->NextCorner(keepBeyond) : Route::Corner{route->Position(), false};
+        next = onGround ? route->NextCorner() : Route::Corner{route->Position(), false};
     }
     const float distance = Distance(position, next.point);
     reachedEnd = next.isEnd && distance <= endReachedDistance;

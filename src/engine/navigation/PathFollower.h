@@ -38,8 +38,7 @@ private:
 
     // These three make a frame.
     void UpdateRoute(const std::shared_ptr<const NavMesh>& mesh, float seconds);
-    // A walker that is not `fresh` may head for the corner it found lately.
-    void Aim(float seconds, bool fresh);
+    void Aim(float seconds);
     void Walk(float seconds);
 
     Handle<DestinationSetter> setter;

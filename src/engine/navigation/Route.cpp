@@ -41,20 +41,11 @@ Route::Route(std::shared_ptr<const NavMesh> ground, Vec2 from, Vec2 to) : mesh(s
     Straighten();
 }
 
-Route::Corner Route::NextCorner(float keepBeyond) {
-    const dtPolyRef from = corridor.getFirstPoly();
-    const int polygons = corridor.getPathCount();
-    if (last && last->from == from && last->polygons == polygons &&
-        Distance(Position(), last->corner.point) > keepBeyond) {
-        return last->corner;
-    }
+Route::Corner Route::NextCorner() {
     Corners corners(corridor, *mesh, 2);
     if (corners.count == 0) corners = Corners(corridor, *mesh);
-    const Corner next = corners.count == 0
-                            ? Corner{End(), true}
-                            : Corner{FromNav(corners.points.data()), (corners.flags[0] & DT_STRAIGHTPATH_END) != 0};
-    last = Found{next, from, polygons};
-    return next;
+    if (corners.count == 0) return {End(), true};
+    return {FromNav(corners.points.data()), (corners.flags[0] & DT_STRAIGHTPATH_END) != 0};
 }
 
 std::vector<Vec2> Route::AllCorners() const {
@@ -69,7 +60,6 @@ std::vector<Vec2> Route::AllCorners() const {
 }
 
 void Route::Straighten() {
-    last.reset();
     const Corners corners(corridor, *mesh);
     if (corners.count < 2) return;
     corridor.optimizePathVisibility(&corners.points[3], StraightenRange, mesh->Query(), mesh->Filter());

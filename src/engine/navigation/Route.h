@@ -2,9 +2,7 @@
 
 #include <recastnavigation/DetourPathCorridor.h>
 
-#include <limits>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "engine/navigation/NavMesh.h"
@@ -25,9 +23,8 @@ public:
         Vec2 point;
         bool isEnd;
     };
-    // Where to head in a straight line. The funnel is costly, so the corner found last is kept while the walker is
-    // on the same polygons and further from it than `keepBeyond`; pass infinity for a fresh one.
-    Corner NextCorner(float keepBeyond = std::numeric_limits<float>::infinity());
+    // Where to head in a straight line.
+    Corner NextCorner();
     std::vector<Vec2> AllCorners() const;
 
     // Cuts a bend that a push or the search left in the way.
@@ -37,15 +34,8 @@ public:
     Vec2 MoveTo(Vec2 point);
 
 private:
-    struct Found {
-        Corner corner;
-        dtPolyRef from;
-        int polygons;
-    };
-
     std::shared_ptr<const NavMesh> mesh;
     dtPathCorridor corridor;
-    std::optional<Found> last;
 };
 
 }  // namespace engine
