@@ -75,7 +75,18 @@ TEST_F(NavigationTest, FollowerGoesRoundTheWallAndThroughTheDoorwayAtItsSpeed) {
     EXPECT_NEAR(length, 18, 1.5f);
 
     const double start = Time::Now();
-    ASSERT_TRUE(WaitUntil([&] { return walker.ReachedEnd() || InAWall(walker.Position()); }));
+    // It turns at each corner without lingering: only the step that ends on a corner falls short.
+    Vec2 before = walker.Position();
+    int steps = 0, shortSteps = 0;
+    ASSERT_TRUE(WaitUntil([&] {
+        if (walker.ReachedEnd() || InAWall(walker.Position())) return true;
+        const float step = Distance(walker.Position(), before);
+        before = walker.Position();
+        if (step > 0 && ++steps > 1) shortSteps += step < 0.5f * walker.maxSpeed * FrameSeconds;
+        return false;
+    }));
+    EXPECT_GT(steps, 0);
+    EXPECT_LE(shortSteps, std::ssize(corners) - 1);
     EXPECT_LT(Distance(walker.Position(), Cell(4, 3)), 0.05f);
     EXPECT_NEAR(Time::Now() - start, length / walker.maxSpeed, 0.2);
 }
