@@ -1,3 +1,4 @@
+#include <map>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <set>
@@ -45,9 +46,19 @@ private:
             return Camera::Main()->WorldToScreen(OneOf(MapManager::Instance()->GetRoomFloor(room)));
         }
         if (const auto buttons = HitTest::Clickables(); !buttons.empty() && Chance(0.85f)) {
-            return *HitTest::TapPoint(*OneOf(buttons));
+            SceneObject& button = ChooseButton(buttons);
+            ++taps[button.name];
+            return *HitTest::TapPoint(button);
         }
         return AnyPoint();
+    }
+
+    // Buttons it has pressed less often are likelier, so that it does not spend its time on one page.
+    SceneObject& ChooseButton(const std::vector<Handle<SceneObject>>& buttons) {
+        std::vector<double> weights;
+        for (const auto& button : buttons) weights.push_back(1.0 / (1 + taps[button->name]));
+        std::discrete_distribution<std::size_t> choice(weights.begin(), weights.end());
+        return *buttons[choice(dice)];
     }
 
     float Between(float min, float max) { return Lerp(min, max, static_cast<float>(dice() % 10000) / 10000); }
@@ -60,6 +71,7 @@ private:
 
     Driver& driver;
     std::mt19937 dice;
+    std::map<std::string, int> taps;
 };
 
 }  // namespace
