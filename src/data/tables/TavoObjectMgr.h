@@ -9,7 +9,9 @@
 
 namespace game {
 
-// Loads the summary and the tables and keeps each under its name for the whole run.
+// Loads the summary and the tables and keeps each under its name for the whole run. A table outlives everything
+// that reads it: the engine's asset library keeps every loaded table, a replaced one too, until the run ends, so
+// towers and characters may keep pointers to their rows.
 class TavoObjectMgr : public Singleton<TavoObjectMgr> {
 public:
     // `onLoad` runs in a later frame, once the asset is stored. An asset replaces an earlier one of its name.

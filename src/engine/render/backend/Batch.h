@@ -19,6 +19,8 @@ struct AtlasRegion;
 // one copy of that texture stands in for all of it; when it matches the frame before, it is drawn into that texture
 // first. Otherwise it is drawn as usual, in as few calls as if it had never been recorded. The kept texture replaces
 // all beneath it, so a kept part belongs at the bottom of a frame, over the black that the frame starts with.
+// Records compare textures by address across frames: the atlas only ever adds textures, for as long as the window
+// lives, and never draws over a picture it has placed, so an equal record shows equal pixels.
 class Batch {
 public:
     Batch(SDL_Renderer& renderer, bool premultiplied);
