@@ -6,6 +6,7 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR})
 
 option(BRENNOCK_WERROR "Treat warnings as errors" OFF)
 set(BRENNOCK_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(BRENNOCK_FUZZ "Build the fuzz targets as libFuzzer programs (clang only)" OFF)
 
 # No fused multiply-add: one seed must give one match on every processor.
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -ffp-contract=off)
@@ -16,12 +17,17 @@ if(BRENNOCK_SANITIZE)
     add_compile_options(-fsanitize=${BRENNOCK_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${BRENNOCK_SANITIZE})
 endif()
+if(BRENNOCK_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
-    add_compile_options(-fpch-preprocess)
+    if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+        add_compile_options(-fpch-preprocess)
+    endif()
 endif()
 
 find_program(MOLD mold)

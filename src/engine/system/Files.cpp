@@ -3,6 +3,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <fmt/format.h>
+
 #include <system_error>
 #include <utility>
 
@@ -28,11 +30,15 @@ public:
         if (descriptor >= 0) close(descriptor);
     }
 
-    std::string ReadAll() {
+    std::string ReadAll(std::size_t limit) {
         std::string content;
         char buffer[1 << 16];
         while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, buffer, sizeof buffer))) {
             Check(count > 0, "read", path);
+            if (content.size() + count > limit) {
+                throw std::system_error(std::make_error_code(std::errc::file_too_large),
+                                        fmt::format("cannot read {}: longer than {} bytes", path.string(), limit));
+            }
             content.append(buffer, count);
         }
         return content;
@@ -58,8 +64,8 @@ private:
 
 }  // namespace
 
-std::string Files::Read(const fs::path& file) {
-    return OpenFile(file, O_RDONLY).ReadAll();
+std::string Files::Read(const fs::path& file, std::size_t limit) {
+    return OpenFile(file, O_RDONLY).ReadAll(limit);
 }
 
 void Files::Write(const fs::path& file, std::string_view content) {

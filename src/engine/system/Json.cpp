@@ -1,0 +1,145 @@
+#include "engine/system/Json.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <nlohmann/json.hpp>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/system/Files.h"
+
+namespace engine {
+namespace {
+
+// Builds the document from the parser's events. The parser itself keeps its own stack, so nothing here recurses.
+class Builder {
+public:
+    explicit Builder(const JsonLimits& limits) : limits(limits) {}
+
+    Json TakeResult() { return std::move(result); }
+    const std::string& Failure() const { return failure; }
+
+    bool null() { return Put(Json()); }
+    bool boolean(bool value) { return Put(value); }
+    bool number_integer(Json::number_integer_t value) { return Put(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
+    bool number_float(Json::number_float_t value, const std::string&) {
+        if (!std::isfinite(value)) return Fail("a number too large");
+        return Put(value);
+    }
+    bool string(std::string& value) { return Put(std::move(value)); }
+    bool binary(Json::binary_t&) { return Fail("binary data"); }
+
+    bool start_object(std::size_t) { return Open(Json::object()); }
+    bool end_object() { return Close(); }
+    bool start_array(std::size_t) { return Open(Json::array()); }
+    bool end_array() { return Close(); }
+
+    bool key(std::string& name) {
+        Level& level = open.back();
+        auto& members = level.value->get_ref<Json::object_t&>();
+        Json::object_t::Container& list = members;
+        if (!level.index.empty() || list.size() >= IndexedFrom) {
+            if (level.index.empty()) {
+                for (std::size_t at = 0; at < list.size(); ++at) level.index.emplace(list[at].first, at);
+            }
+            const auto [found, added] = level.index.emplace(name, list.size());
+            if (!added) {
+                level.slot = &list[found->second].second;
+                return true;
+            }
+        } else if (const auto found = std::ranges::find(list, name, [](const auto& m) { return m.first; });
+                   found != list.end()) {
+            level.slot = &found->second;
+            return true;
+        }
+        level.slot = &list.emplace_back(std::move(name), Json()).second;
+        return true;
+    }
+
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+        // The library's own message quotes the text; only the place is passed on.
+        if (failure.empty()) failure = fmt::format("not valid JSON at byte {}", position);
+        return false;
+    }
+
+private:
+    // Below this many members a repeated name is looked for one by one.
+    static constexpr std::size_t IndexedFrom = 16;
+
+    struct Level {
+        Json* value;
+        Json* slot = nullptr;  // where an object's next member goes, set by its name
+        std::unordered_map<std::string, std::size_t> index;
+    };
+
+    bool Fail(std::string why) {
+        if (failure.empty()) failure = std::move(why);
+        return false;
+    }
+
+    Json* Place(Json&& value) {
+        if (open.empty()) {
+            result = std::move(value);
+            return &result;
+        }
+        Level& level = open.back();
+        if (level.value->is_array()) {
+            auto& items = level.value->get_ref<Json::array_t&>();
+            items.push_back(std::move(value));
+            return &items.back();
+        }
+        *level.slot = std::move(value);
+        return level.slot;
+    }
+
+    bool Put(Json&& value) {
+        Place(std::move(value));
+        return true;
+    }
+
+    bool Open(Json&& container) {
+        if (static_cast<int>(open.size()) >= limits.depth) {
+            return Fail(fmt::format("nested deeper than {} levels", limits.depth));
+        }
+        open.push_back({Place(std::move(container))});
+        return true;
+    }
+
+    bool Close() {
+        open.pop_back();
+        return true;
+    }
+
+    JsonLimits limits;
+    Json result;
+    std::vector<Level> open;
+    std::string failure;
+};
+
+}  // namespace
+
+Json ReadJson(std::string_view text, const JsonLimits& limits) {
+    if (text.size() > limits.bytes) throw JsonError(fmt::format("longer than {} bytes", limits.bytes));
+    Builder builder(limits);
+    bool read = false;
+    try {
+        read = Json::sax_parse(text, &builder);
+    } catch (const Json::exception&) {
+        // The parser reports through the builder; anything else it throws is a text it could not take.
+    }
+    if (!read) throw JsonError(builder.Failure().empty() ? "not valid JSON" : builder.Failure());
+    return builder.TakeResult();
+}
+
+Json ReadJsonFile(const std::filesystem::path& file, const JsonLimits& limits) {
+    const std::string text = Files::Read(file, limits.bytes);
+    try {
+        return ReadJson(text, limits);
+    } catch (const JsonError& error) {
+        throw JsonError(fmt::format("{}: {}", file.string(), error.what()));
+    }
+}
+
+}  // namespace engine
