@@ -18,7 +18,8 @@ if(BRENNOCK_SANITIZE)
     add_link_options(-fsanitize=${BRENNOCK_SANITIZE})
 endif()
 if(BRENNOCK_FUZZ)
-    add_compile_options(-fsanitize=fuzzer-no-link)
+    # Clang 14 cannot assemble coroutines checked for calls through mistyped function pointers.
+    add_compile_options(-fsanitize=fuzzer-no-link -fno-sanitize=function)
 endif()
 
 find_program(CCACHE ccache)

@@ -70,7 +70,7 @@ void HttpLoop::Run() {
 
         if (last && !quitBy) quitBy = Clock::now() + QuitGrace;
         const bool overdue = last && Clock::now() >= *quitBy;
-        for (Job& job : added) Begin(running.emplace_back(std::move(job)));
+        for (Job& job : added) Begin(running.emplace_back(Running{std::move(job)}));
         for (auto next = running.begin(); next != running.end();) {
             const auto entry = next++;
             const HttpTransfer& transfer = *entry->job.transfer;

@@ -71,7 +71,8 @@ std::vector<PhysicsWorld::Touch> PhysicsWorld::FindTouches() const {
                          a->collider.IsTrigger() || b->collider.IsTrigger()});
     }
     std::ranges::sort(found, {}, &Touch::serials);
-    found.erase(std::ranges::unique(found, {}, &Touch::serials).begin(), found.end());
+    found.erase(std::unique(found.begin(), found.end(), [](const Touch& a, const Touch& b) { return a.serials == b.serials; }),
+                found.end());
     return found;
 }
 

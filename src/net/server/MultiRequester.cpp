@@ -42,7 +42,9 @@ bool MultiRequester::CanEnqueue() const {
     const RequestQueue& queue = Service<RequestQueue>();
     if (queue.IsFull()) return false;
     const std::string json = RequestQueue::ParamJson(reqs_info);
-    for (const RequestStruct& queued : std::views::reverse(queue.Queued())) {
+    const auto& queued_list = queue.Queued();
+    for (auto at = queued_list.rbegin(); at != queued_list.rend(); ++at) {
+        const RequestStruct& queued = *at;
         if (RequestQueue::HasOnly(queued, actionNameList) && queued.json == json)
             return !RequestQueue::IsRecent(queued);
     }

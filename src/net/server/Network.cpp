@@ -60,8 +60,8 @@ std::future<void> Network::RequestAsync(const std::string& actionName, const Jso
         HttpRequest::PostJson(config_.server_url + "/" + actionName, form.is_null() ? "{}" : form.dump());
     if (methods == HttpMethods::Get) http.method = HttpRequest::Method::Get;
     const auto request =
-        std::make_shared<Request>(actionName, std::move(http), std::min(config_.retryTimes, MostAttempts),
-                                  std::move(onSuccess), std::move(onFailed));
+        std::make_shared<Request>(Request{actionName, std::move(http), std::min(config_.retryTimes, MostAttempts),
+                                          std::move(onSuccess), std::move(onFailed)});
     std::future<void> ended = request->ended.get_future();
     HandlingRequest(request);
     return ended;

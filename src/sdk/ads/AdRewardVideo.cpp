@@ -61,7 +61,9 @@ void AdRewardVideo::ShowAd(const std::string& scene, Callback<bool> onAdComplete
     }
     {
         std::lock_guard lock(showMutex);
-        show = std::make_shared<Show>(scene, std::move(onAdCompleted));
+        show = std::make_shared<Show>();
+        show->scene = scene;
+        show->onAdCompleted = std::move(onAdCompleted);
     }
     _rewardVideoAd->ShowRewardVideo(_placementId);
 }

@@ -7,7 +7,7 @@ std::vector<Asset<Tile>> PaletteOf(const MapPlan& plan) {
     for (const std::string& folder : {std::string("Tiles/"), plan.theme + "/Tiles/"}) {
         for (const std::string& key : Sprite::KeysStartingWith("Assets/Asset/Maps/" + folder)) {
             tiles.push_back(
-                std::make_shared<Tile>(std::filesystem::path(key).stem().string(), Assets::Get<Sprite>(key)));
+                std::make_shared<Tile>(Tile{std::filesystem::path(key).stem().string(), Assets::Get<Sprite>(key)}));
         }
     }
     return tiles;

@@ -120,7 +120,7 @@ void PromoAd::Hide() {
 }
 
 void PromoAd::RenewTexture() {
-    renderTex = std::make_shared<RenderTexture>(TextureSide, TextureSide, TextureDepthBits);
+    renderTex = std::make_shared<RenderTexture>(RenderTexture{TextureSide, TextureSide, TextureDepthBits});
     m_videoPlayer->targetTexture = renderTex;
     m_rawImage->liveTexture = renderTex;
 }
