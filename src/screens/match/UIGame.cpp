@@ -96,18 +96,19 @@ void UIGame::HideMMTouch() {
 }
 
 void UIGame::ShowCoins(const EventArgs& args) {
-    coinText->SetText(std::to_string(args.Int(0)));
+    if (args.Is<int>(0)) coinText->SetText(std::to_string(args.Int(0)));
 }
 
 void UIGame::ShowElectric(const EventArgs& args) {
-    electricText->SetText(std::to_string(args.Int(0)));
+    if (args.Is<int>(0)) electricText->SetText(std::to_string(args.Int(0)));
 }
 
 void UIGame::ShowRecover(const EventArgs& args) {
-    if (!args.empty()) recoverEffect->SetActive(args.Int(0) > 0);
+    if (args.Is<int>(0)) recoverEffect->SetActive(args.Int(0) > 0);
 }
 
 void UIGame::FlyReward(const EventArgs& args) {
+    if (!args.Holds<std::string, int>()) return;
     const std::string& icon = args.Text(0);
     const bool isCoin = icon.find("Coin") != icon.npos;
     const auto credit = [isCoin, amount = args.Int(1)] {
