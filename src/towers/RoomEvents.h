@@ -6,9 +6,9 @@
 
 namespace game {
 
-// Whether an event of the form [room name, number, ...] is meant for that room.
+// Whether an event of the form [room name, number, ...] has that form and is meant for that room.
 inline bool IsForRoom(const EventArgs& args, const std::string& roomName) {
-    return args.size() >= 2 && args.Is<std::string>(0) && args.Text(0) == roomName;
+    return args.Holds<std::string, int>() && args.Text(0) == roomName;
 }
 
 }  // namespace game

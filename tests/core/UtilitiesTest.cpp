@@ -5,6 +5,7 @@
 #include "core/saves/JSONUtils.h"
 #include "core/utils/RandomUtil.h"
 #include "core/utils/Tools.h"
+#include "engine/crypto/Crypto.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -30,6 +31,20 @@ TEST_F(Utilities, TimesAndNumbersReadAsTheScreensShowThem) {
 
     EXPECT_EQ(Tools::ExtractNum("Room12"), 12);
     EXPECT_FLOAT_EQ(Tools::Round(2.345f, 2), 2.35f);
+}
+
+// The expected texts come from the openssl command line. The key is counted in bytes, not characters.
+TEST_F(Utilities, TheCipherIsChosenByTheKeysLength) {
+    const std::pair<std::string, std::string> keys[] = {
+        {"0123456789abcdef", "iyr2OBXkl43Eny7c0Xhvfg=="},
+        {"0123456789abcdef01234567", "RkncQ7+Pm8doQJSEHS9Kdg=="},
+        {"矿矿矿矿矿矿矿矿", "u890CosW7rW6TMD3sV+H6g=="},
+        {"0123456789abcdef0123456789abcdef", "KW5vxIZioSVGcSAFFB1I9Q=="}};
+    for (const auto& [key, text] : keys) EXPECT_EQ(Tools::AesEncrypt("Brennock 矿", key), text) << key;
+    for (const char* key : {"", "0123456789abcde", "0123456789abcdef0", "矿矿矿矿矿"}) {
+        EXPECT_THROW(Tools::AesEncrypt("Brennock", key), crypto::Error) << key;
+    }
+    EXPECT_EQ(Tools::AesEncrypt("", "0123456789abcdef"), "");
 }
 
 TEST_F(Utilities, AnglesAndIntersections) {

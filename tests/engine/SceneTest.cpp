@@ -62,7 +62,7 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfOrThrowInItsUpdate) {
 
     EXPECT_EQ(story.back(), "quitter still readable");
     EXPECT_FALSE(stale);
-    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("oops")));
+    EXPECT_THAT(TakeErrors(), ElementsAre("Exception in Probe: oops"));
     Stop();
 }
 

@@ -212,7 +212,7 @@ void ZombieConTroller::PostStopAttack() {
 }
 
 void ZombieConTroller::DestroyDoor(const EventArgs& args) {
-    if (args.empty() || OutOfAction()) return;
+    if (!args.Is<std::string>(0) || OutOfAction()) return;
     Debugger::Log(fmt::format("The door of {} broke; the boss is at {}", args.Text(0), room));
     if (!GetRoom() || args.Text(0) != room) return;
 

@@ -33,7 +33,8 @@ int ZombieConTroller::GetMaxBlood() const {
 }
 
 void ZombieConTroller::DecreaseBlood(const EventArgs& args) {
-    if (args.size() < 4 || args.Get<AttackObject>(1) == AttackObject::ZombieSolider) return;
+    if (!args.Holds<int, AttackObject>() || !args.Is<TowerType>(3)) return;
+    if (args.Get<AttackObject>(1) == AttackObject::ZombieSolider) return;
     TakeHarm(args.Int(0), args.Get<TowerType>(3));
 }
 

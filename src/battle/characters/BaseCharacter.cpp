@@ -143,7 +143,7 @@ void BaseCharacter::BeWhite() {
 }
 
 void BaseCharacter::LevelUpDigTool(const EventArgs& args) {
-    if (args.size() < 2 || !GetRoom() || args.Text(0) != room) return;
+    if (!args.Holds<std::string, int>() || !GetRoom() || args.Text(0) != room) return;
     ChangeSlot("tool", fmt::format("tool-{}", std::min(args.Int(1), BestTool)));
 }
 

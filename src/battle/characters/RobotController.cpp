@@ -163,7 +163,7 @@ void RobotController::OnUpdate() {
 }
 
 void RobotController::DestroyRobotRoom(const EventArgs& args) {
-    if (args.size() != 1 || !GetRoom() || args.Text(0) != room) return;
+    if (args.size() != 1 || !args.Is<std::string>(0) || !GetRoom() || args.Text(0) != room) return;
     m_isDeath = true;
     Brennock::Instance()->RemoveRobots(this);
     PlayDeathCry(m_playerInfo);

@@ -21,6 +21,7 @@ bool MapManager::SaveLevel(const std::string& name) {
         Log::Error(fmt::format("Save map data failed: \"{}\" is not a plain file name", name));
         return false;
     }
+    // Each file holds the grid as it is now, without the layers of earlier saves whose tile maps have gone since.
     simpleTileMap = {};
     for (const Handle<TileMap>& tileMap : grid->GetAllInChildren<TileMap>()) {
         if (!tileMap->Object().IsActive()) continue;

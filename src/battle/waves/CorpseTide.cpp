@@ -61,7 +61,7 @@ Routine CorpseTide::StartTiming() {
 
 void CorpseTide::CheckTiming(const EventArgs& args) {
     // The post that ends the match may still reach this listener.
-    if (args.empty() || !m_runloop) return;
+    if (!args.Is<int>(0) || !m_runloop) return;
     m_seconds = allTime - args.Int(0);
     Valide();
 }

@@ -127,7 +127,7 @@ void ZombieSoldierController::HitDoor(int tick) {
 }
 
 bool ZombieSoldierController::NamesOwnRoom(const EventArgs& args) const {
-    return !args.empty() && args.Text(0) == room && GetRoom();
+    return args.Is<std::string>(0) && args.Text(0) == room && GetRoom();
 }
 
 void ZombieSoldierController::DestroyDoor(const EventArgs& args) {

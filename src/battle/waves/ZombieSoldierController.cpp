@@ -168,7 +168,8 @@ void ZombieSoldierController::OnInvisible() {
 
 // The arguments: harm, what kind of zombie it is meant for, the name of the one it is meant for, the tower's type.
 void ZombieSoldierController::DecreaseBlood(const EventArgs& args) {
-    if (m_isDeath || args.size() < 4 || args.Get<AttackObject>(1) == AttackObject::ZombieBoss) return;
+    if (m_isDeath || !args.Holds<int, AttackObject>() || !args.Is<TowerType>(3)) return;
+    if (args.Get<AttackObject>(1) == AttackObject::ZombieBoss) return;
     // A hit without any name is for all.
     if (args.Is<std::string>(2) && args.Text(2) != m_name) return;
 

@@ -59,6 +59,7 @@ VersionStruct VersionStruct::From(std::string_view text) {
             ParseInteger<int>(halves[1])};
 }
 
+// The first part that differs decides: 2.0.0_0 is newer than 1.5.0_0, although its second part is smaller.
 bool VersionStruct::LessThan(const VersionStruct& other) const {
     return std::tie(v1, v2, v3, build) < std::tie(other.v1, other.v2, other.v3, other.build);
 }

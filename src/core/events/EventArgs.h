@@ -28,6 +28,12 @@ public:
     bool Is(std::size_t index) const {
         return index < values.size() && values[index].type() == typeid(T);
     }
+    // Whether the first values have these types, in this order: a listener asks before it reads.
+    template <class... T>
+    bool Holds() const {
+        std::size_t index = 0;
+        return (Is<T>(index++) && ...);
+    }
     int Int(std::size_t index) const { return Get<int>(index); }
     const std::string& Text(std::size_t index) const { return Get<std::string>(index); }
 

@@ -45,7 +45,7 @@ bool LightObjectPool::RecyleAsset(Handle<SceneObject> object) {
 void LightObjectPool::CreateObjectPool(const std::string& poolId, Asset<Template> source, LightObjectPoolMode mode,
                                        int precount) {
     if (ContainPool(poolId)) return;
-    assetsObjPool[poolId] = std::make_shared<LightPool>(poolId, std::move(source), mode, precount, Object());
+    assetsObjPool[poolId] = std::make_shared<LightPool>(poolId, std::move(source), mode, precount, pools_root());
 }
 
 void LightObjectPool::DisposeObjectPool(const std::string& poolId) {

@@ -6,11 +6,11 @@
 
 #include "core/Handler.h"
 #include "core/pools/LightPool.h"
+#include "core/pools/loading/ILightObjectLoader.h"
 #include "core/singletons/MonoSingleton.h"
 
 namespace game {
 
-class ILightObjectLoader;
 class LightObjectLoadTask;
 
 // Named pools for what appears and vanishes many times a second. A pool is named by its template's path, and exists
@@ -46,6 +46,8 @@ public:
     }
     void TickPool();
     int CurrentSceneHandle() const { return currentSceneHandle; }
+    // The parent of every pool's root object: the pool's own object, which survives scene loads.
+    Handle<SceneObject> pools_root() const { return Object(); }
 
     // These start a batch and return its id. With nothing to load it finishes inside the call. A template that fails
     // is reported, and the batch ends without its pool.
@@ -65,7 +67,10 @@ public:
     static void SetInitCallback(Callback<> onInit, OnAssetFailed onAssetFailed, OnLoadAsset onAutoPreloadAsset,
                                 OnFinish onAutoPreloadFinish);
 
-    std::unique_ptr<ILightObjectLoader> GetObjectLoader() const;
+    // A new loader of the class that the settings name.
+    std::unique_ptr<ILightObjectLoader> GetObjectLoader();
+    // That class, looked up by its name on first need.
+    ILightObjectLoader::Class objectLoaderType();
     void PushTask(std::shared_ptr<LightObjectLoadTask> task);
 
 private:
@@ -110,6 +115,9 @@ private:
     std::set<std::string> loadedPreloads;
     std::map<std::string, std::set<std::string>> space2preloadMapping;
     std::vector<std::shared_ptr<LightObjectLoadTask>> objectLoadTasks;
+    // The tasks that finished in the pass under way, taken out of objectLoadTasks after it.
+    std::vector<std::shared_ptr<LightObjectLoadTask>> completeObjectTask;
+    ILightObjectLoader::Class _objectLoaderType = nullptr;
     // The id of the next batch.
     int PRELOAD_BATCH_ID = 100000;
     int autoLoadBatchID = NoBatch;

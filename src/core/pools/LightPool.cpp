@@ -6,12 +6,12 @@
 namespace game {
 
 LightPool::LightPool(std::string id, Asset<Template> source, LightObjectPoolMode mode, int preinstanceCount,
-                     Handle<SceneObject> poolsRoot)
+                     Handle<SceneObject> pools_root)
     : pool_id(std::move(id)),
       lightObjectPoolMode(mode),
       preinstanceCount(preinstanceCount),
       source(std::move(source)),
-      pool_obj_root(Scene::Create(pool_id, poolsRoot)) {}
+      pool_obj_root(Scene::Create(pool_id, pools_root)) {}
 
 SceneObject& LightPool::Make(Handle<SceneObject> parent) {
     SceneObject& item = source->Instantiate(parent);

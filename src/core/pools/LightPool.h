@@ -17,7 +17,7 @@ public:
 
     // Without a template it makes nothing.
     LightPool(std::string id, Asset<Template> source, LightObjectPoolMode mode, int preinstanceCount,
-              Handle<SceneObject> poolsRoot);
+              Handle<SceneObject> pools_root);
 
     // The object that was freed last, where it lay, or a new one.
     Handle<SceneObject> Apply(Handle<SceneObject> parent);

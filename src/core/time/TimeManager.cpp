@@ -52,6 +52,7 @@ void TimeManager::Tick() {
 }
 
 void TimeManager::OnTimeStampUpdated(const EventArgs& args) {
+    if (!args.Is<std::int64_t>(0)) return;
     temp_timestamp = args.Get<std::int64_t>(0);
     auto_timing.Stop();
     auto_timing = CallEvery(1, {this, [this] { temp_timestamp += 1000; }}, TimeMode::Unscaled);

@@ -50,7 +50,7 @@ RoutineHandle ShowDiceEx(RoutineHandle running, Handle<Text> text, int targetVal
 // Texts and numbers.
 
 std::string GenerateMD5(const std::string& text);
-// Base64 of AES in ECB mode; the empty text stays empty.
+// Base64 of AES in ECB mode, AES-128, -192 or -256 as the key has 16, 24 or 32 bytes; the empty text stays empty.
 std::string AesEncrypt(const std::string& text, const std::string& key);
 // "mm:ss", or "hh:mm:ss" from an hour on.
 std::string TimestampToString(std::int64_t seconds);

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <string>
-#include <typeindex>
+#include "engine/base/TypeName.h"
 
 namespace game {
 
-// The name of a class as it is written, without its namespaces.
-std::string TypeName(std::type_index type);
+// The engine writes class names for its own log; the game's lookups by class name use the same text.
+using engine::TypeName;
 
 }  // namespace game

@@ -23,8 +23,18 @@ std::string Hex(std::string_view bytes) {
     return fmt::format("{:02x}", fmt::join(In(bytes), In(bytes) + bytes.size(), ""));
 }
 
+const EVP_CIPHER* Kind(Cipher cipher) {
+    switch (cipher) {
+        case Cipher::Aes128: return EVP_aes_128_ecb();
+        case Cipher::Aes192: return EVP_aes_192_ecb();
+        case Cipher::Aes256: return EVP_aes_256_ecb();
+        case Cipher::TripleDes: return EVP_des_ede_ecb();
+    }
+    throw Error("no such cipher");
+}
+
 std::string Run(Cipher cipher, std::string_view input, std::string_view key, bool encrypt) {
-    const EVP_CIPHER* kind = cipher == Cipher::Aes128 ? EVP_aes_128_ecb() : EVP_des_ede_ecb();
+    const EVP_CIPHER* kind = Kind(cipher);
     const size_t keySize = EVP_CIPHER_key_length(kind);
     if (key.size() != keySize) throw Error(fmt::format("the key has {} bytes instead of {}", key.size(), keySize));
 
@@ -54,6 +64,15 @@ std::string Md5(std::string_view bytes) {
 
 std::string Md5Hex(std::string_view bytes) {
     return Hex(Md5(bytes));
+}
+
+Cipher AesFor(std::string_view key) {
+    switch (key.size()) {
+        case 16: return Cipher::Aes128;
+        case 24: return Cipher::Aes192;
+        case 32: return Cipher::Aes256;
+    }
+    throw Error(fmt::format("an AES key has 16, 24 or 32 bytes, not {}", key.size()));
 }
 
 std::string Encrypt(Cipher cipher, std::string_view plain, std::string_view key) {

@@ -12,8 +12,12 @@ struct Error : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Both run in ECB mode with PKCS#7 padding and take a 16-byte key. Triple-DES uses the key's first half twice.
-enum class Cipher { Aes128, TripleDes };
+// All run in ECB mode with PKCS#7 padding. Each AES takes a key of its own size: 16, 24 or 32 bytes. Triple-DES
+// takes 16 bytes and uses the first half twice.
+enum class Cipher { Aes128, Aes192, Aes256, TripleDes };
+
+// The AES whose key size the key has; a key of any other length throws.
+Cipher AesFor(std::string_view key);
 
 std::string Md5(std::string_view bytes);     // the 16 raw bytes
 std::string Md5Hex(std::string_view bytes);  // 32 lowercase digits

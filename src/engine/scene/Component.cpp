@@ -3,6 +3,7 @@
 #include <typeinfo>
 
 #include "engine/base/Log.h"
+#include "engine/base/TypeName.h"
 #include "engine/scene/SceneState.h"
 
 namespace engine {
@@ -23,7 +24,7 @@ void Component::DestroyComponent() {
 }
 
 void Component::Call(void (Component::*hook)()) {
-    Guarded(typeid(*this).name(), [&] { (this->*hook)(); });
+    Guarded(TypeName(typeid(*this)), [&] { (this->*hook)(); });
 }
 
 void Component::RefreshAwake() {

@@ -187,14 +187,14 @@ void RequestQueue::ForwardingData() {
     });
 }
 
-void RequestQueue::EndBatch(bool succeeded, const std::function<void(Batch&)>& tell) {
+void RequestQueue::EndBatch(bool all_req_succ, const std::function<void(Batch&)>& tell) {
     const std::shared_ptr<Batch> ended = batch;
     queue_req.front().OnDropped = {};
     Guarded("the callback of a request", [&] { tell(*ended); });
     // The caller may have reset the queue, and even filled it anew.
     if (batch != ended) return;
     batch = nullptr;
-    if (succeeded) didReqList.push_back(std::move(queue_req.front()));
+    if (all_req_succ) didReqList.push_back(std::move(queue_req.front()));
     queue_req.pop_front();
     ValideSendNextRequset();
 }

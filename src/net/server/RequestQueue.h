@@ -52,7 +52,7 @@ private:
     void Fail(std::optional<RequestErrorCode> code);
     void ForwardingData();
     // Calls the caller back while its request still heads the queue, then takes it off and goes on.
-    void EndBatch(bool succeeded, const std::function<void(Batch&)>& tell);
+    void EndBatch(bool all_req_succ, const std::function<void(Batch&)>& tell);
     void ValideSendNextRequset();
     void GetReuestFromWaitQueue();
 

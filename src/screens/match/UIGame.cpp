@@ -44,15 +44,15 @@ float UIGame::SetData(Callback<> action, const Robots& robots) {
     recoverEffect->SetActive(false);
     miniMap->InitMiniMap(robots);
     StopAnimation();
-    ShowCoins({PlayerDataManager::Instance().Coins()});
-    ShowElectric({PlayerDataManager::Instance().Electric()});
+    RefreshCoins({PlayerDataManager::Instance().Coins()});
+    RefreshElectric({PlayerDataManager::Instance().Electric()});
     StartReadyCountdown(std::move(action));
     SetUpRepair();
     SetAllAvatar(robots);
     SetZombieClick();
 
     leftTimePart->SetShown(false);
-    EventManager::Instance().RegisterEvent(GameEventType::GameOver, {this, &UIGame::StopMatchTimer});
+    EventManager::Instance().RegisterEvent(GameEventType::GameOver, {this, &UIGame::OnGameOver});
     timeIconAnimation->Object().SetLocalRotation(0);
 
     GuideManager::Instance().FitGuide(GuideDefine::Guide1);
@@ -73,14 +73,14 @@ void UIGame::Hide() {
 
 std::vector<std::pair<GameEventType, EventDelegate>> UIGame::Listeners() {
     return {
-        {GameEventType::CoinUpdate, {this, &UIGame::ShowCoins}},
-        {GameEventType::ElectricUpdate, {this, &UIGame::ShowElectric}},
+        {GameEventType::CoinUpdate, {this, &UIGame::RefreshCoins}},
+        {GameEventType::ElectricUpdate, {this, &UIGame::RefreshElectric}},
         {GameEventType::ZombieAttack, {this, &UIGame::AttackRoom}},
         {GameEventType::ZombieBossStopAttack, {this, &UIGame::StopAttack}},
         {GameEventType::ZombieSoliderStopAttack, {this, &UIGame::StopAttack}},
         {GameEventType::ZombieKillRobot, {this, &UIGame::DestroyRoom}},
-        {GameEventType::ZombieRecover, {this, &UIGame::ShowRecover}},
-        {GameEventType::ShowUIReward, {this, &UIGame::FlyReward}},
+        {GameEventType::ZombieRecover, {this, &UIGame::CheckShowRecover}},
+        {GameEventType::ShowUIReward, {this, &UIGame::onShowUIReward}},
     };
 }
 
@@ -95,19 +95,20 @@ void UIGame::HideMMTouch() {
     moveCanvas->SetShown(false);
 }
 
-void UIGame::ShowCoins(const EventArgs& args) {
-    coinText->SetText(std::to_string(args.Int(0)));
+void UIGame::RefreshCoins(const EventArgs& args) {
+    if (args.Is<int>(0)) coinText->SetText(std::to_string(args.Int(0)));
 }
 
-void UIGame::ShowElectric(const EventArgs& args) {
-    electricText->SetText(std::to_string(args.Int(0)));
+void UIGame::RefreshElectric(const EventArgs& args) {
+    if (args.Is<int>(0)) electricText->SetText(std::to_string(args.Int(0)));
 }
 
-void UIGame::ShowRecover(const EventArgs& args) {
-    if (!args.empty()) recoverEffect->SetActive(args.Int(0) > 0);
+void UIGame::CheckShowRecover(const EventArgs& args) {
+    if (args.Is<int>(0)) recoverEffect->SetActive(args.Int(0) > 0);
 }
 
-void UIGame::FlyReward(const EventArgs& args) {
+void UIGame::onShowUIReward(const EventArgs& args) {
+    if (!args.Holds<std::string, int>()) return;
     const std::string& icon = args.Text(0);
     const bool isCoin = icon.find("Coin") != icon.npos;
     const auto credit = [isCoin, amount = args.Int(1)] {
@@ -177,9 +178,9 @@ void UIGame::OverCountdown() {
     if (match.zombie) match.zombie->ZombieDead();
 }
 
-void UIGame::StopMatchTimer() {
+void UIGame::OnGameOver() {
     TimeManager::Instance().UnRegistTimeEvent(LeftTimeName);
-    EventManager::Instance().UnRegisterEvent(GameEventType::GameOver, {this, &UIGame::StopMatchTimer});
+    EventManager::Instance().UnRegisterEvent(GameEventType::GameOver, {this, &UIGame::OnGameOver});
 }
 
 }  // namespace game

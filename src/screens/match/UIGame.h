@@ -107,15 +107,15 @@ private:
     float SetData(Callback<> action, const Robots& robots);
     std::vector<std::pair<GameEventType, EventDelegate>> Listeners();
     void SetUpJoystick();
-    void ShowCoins(const EventArgs& args);
-    void ShowElectric(const EventArgs& args);
-    void ShowRecover(const EventArgs& args);
-    void FlyReward(const EventArgs& args);
+    void RefreshCoins(const EventArgs& args);
+    void RefreshElectric(const EventArgs& args);
+    void CheckShowRecover(const EventArgs& args);
+    void onShowUIReward(const EventArgs& args);
     void StartReadyCountdown(Callback<> action);
     void CountDown();
     void StartMatchTimer();
     void OverCountdown();
-    void StopMatchTimer();
+    void OnGameOver();
     // Calls the method once a second of game time, and notes the tick at which it began in `since`.
     void EverySecond(const char* name, int UIGame::*since, void (UIGame::*method)());
 
@@ -132,7 +132,7 @@ private:
 
     void SetUpRepair();
     void StartRepair();
-    void RepairPulse();
+    void RepairTime();
     void CoolDown();
     void StopRepair();
 

@@ -25,7 +25,7 @@ bool IsNamed(Handle<SceneObject> room, const std::string& name) {
 }  // namespace
 
 void UIGame::AttackRoom(const EventArgs& args) {
-    if (args.empty()) return;
+    if (!args.Is<std::string>(0)) return;
     const std::string& roomName = args.Text(0);
     if (const Handle<Avatar> avatar = GetAvatar(roomName)) {
         avatar->ShowSOSSymbol();
@@ -37,6 +37,7 @@ void UIGame::AttackRoom(const EventArgs& args) {
 }
 
 void UIGame::StopAttack(const EventArgs& args) {
+    if (!args.Holds<std::string, int, int>()) return;
     const std::string& roomName = args.Text(0);
     if (const Handle<Avatar> avatar = GetAvatar(roomName)) avatar->HideSOSSymbol();
     const Handle<ZombieConTroller> boss = Brennock::Instance()->zombie;
@@ -45,7 +46,7 @@ void UIGame::StopAttack(const EventArgs& args) {
 }
 
 void UIGame::DestroyRoom(const EventArgs& args) {
-    if (args.size() != 1 || m_characters.empty()) return;
+    if (args.size() != 1 || !args.Is<std::string>(0) || m_characters.empty()) return;
     if (const Handle<Avatar> avatar = GetLastAvatar(args.Text(0))) avatar->ShowDeathSymbol();
     miniMap->ShowDeathState(args.Text(0));
 }

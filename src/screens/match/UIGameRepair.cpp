@@ -36,11 +36,11 @@ void UIGame::StartRepair() {
     GameManager::Instance()->RegistUpdateEvent(CDName, {this, &UIGame::CoolDown});
     repairCanvasGroup->blocksPointer = false;
     repairTime = MaxRepairTime;
-    EverySecond(RepaireName, &UIGame::repairTimes, &UIGame::RepairPulse);
+    EverySecond(RepaireName, &UIGame::repairTimes, &UIGame::RepairTime);
     if (const Handle<DoorTower> door = UserDoor()) door->ShowFixAnimation();
 }
 
-void UIGame::RepairPulse() {
+void UIGame::RepairTime() {
     --repairTime;
     if (const Handle<SceneObject> room = Brennock::Instance()->GetPlayerRoom()) {
         EventManager::Instance().PostEvent(GameEventType::FixDoor, {room->name, repaireCount});

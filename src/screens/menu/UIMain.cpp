@@ -130,7 +130,7 @@ void UIMain::SelectIndex(int index) {
 }
 
 void UIMain::ChangePage(const EventArgs& args) {
-    SetCurrentView(args.Int(0));
+    if (args.Is<int>(0) && args.Int(0) >= 0 && args.Int(0) < std::ssize(posX)) SetCurrentView(args.Int(0));
 }
 
 void UIMain::ShowMatchResult(int levelGem, int newLevel, int reward) {

@@ -21,7 +21,7 @@ void UISplash::OnStart() {
 }
 
 void UISplash::OnProgressChange(const EventArgs& args) {
-    if (args.Int(0) != args.Int(1) || std::exchange(loaded, true)) return;
+    if (!args.Holds<int, int>() || args.Int(0) != args.Int(1) || std::exchange(loaded, true)) return;
     Log::Info("ToMain-----");
     CallAfter(PauseSeconds, {this, &UISplash::SetData});
 }

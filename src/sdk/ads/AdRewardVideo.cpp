@@ -61,7 +61,7 @@ void AdRewardVideo::ShowAd(const std::string& scene, Callback<bool> onAdComplete
     }
     {
         std::lock_guard lock(showMutex);
-        show = std::make_shared<Show>();
+        show = std::make_shared<Show>(*this);
         show->scene = scene;
         show->onAdCompleted = std::move(onAdCompleted);
     }
@@ -74,27 +74,36 @@ std::shared_ptr<AdRewardVideo::Show> AdRewardVideo::CurrentShow() {
 }
 
 void AdRewardVideo::OnStart() {
-    if (const auto current = CurrentShow()) {
-        current->isRewarded = false;
-        LogRewardAdShow(current->scene);
-    }
+    if (const auto current = CurrentShow()) current->_onStart();
     Log::Info("reward video start!");
 }
 
 void AdRewardVideo::OnRewarded(const std::string& reward) {
-    if (const auto current = CurrentShow()) current->isRewarded = true;
+    if (const auto current = CurrentShow()) current->_onRewarded();
     Log::Info("congratulations! reward video got! " + reward);
 }
 
 void AdRewardVideo::OnClose() {
-    // A close that is reported twice must not pay twice.
-    if (const auto current = CurrentShow(); current && !std::exchange(current->closed, true)) {
-        if (current->isRewarded) LogRewardAdComplete(current->scene);
-        // Whatever becomes of the screen's completion, the next video has to load.
-        Guarded("the completion of a video", [&] { current->onAdCompleted(current->isRewarded); });
-    }
+    if (const auto current = CurrentShow()) current->_onClose();
     Log::Info("reward video close!");
     _rewardVideoAd->LoadRewardVideo(_placementId);
+}
+
+void AdRewardVideo::Show::_onStart() {
+    isRewarded = false;
+    manager.LogRewardAdShow(scene);
+}
+
+void AdRewardVideo::Show::_onRewarded() {
+    isRewarded = true;
+}
+
+void AdRewardVideo::Show::_onClose() {
+    // A close that is reported twice must not pay twice.
+    if (std::exchange(closed, true)) return;
+    if (isRewarded) manager.LogRewardAdComplete(scene);
+    // Whatever becomes of the screen's completion, the next video has to load.
+    Guarded("the completion of a video", [&] { onAdCompleted(isRewarded); });
 }
 
 void AdRewardVideo::LogRewardBtnShow(const std::string& scene) {

@@ -37,7 +37,15 @@ public:
     void LogRewardAdComplete(const std::string& scene);
 
 private:
+    // One call of ShowAd. The front's events reach it through its three handlers.
     struct Show {
+        explicit Show(AdRewardVideo& manager) : manager(manager) {}
+
+        void _onStart();  // on the plug-in's thread
+        void _onRewarded();
+        void _onClose();
+
+        AdRewardVideo& manager;
         std::string scene;
         Callback<bool> onAdCompleted;
         std::atomic<bool> isRewarded = false;

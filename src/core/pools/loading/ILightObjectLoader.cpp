@@ -6,15 +6,10 @@
 namespace game {
 namespace {
 
-// What both loaders share. An unknown key completes with nothing and leaves the report to the pool.
-class TemplateLoader : public ILightObjectLoader, public Tracked {
+// One template on its way. An unknown key is done at once, with nothing, and leaves the report to the pool.
+class PendingLoad : public Tracked {
 public:
-    Asset<Template> getAsset() const override { return asset; }
-    bool isComplete() const override { return done; }
-
-protected:
-    void Begin(const std::string& key) {
-        done = !Template::Exists(key);
+    explicit PendingLoad(const std::string& key) : done(!Template::Exists(key)) {
         if (done) return;
         Assets::Load<Template>(key, {this, [this](Asset<Template> loaded) {
                                          asset = std::move(loaded);
@@ -22,30 +17,48 @@ protected:
                                      }});
     }
 
-private:
     Asset<Template> asset;
-    bool done = false;
+    bool done;
 };
 
 // By the task's id. It never fails: a missing template makes a pool that hands out nothing.
-class DefaultObjectLoader final : public TemplateLoader {
-    void BeginTask(const LightObjectLoadTask& task) override { Begin(task.assetID); }
+class DefaultObjectLoader final : public ILightObjectLoader {
+public:
+    Asset<Template> getAsset() const override { return request ? request->asset : nullptr; }
+    void BeginTask(const LightObjectLoadTask& task) override { request = std::make_unique<PendingLoad>(task.assetID); }
+    bool isComplete() const override { return request && request->done; }
     bool isError() const override { return false; }
     std::string getErrorMessage() const override { return "Unknow Error!"; }
+
+private:
+    std::unique_ptr<PendingLoad> request;
 };
 
 // By the task's path. A missing template is an error.
-class AddressablesLoader final : public TemplateLoader {
-    void BeginTask(const LightObjectLoadTask& task) override { Begin(task.assetPath); }
+class AddressablesLoader final : public ILightObjectLoader {
+public:
+    Asset<Template> getAsset() const override { return asyncHandle ? asyncHandle->asset : nullptr; }
+    void BeginTask(const LightObjectLoadTask& task) override {
+        asyncHandle = std::make_unique<PendingLoad>(task.assetPath);
+    }
+    bool isComplete() const override { return asyncHandle && asyncHandle->done; }
     bool isError() const override { return isComplete() && !getAsset(); }
     std::string getErrorMessage() const override { return isError() ? "there is no such template" : "Unknow Error"; }
+
+private:
+    std::unique_ptr<PendingLoad> asyncHandle;
 };
+
+template <class Loader>
+std::unique_ptr<ILightObjectLoader> Make() {
+    return std::make_unique<Loader>();
+}
 
 }  // namespace
 
-std::unique_ptr<ILightObjectLoader> ILightObjectLoader::Create(const std::string& className) {
-    if (className == "DefaultObjectLoader") return std::make_unique<DefaultObjectLoader>();
-    if (className == "AddressablesLoader") return std::make_unique<AddressablesLoader>();
+ILightObjectLoader::Class ILightObjectLoader::Find(const std::string& className) {
+    if (className == "DefaultObjectLoader") return Make<DefaultObjectLoader>;
+    if (className == "AddressablesLoader") return Make<AddressablesLoader>;
     throw std::runtime_error("unknown loader " + className);
 }
 

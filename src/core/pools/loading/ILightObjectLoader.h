@@ -13,8 +13,12 @@ class LightObjectLoadTask;
 // Loads the template of one load task, which polls it once a frame.
 class ILightObjectLoader {
 public:
+    // Makes a loader of one class.
+    using Class = std::unique_ptr<ILightObjectLoader> (*)();
+
     // "DefaultObjectLoader" or "AddressablesLoader"; any other name throws.
-    static std::unique_ptr<ILightObjectLoader> Create(const std::string& className);
+    static Class Find(const std::string& className);
+    static std::unique_ptr<ILightObjectLoader> Create(const std::string& className) { return Find(className)(); }
     virtual ~ILightObjectLoader() = default;
 
     virtual Asset<Template> getAsset() const = 0;

@@ -69,8 +69,13 @@ void LightObjectPool::BeginGroup(int batchId, const LightObjectPoolPreload& grou
     }
 }
 
-std::unique_ptr<ILightObjectLoader> LightObjectPool::GetObjectLoader() const {
-    return ILightObjectLoader::Create(config.ObjectLoaderType);
+std::unique_ptr<ILightObjectLoader> LightObjectPool::GetObjectLoader() {
+    return objectLoaderType()();
+}
+
+ILightObjectLoader::Class LightObjectPool::objectLoaderType() {
+    if (!_objectLoaderType) _objectLoaderType = ILightObjectLoader::Find(config.ObjectLoaderType);
+    return _objectLoaderType;
 }
 
 void LightObjectPool::PushTask(std::shared_ptr<LightObjectLoadTask> task) {
@@ -78,12 +83,19 @@ void LightObjectPool::PushTask(std::shared_ptr<LightObjectLoadTask> task) {
 }
 
 void LightObjectPool::RunLoadTasks() {
+    const auto takeOutCompleted = [this] {
+        for (const auto& task : completeObjectTask) std::erase(objectLoadTasks, task);
+        completeObjectTask.clear();
+    };
+    // Those of a pass that a completion broke off first: a completion must not come twice.
+    takeOutCompleted();
     for (const auto& task : std::vector(objectLoadTasks)) {
         if (!task->isRunning) task->BeginTask();
-        // Taken out first: its completion may throw, and must not come twice.
-        if (task->isComplete()) std::erase(objectLoadTasks, task);
+        // Noted before its completion, which may throw.
+        if (task->isComplete()) completeObjectTask.push_back(task);
         task->Tick();
     }
+    takeOutCompleted();
 }
 
 void LightObjectPool::OnTaskComplete(const LightObjectLoadTask& task) {

@@ -21,7 +21,7 @@ std::string GenerateMD5(const std::string& text) {
 }
 
 std::string AesEncrypt(const std::string& text, const std::string& key) {
-    return text.empty() ? "" : crypto::ToBase64(crypto::Encrypt(crypto::Cipher::Aes128, text, key));
+    return text.empty() ? "" : crypto::ToBase64(crypto::Encrypt(crypto::AesFor(key), text, key));
 }
 
 std::string TimestampToString(std::int64_t seconds) {

@@ -1,4 +1,4 @@
-#include "core/utils/TypeName.h"
+#include "engine/base/TypeName.h"
 
 #include <cxxabi.h>
 
@@ -6,7 +6,7 @@
 #include <memory>
 #include <unordered_map>
 
-namespace game {
+namespace engine {
 namespace {
 
 std::string Demangled(std::type_index type) {
@@ -25,4 +25,4 @@ std::string TypeName(std::type_index type) {
     return found != known.end() ? found->second : known.emplace(type, Demangled(type)).first->second;
 }
 
-}  // namespace game
+}  // namespace engine
