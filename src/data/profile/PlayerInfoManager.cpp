@@ -1,8 +1,8 @@
 #include "data/profile/PlayerInfoManager.h"
 
 #include "core/events/EventManager.h"
-#include "core/sound/SoundManager.h"
 #include "core/saves/SaveDataMgr.h"
+#include "core/sound/SoundManager.h"
 #include "data/profile/PlayerSaveData.h"
 
 namespace game {
@@ -17,10 +17,10 @@ PlayerInfo& PlayerInfoManager::Player() {
 
 void PlayerInfoManager::UpdateGem(int gem, bool isInit) {
     if (isInit) {
-        Player().Gem = gem;
+        Player().Gem = Bounded(gem, MaxGems);
     } else {
         if (gem == 0) return;
-        Player().Gem += gem;
+        Player().Gem = Bounded(std::int64_t{Player().Gem} + gem, MaxGems);
         if (const auto sound = SoundManager::Instance(); sound && gem > 0) sound->PlayGetGemSound();
     }
     SaveData();
