@@ -103,16 +103,36 @@ TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
 }
 
 TEST_F(SystemTest, TextsFollowTheLanguage) {
-    ReplaceResource("text/test.csv", "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:d}级\n");
+    ReplaceResource("text/test.csv", "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");
     Restart();
     EXPECT_EQ(Localization::Format("Test/level", 3), "Level 3");
     // A text that does not fit its values stands unfilled, where it would have thrown out of the screen's set-up.
     EXPECT_EQ(Localization::Format("Test/unfit", 3), "Level {1}");
     Localization::SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(Localization::Format("Test/level", 3), "3级");
-    EXPECT_EQ(Localization::Format("Test/unfit", "three"), "{0:d}级");
+    EXPECT_EQ(Localization::Format("Test/unfit", "three"), "{0:>2000000000}级");
     EXPECT_EQ(Localization::Get("Test/none"), "Test/none");
     EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+TEST(FillPlaces, FillsNumberedAndNextPlacesAndRefusesEveryOtherForm) {
+    const std::tuple<const char*, std::vector<std::string>, std::optional<std::string>> cases[] = {
+        {"Level {0}", {"3"}, "Level 3"},
+        {"{1} of {0}", {"a", "b"}, "b of a"},
+        {"{} and {}", {"a", "b"}, "a and b"},
+        {"{{0}} is {0}", {"x"}, "{0} is x"},
+        {"no places", {}, "no places"},
+        // A width from a file would have asked for gigabytes.
+        {"{0:>2000000000}", {"x"}, std::nullopt},
+        {"{1}", {"x"}, std::nullopt},
+        {"{0", {"x"}, std::nullopt},
+        {"0}", {"x"}, std::nullopt},
+        {"{0001}", {"x", "y"}, std::nullopt},
+        {"{-1}", {"x"}, std::nullopt},
+    };
+    for (const auto& [text, values, filled] : cases) {
+        EXPECT_EQ(Localization::FillPlaces(text, values), filled) << text;
+    }
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/assets/Localization.h"
+
 // The map editor's language choice, kept in the preferences, and its own table of texts.
 namespace game::LanguageManager {
 
@@ -29,16 +31,12 @@ void ChangeLanguage(int languageType);
 // ErrorTest for a key that the table lacks.
 std::string GetStr(const std::string& key);
 
-// A text whose places do not fit the arguments stands as it is.
+// The places are filled as Localization fills them; a text whose places do not fit the arguments stands as it is.
 template <class... Args>
 std::string GetStrFormat(const std::string& key, const Args&... args) {
     const std::string text = GetStr(key);
     if (text.empty()) return ErrorTest;
-    try {
-        return fmt::format(fmt::runtime(text), args...);
-    } catch (const fmt::format_error&) {
-        return text;
-    }
+    return engine::Localization::FillPlaces(text, {fmt::format("{}", args)...}).value_or(text);
 }
 
 }  // namespace game::LanguageManager

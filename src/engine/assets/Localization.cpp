@@ -73,6 +73,39 @@ bool Localization::Has(const std::string& term) {
     return Service<Texts>().byTerm.contains(term);
 }
 
+std::optional<std::string> Localization::FillPlaces(std::string_view text, const std::vector<std::string>& values) {
+    std::string filled;
+    filled.reserve(text.size());
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if ((c == '{' || c == '}') && at + 1 < text.size() && text[at + 1] == c) {
+            filled += c;
+            ++at;
+            continue;
+        }
+        if (c == '}') return std::nullopt;
+        if (c != '{') {
+            filled += c;
+            continue;
+        }
+        const std::size_t close = text.find('}', at);
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::string_view place = text.substr(at + 1, close - at - 1);
+        std::size_t index = next++;
+        if (!place.empty()) {
+            // At most a few digits: no text has that many values.
+            if (place.size() > 3 || place.find_first_not_of("0123456789") != std::string_view::npos)
+                return std::nullopt;
+            index = std::stoul(std::string(place));
+        }
+        if (index >= values.size()) return std::nullopt;
+        filled += values[index];
+        at = close;
+    }
+    return filled;
+}
+
 void Localization::ReportUnfit(const std::string& term) {
     Log::Error(fmt::format("The text for the term {} does not fit what is filled in", term));
 }

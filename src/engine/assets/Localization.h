@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,20 +20,21 @@ bool Has(const std::string& term);
 // An unknown term is logged as an error and stands for itself.
 std::string Get(const std::string& term);
 
+// `text` with each place "{0}", "{1}" and so on, or "{}" for the next, replaced by that value, and "{{" and "}}"
+// by one brace. None when a place is of another form, or names no value. Linear in the text: a place from a
+// file cannot ask for a width or a precision.
+std::optional<std::string> FillPlaces(std::string_view text, const std::vector<std::string>& values);
 // For Format.
 void ReportUnfit(const std::string& term);
 
-// The term's text with "{0}", "{1}" and so on filled in. A text whose places do not fit the arguments is logged
-// as an error and stands as it is.
+// The term's text with its places filled in. A text whose places do not fit the values is logged as an error
+// and stands as it is.
 template <class... Args>
 std::string Format(const std::string& term, const Args&... args) {
     const std::string text = Get(term);
-    try {
-        return fmt::format(fmt::runtime(text), args...);
-    } catch (const fmt::format_error&) {
-        ReportUnfit(term);
-        return text;
-    }
+    if (auto filled = FillPlaces(text, {fmt::format("{}", args)...})) return std::move(*filled);
+    ReportUnfit(term);
+    return text;
 }
 
 // One line of a file of texts.
