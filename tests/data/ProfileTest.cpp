@@ -148,7 +148,7 @@ TEST_F(Profile, ThresholdsAndRewardsOfAHugeTableStopAtTheTop) {
     // The experience stops at its top, short of the second threshold; the reward at the most gems there are.
     EXPECT_EQ(seen, std::pair(1, MaxGems));
     EXPECT_EQ(levels.Exp2Level(INT_MAX), 2);
-    EXPECT_NEAR(levels.LvRatio(), 0.5f / 1.647f, 0.01f);
+    EXPECT_FLOAT_EQ(levels.LvRatio(), static_cast<float>(MaxExp - 500000000) / static_cast<float>(INT_MAX - 500000000));
 }
 
 using GemSound = GameTest;

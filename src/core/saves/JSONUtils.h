@@ -20,8 +20,7 @@ template <class T>
 concept List = requires(const T& list) {
     typename T::value_type;
     list.begin();
-}
-&&!std::is_convertible_v<T, std::string>;
+} && !std::is_convertible_v<T, std::string>;
 
 template <class T>
 std::optional<T> fromJson(const std::string& text) {

@@ -1,8 +1,8 @@
 #include "data/profile/PlayerInfoManager.h"
 
 #include "core/events/EventManager.h"
-#include "core/saves/SaveDataMgr.h"
 #include "core/sound/SoundManager.h"
+#include "core/saves/SaveDataMgr.h"
 #include "data/profile/PlayerSaveData.h"
 
 namespace game {

@@ -55,8 +55,8 @@ void PlayerLevelManager::GainExp(int exp, const LevelUpAction& action) {
 void PlayerLevelManager::onPlayerLevelUp(int from, int to, const LevelUpAction& action) const {
     int reward = 0;
     for (int level = from + 1; level <= to; ++level) {
-        if (const auto* row = tbl ? tbl->GetRow(level) : nullptr)
-            reward = Bounded(std::int64_t{reward} + row->Rewards, MaxGems);
+        const auto* row = tbl ? tbl->GetRow(level) : nullptr;
+        if (row) reward = Bounded(std::int64_t{reward} + row->Rewards, MaxGems);
     }
     if (action) action(to, reward);
 }

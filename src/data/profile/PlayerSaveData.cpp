@@ -17,52 +17,51 @@ constexpr int StartingRoles = 6;
 using JsonFields::Span;
 
 // What a saved number may be: ids and the like any whole number, amounts from 0 to their top.
-constexpr Span AnyWhole{};
 constexpr Span GemCount{0, MaxGems};
 constexpr Span ExpCount{0, MaxExp};
 constexpr Span LevelCount{0, MaxPlayerLevel};
 constexpr Span TalentEffect{0, MaxTalentEffect};
 
-// Each record's members with their JSON keys, for writing and reading alike. A whole number or an enumeration
-// comes with the values it may take; for an enumeration these are all its members.
+// Each record's members with their JSON keys, for writing and reading alike. A whole number may come with the
+// values it may take, and an enumeration comes with all its members.
 
 void Members(const PlayerInfo*, auto visit) {
-    visit("Id", &PlayerInfo::Id, AnyWhole);
-    visit("NickName", &PlayerInfo::NickName, AnyWhole);
-    visit("RoleId", &PlayerInfo::RoleId, AnyWhole);
+    visit("Id", &PlayerInfo::Id);
+    visit("NickName", &PlayerInfo::NickName);
+    visit("RoleId", &PlayerInfo::RoleId);
     visit("Gem", &PlayerInfo::Gem, GemCount);
     visit("PlayerType", &PlayerInfo::PlayerType, Span{0, static_cast<int>(PlayerType::GameAI)});
-    visit("Sex", &PlayerInfo::Sex, AnyWhole);
+    visit("Sex", &PlayerInfo::Sex);
     visit("playerLevel", &PlayerInfo::playerLevel, LevelCount);
     visit("playerGainedExp", &PlayerInfo::playerGainedExp, ExpCount);
 }
 
 void Members(const MapInfo*, auto visit) {
-    visit("Id", &MapInfo::Id, AnyWhole);
-    visit("UnlockCondition", &MapInfo::UnlockCondition, AnyWhole);
-    visit("Unlock", &MapInfo::Unlock, AnyWhole);
-    visit("Pass", &MapInfo::Pass, AnyWhole);
+    visit("Id", &MapInfo::Id);
+    visit("UnlockCondition", &MapInfo::UnlockCondition);
+    visit("Unlock", &MapInfo::Unlock);
+    visit("Pass", &MapInfo::Pass);
 }
 
 void Members(const TalentInfo*, auto visit) {
-    visit("Id", &TalentInfo::Id, AnyWhole);
-    visit("NextId", &TalentInfo::NextId, AnyWhole);
+    visit("Id", &TalentInfo::Id);
+    visit("NextId", &TalentInfo::NextId);
     visit("LevelId", &TalentInfo::LevelId, LevelCount);
-    visit("BuildingId", &TalentInfo::BuildingId, AnyWhole);
+    visit("BuildingId", &TalentInfo::BuildingId);
     visit("Price", &TalentInfo::Price, GemCount);
     visit("Attribute", &TalentInfo::Attribute, TalentEffect);
     visit("AttributeType", &TalentInfo::AttributeType, Span{0, static_cast<int>(TalentAttributeType::MiningIncome)});
 }
 
 void Members(const UnLockTalentData*, auto visit) {
-    visit("TalentNormalList", &UnLockTalentData::TalentNormalList, AnyWhole);
-    visit("TalentHighList", &UnLockTalentData::TalentHighList, AnyWhole);
+    visit("TalentNormalList", &UnLockTalentData::TalentNormalList);
+    visit("TalentHighList", &UnLockTalentData::TalentHighList);
 }
 
 // A number that does not mean what the member holds, one with a fraction or out of its range, or an enumeration
 // that is none of its members, would otherwise be cut or taken without a word: such a file is damaged.
 template <class Value>
-void ReadMember(const Json& json, const char* key, Value& member, Span span) {
+void ReadMember(const Json& json, const char* key, Value& member, Span span = {}) {
     const Json* found = JsonFields::Find(json, key);
     if (!found) return;
     if constexpr (std::is_same_v<Value, int>) {
@@ -82,14 +81,15 @@ concept Record = std::same_as<T, PlayerInfo> || std::same_as<T, MapInfo> || std:
 
 template <Record T>
 void to_json(Json& json, const T& record) {
-    Members(&record, [&](const char* key, auto member, Span) { json[key] = record.*member; });
+    Members(&record, [&](const char* key, auto member, auto...) { json[key] = record.*member; });
 }
 
 template <Record T>
 void from_json(const Json& json, T& record) {
     if (!json.is_object())
         throw std::invalid_argument(fmt::format("{} stands where an object belongs", JsonFields::KindOf(json)));
-    Members(&record, [&](const char* key, auto member, Span span) { ReadMember(json, key, record.*member, span); });
+    Members(&record,
+            [&](const char* key, auto member, auto... span) { ReadMember(json, key, record.*member, span...); });
 }
 
 PlayerSaveData& PlayerSaveData::Loaded() {
