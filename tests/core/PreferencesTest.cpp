@@ -66,5 +66,26 @@ TEST_F(Preferences, TheFirstRunKeepsTheSystemLanguageAndItsColumnIsRead) {
     }
 }
 
+TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsRow) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"Key,Kind,Note,English,Chinese\nHello,Text,x,Hello,你好\nShort,Text\n", "row 3 is short"},
+        {"Hello,Text,x,Hello,你好\n\nHello,Text,x,Hi,嗨\n", "row 3 repeats a key"},
+        {"Lone\n", "row 1 is short"},
+    };
+    for (const auto& [table, why] : cases) {
+        ReplaceResource("config/Localization.txt", table);
+        Restart();
+        EXPECT_THAT([] { LanguageManager::Init(); },
+                    testing::ThrowsMessage<FatalError>(
+                        AllOf(HasSubstr("config/Localization.txt"), HasSubstr(why), testing::Not(HasSubstr("你好")))));
+        TakeErrors();
+    }
+    // A text whose places do not fit its arguments stands as it is.
+    ReplaceResource("config/Localization.txt", "Count,Text,x,{1} left,剩{1}\n");
+    Restart();
+    LanguageManager::Init();
+    EXPECT_EQ(LanguageManager::GetStrFormat("Count", 3), "{1} left");
+}
+
 }  // namespace
 }  // namespace game

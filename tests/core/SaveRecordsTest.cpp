@@ -10,8 +10,10 @@
 #include "core/files/FileManager.h"
 #include "core/saves/SaveDataMgr.h"
 #include "core/saves/SettingData.h"
+#include "core/saves/example/TestData.h"
 #include "engine/assets/Assets.h"
 #include "engine/system/Files.h"
+#include "screens/guide/GuideSaveData.h"
 #include "support/EngineTest.h"
 
 // One step of writing can be made to fail for the files whose path holds a given text. These stand in for the C
@@ -64,7 +66,9 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::SizeIs;
+using testing::ThrowsMessage;
 
 constexpr const char* SaveKey = "0123456789abcdef";
 constexpr const char* DataKey = "mapkey-for-tests";
@@ -274,6 +278,62 @@ TEST_F(SaveRecords, ABackupComesBackAndAMissingOneDeletesNothing) {
     ASSERT_TRUE(SaveDataMgr::Instance().LoadBackUp());
     EXPECT_TRUE(Settings()->mute);
     EXPECT_NE(Files::Read(SettingFile()), before);
+}
+
+TEST_F(SaveRecords, ANumberThatMeansNothingDamagesTheRecordWhichIsLeftAlone) {
+    const std::string deep = std::string(20, '[') + std::string(20, ']');
+    const std::string longest = std::string(1 << 20, ' ');
+    const auto guide = [] { SaveDataMgr::Instance().LoadData<GuideSaveData>(); };
+    const auto setting = [] { SaveDataMgr::Instance().LoadData<SettingData>(); };
+    const auto test = [] { SaveDataMgr::Instance().LoadData<TestData>(); };
+    struct Case {
+        std::function<void()> load;
+        const char* file;
+        std::string record;
+        const char* why;
+    };
+    const Case cases[] = {
+        // A finished guide read as 1.5 would have run again.
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideType": 0, "guideState": 1.5}]})", "guideState"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideType": 0, "guideState": 1e308}]})", "guideState"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideState": 9223372036854775808}]})", "guideState"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideState": 3}]})", "from 0 to 2"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideType": -1}]})", "guideType"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideStep": [2.5]}]})", "guideStep"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [{"guideStep": 2}]})", "not a list"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": {"guideType": 0}})", "not a list"},
+        {guide, "GuideSaveData.json", R"({"guideStatus": [7]})", "object"},
+        {setting, "Setting.json", R"({"mute": 1})", "boolean"},
+        {setting, "Setting.json", R"({"mute": false, "later": )" + deep + "}", "nested deeper"},
+        {setting, "Setting.json", R"({"mute": false, "later": ")" + longest + "\"}", "longer than"},
+        {test, "TestData.json", R"({"test_field1": 1e308})", "test_field1"},
+        {test, "TestData.json", R"({"test_field3": [{"tc_field": 1e39}]})", "tc_field"},
+    };
+    for (const auto& [load, name, record, why] : cases) {
+        SCOPED_TRACE(record.substr(0, 80));
+        const fs::path file = folder / "data/Save" / name;
+        const std::string content = "1" + SaveDataMgr::AesEncrypt(record, SaveKey);
+        Files::Write(file, content);
+        Restart();
+        EXPECT_THAT(load,
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr(file.string()), HasSubstr("removing it starts afresh"),
+                                                    HasSubstr(why), Not(HasSubstr("\n")))));
+        Stop();
+        EXPECT_EQ(Files::Read(file), content);
+        fs::remove(file);
+    }
+
+    // Each state of a guide is read as itself.
+    Files::Write(
+        folder / "data/Save/GuideSaveData.json",
+        R"(0{"guideStatus": [{"guideType": 0, "guideState": 2, "guideStep": [3, 1]}, {"guideState": 1}, {}]})");
+    Restart();
+    const auto read = SaveDataMgr::Instance().LoadData<GuideSaveData>();
+    ASSERT_THAT(read->guideStatus, SizeIs(3));
+    EXPECT_EQ(read->guideStatus[0].guideState, GuideStateDefine::Finished);
+    EXPECT_THAT(read->guideStatus[0].guideStep, ElementsAre(3, 1));
+    EXPECT_EQ(read->guideStatus[1].guideState, GuideStateDefine::Fit);
+    EXPECT_EQ(read->guideStatus[2].guideState, GuideStateDefine::Unbegin);
 }
 
 TEST(VersionLessThan, OrdersByTheFirstPartThatDiffers) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "core/saves/SaveDataMgr.h"
@@ -120,6 +121,17 @@ TEST_F(StartUp, ADamagedRecordEndsTheStartAndIsLeftAsItIs) {
     Restart();
 }
 
+// A bought talent as the profile keeps it.
+nlohmann::ordered_json BoughtTalent(const nlohmann::ordered_json& type, int price, int attribute) {
+    return {{"Id", 1},
+            {"NextId", 2},
+            {"LevelId", 1},
+            {"BuildingId", 301},
+            {"Price", price},
+            {"Attribute", attribute},
+            {"AttributeType", type}};
+}
+
 TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone) {
     Restart();
     const fs::path file = SaveDataMgr::FILEPATH("PlayerSaveData.json");
@@ -136,6 +148,29 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
         {"a map that is nothing", [](auto& record) { record["mapInfoList"][0] = nullptr; }, "object"},
         {"no map open", [](auto& record) { record["mapInfoList"] = nlohmann::json::array(); }, "no map is open"},
         {"an opening that is text", [](auto& record) { record["mapInfoList"][0]["Unlock"] = "yes"; }, "boolean"},
+        // Gems and experience at the top would wrap on the next reward, and be saved negative.
+        {"gems at the top", [](auto& record) { record["playerInfo"]["Gem"] = INT_MAX; }, "Gem"},
+        {"gems below zero", [](auto& record) { record["playerInfo"]["Gem"] = -1; }, "Gem"},
+        {"experience at the top", [](auto& record) { record["playerInfo"]["playerGainedExp"] = INT_MAX; }, "Exp"},
+        {"a level below zero", [](auto& record) { record["playerInfo"]["playerLevel"] = -1; }, "playerLevel"},
+        {"a player type with a fraction", [](auto& record) { record["playerInfo"]["PlayerType"] = 1.5; }, "PlayerType"},
+        {"a player type that is none", [](auto& record) { record["playerInfo"]["PlayerType"] = 2; }, "PlayerType"},
+        {"a talent's type of 1e308",
+         [](auto& record) { record["unLockTalentData"]["TalentHighList"] = {BoughtTalent(1e308, 5, 1)}; },
+         "AttributeType"},
+        {"a talent's type of 2^63",
+         [](auto& record) { record["unLockTalentData"]["TalentHighList"] = {BoughtTalent(1ull << 63, 5, 1)}; },
+         "AttributeType"},
+        {"a talent's price below zero",
+         [](auto& record) { record["unLockTalentData"]["TalentNormalList"] = {BoughtTalent(0, -5, 1)}; }, "Price"},
+        {"a talent's effect near the top",
+         [](auto& record) { record["unLockTalentData"]["TalentNormalList"] = {BoughtTalent(0, 5, INT_MAX)}; },
+         "Attribute"},
+        {"a member nested deeper than a record goes",
+         [](auto& record) {
+             record["later"] = nlohmann::ordered_json::parse(std::string(30, '[') + std::string(30, ']'));
+         },
+         "nested deeper"},
     };
     for (const auto& [damage, change, why] : cases) {
         SCOPED_TRACE(damage);

@@ -1,3 +1,4 @@
+#include <climits>
 #include <nlohmann/json.hpp>
 
 #include "core/events/EventManager.h"
@@ -101,6 +102,53 @@ TEST_F(Profile, GemsAreAnnouncedUnlessNothingIsAdded) {
     EXPECT_EQ(posts, 2);
     EXPECT_TRUE(profile.GemIsEnough(20));
     EXPECT_FALSE(profile.GemIsEnough(21));
+}
+
+TEST_F(Profile, GemsExperienceAndTalentSumsStopAtTheirEndsAndTheRecordReadsBack) {
+    auto& profile = PlayerInfoManager::Instance();
+    auto& levels = PlayerLevelManager::Instance();
+    auto& talents = TalentInfoManager::Instance();
+    const struct {
+        std::function<void()> change;
+        int gems;
+    } gemChanges[] = {
+        {[&] { profile.UpdateGem(MaxGems - 10, true); }, MaxGems - 10},
+        {[&] { profile.UpdateGem(INT_MAX); }, MaxGems},
+        {[&] { profile.UpdateGem(INT_MAX); }, MaxGems},
+        {[&] { profile.UpdateGem(-MaxGems + 3); }, 3},
+        {[&] { profile.UpdateGem(INT_MIN); }, 0},
+        {[&] { profile.UpdateGem(INT_MAX, true); }, MaxGems},
+    };
+    for (const auto& [change, gems] : gemChanges) {
+        change();
+        EXPECT_EQ(Player().Gem, gems);
+    }
+    levels.GainExp(INT_MAX);
+    levels.GainExp(INT_MAX);
+    EXPECT_EQ(Player().playerGainedExp, MaxExp);
+    EXPECT_EQ(Player().playerLevel, 3);
+    const TalentInfo strongest{.Id = 1, .Attribute = MaxTalentEffect, .AttributeType = DoorBlood};
+    talents.UnLockNormalTalent(strongest);
+    talents.UnLockNormalTalent(strongest);
+    EXPECT_EQ(talents.GetTalentAttr()[DoorBlood], MaxTalentEffect);
+
+    // What was written at the ends is read again.
+    Load();
+    EXPECT_EQ(Player().Gem, MaxGems);
+    EXPECT_EQ(Player().playerGainedExp, MaxExp);
+    EXPECT_EQ(TalentInfoManager::Instance().GetTalentAttr()[DoorBlood], MaxTalentEffect);
+}
+
+TEST_F(Profile, ThresholdsAndRewardsOfAHugeTableStopAtTheTop) {
+    UseTable("characterlevel", "Exp,Rewards\n500000000,2000000000\n2000000000,2000000000\n");
+    Load();
+    auto& levels = PlayerLevelManager::Instance();
+    std::pair seen{-1, -1};
+    levels.GainExp(INT_MAX, [&](int level, int reward) { seen = {level, reward}; });
+    // The experience stops at its top, short of the second threshold; the reward at the most gems there are.
+    EXPECT_EQ(seen, std::pair(1, MaxGems));
+    EXPECT_EQ(levels.Exp2Level(INT_MAX), 2);
+    EXPECT_FLOAT_EQ(levels.LvRatio(), static_cast<float>(MaxExp - 500000000) / static_cast<float>(INT_MAX - 500000000));
 }
 
 using GemSound = GameTest;

@@ -23,15 +23,22 @@ TEST_F(SystemTest, SettingsAreOverriddenByMemberAndBadOnesRefusedWithoutShowingK
     EXPECT_EQ(Settings::Text("save_key"), "0123456789abcdef");
     EXPECT_EQ(Settings::Text("data_key"), shippedKey);
 
-    const std::pair<const char*, const char*> cases[] = {
-        {R"({"save_key": "secret)", "not valid JSON"},  {"[]", "JSON object"},
-        {R"({"save_key": "secret"})", "16 characters"}, {R"({"account_url": 5})", "must be a string"},
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"save_key": "secret)", "not valid JSON"},
+        {"[]", "JSON object"},
+        {R"({"save_key": "secret"})", "16 characters"},
+        {R"({"account_url": 5})", "must be a string"},
         {R"({"acount_url": ""})", "no setting"},
+        {R"({"line\nbreak": ""})", "no setting"},
+        {R"({"bundle_url": [[[["secret"]]]]})", "nested deeper"},
+        {R"({"bundle_url": ")" + std::string(100'000, 'x') + "\"}", "longer than"},
     };
     for (const auto& [json, why] : cases) {
         OverrideSettings(json);
-        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr("settings.json"), HasSubstr(why),
-                                                                        Not(HasSubstr("secret")))));
+        EXPECT_THAT([&] { Restart(); },
+                    ThrowsMessage<FatalError>(AllOf(HasSubstr("settings.json"), HasSubstr(why),
+                                                    Not(HasSubstr("secret")), Not(HasSubstr("\n")))))
+            << json.substr(0, 40);
     }
 }
 
@@ -44,9 +51,47 @@ TEST_F(SystemTest, PreferencesOutlastTheRunAndADamagedFileIsLeftAlone) {
     EXPECT_EQ(Preferences::GetInt("name", -1), -1);
 
     const auto file = options.dataFolder / "preferences.json";
-    Files::Write(file, "{\"name");
-    EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(HasSubstr(file.string())));
-    EXPECT_EQ(Files::Read(file), "{\"name");
+    const std::pair<std::string, const char*> damages[] = {
+        {"{\"name", "not valid JSON"},
+        {"[]", "no object"},
+        {R"({"name": {"deeper": [[["than preferences go"]]]}})", "nested deeper"},
+        {"{\"name\": \"" + std::string(2 << 20, 'x') + "\"}", "longer than"},
+    };
+    for (const auto& [damage, why] : damages) {
+        Files::Write(file, damage);
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(file.string()), HasSubstr(why))))
+            << damage.substr(0, 40);
+        EXPECT_EQ(Files::Read(file), damage);
+    }
+}
+
+TEST_F(SystemTest, PreferencesReadANumberPastItsTypeAsTheFallback) {
+    Files::Write(options.dataFolder / "preferences.json", R"({"int": -2147483648, "float": -3.4e38,
+        "past int": 2147483648, "below int": -2147483649, "2^63": 9223372036854775808, "top": 18446744073709551615,
+        "past float": 3.5e38, "1e308": 1e308, "fraction": 1.5, "whole": 7})");
+    Restart();
+    EXPECT_EQ(Preferences::GetInt("int", 1), -2147483648);
+    EXPECT_EQ(Preferences::GetFloat("float", 1), -3.4e38f);
+    for (const char* key : {"past int", "below int", "2^63", "top", "1e308", "fraction"}) {
+        EXPECT_EQ(Preferences::GetInt(key, 5), 5) << key;
+    }
+    for (const char* key : {"past float", "1e308", "whole", "2^63"}) {
+        EXPECT_EQ(Preferences::GetFloat(key, 5), 5) << key;
+    }
+}
+
+TEST_F(SystemTest, ManyPreferencesAreReadInTimeLinearInTheirNumber) {
+    std::string text = "{";
+    constexpr int Keys = 40'000;
+    for (int i = 0; i < Keys; ++i) text += fmt::format("\"key {}\": {},\n", i, i);
+    text += "\"last\": -1}";
+    Files::Write(options.dataFolder / "preferences.json", text);
+    const auto start = std::chrono::steady_clock::now();
+    Restart();
+    // Looking for each among all the keys before it took half a minute; now it is a fraction of a second.
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    EXPECT_EQ(Preferences::GetInt("key 39999"), 39999);
+    EXPECT_EQ(Preferences::GetInt("last"), -1);
 }
 
 TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
@@ -58,13 +103,36 @@ TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
 }
 
 TEST_F(SystemTest, TextsFollowTheLanguage) {
-    ReplaceResource("text/test.csv", "term,en,zh\nTest/level,Level {0},{0}级\n");
+    ReplaceResource("text/test.csv", "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");
     Restart();
     EXPECT_EQ(Localization::Format("Test/level", 3), "Level 3");
+    // A text that does not fit its values stands unfilled, where it would have thrown out of the screen's set-up.
+    EXPECT_EQ(Localization::Format("Test/unfit", 3), "Level {1}");
     Localization::SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(Localization::Format("Test/level", 3), "3级");
+    EXPECT_EQ(Localization::Format("Test/unfit", "three"), "{0:>2000000000}级");
     EXPECT_EQ(Localization::Get("Test/none"), "Test/none");
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+TEST(FillPlaces, FillsNumberedAndNextPlacesAndRefusesEveryOtherForm) {
+    const std::tuple<const char*, std::vector<std::string>, std::optional<std::string>> cases[] = {
+        {"Level {0}", {"3"}, "Level 3"},
+        {"{1} of {0}", {"a", "b"}, "b of a"},
+        {"{} and {}", {"a", "b"}, "a and b"},
+        {"{{0}} is {0}", {"x"}, "{0} is x"},
+        {"no places", {}, "no places"},
+        // A width from a file would have asked for gigabytes.
+        {"{0:>2000000000}", {"x"}, std::nullopt},
+        {"{1}", {"x"}, std::nullopt},
+        {"{0", {"x"}, std::nullopt},
+        {"0}", {"x"}, std::nullopt},
+        {"{0001}", {"x", "y"}, std::nullopt},
+        {"{-1}", {"x"}, std::nullopt},
+    };
+    for (const auto& [text, values, filled] : cases) {
+        EXPECT_EQ(Localization::FillPlaces(text, values), filled) << text;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Shared.h"
 
+#include <cstdlib>
 #include <optional>
 
 #include "engine/system/TempFolder.h"
@@ -19,6 +20,9 @@ Run& TheRun() {
                                               .seed = 1,
                                               .language = engine::Language::English,
                                               .simulated = true});
+        // The engine's own statics were made inside the call above, after `run`, and so would go before it at
+        // exit: the engine is ended first.
+        std::atexit([] { TheRun().engine.reset(); });
     }
     return run;
 }

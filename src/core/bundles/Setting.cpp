@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/files/ConfigFile.h"
+#include "core/files/JsonFields.h"
 
 namespace game::AssetBundles {
 
@@ -13,8 +14,15 @@ void Setting::InitSetting() {
     AssetBundleConfig& config = setting.config;
     config.RemoteBundleRootDomain = Settings::Text("bundle_url");
     ReadConfigFile("AssetBundleConfig", [&](const Json& json) {
-        config.RequestTimeOut = json.value("RequestTimeOut", config.RequestTimeOut);
-        config.bundleCheckMode = json.value("bundleCheckMode", config.bundleCheckMode);
+        // Seconds: a day is more than any download waits.
+        constexpr float LongestTimeOut = 24 * 60 * 60;
+        if (const Json* timeOut = JsonFields::Find(json, "RequestTimeOut")) {
+            config.RequestTimeOut = JsonFields::Real(*timeOut, "RequestTimeOut", 0, LongestTimeOut);
+        }
+        if (const Json* mode = JsonFields::Find(json, "bundleCheckMode")) {
+            config.bundleCheckMode =
+                JsonFields::Member(*mode, "bundleCheckMode", BundleCheckMode::MD5, BundleCheckMode::FILE_LENGTH);
+        }
         config.BundleLoadPath = json.value("BundleLoadPath", config.BundleLoadPath);
     });
     setting.LoadPath = config.BundleLoadPath;

@@ -4,13 +4,20 @@
 
 #include "core/Prelude.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 
 namespace game {
 
 void ReadConfigFile(const std::string& name, const std::function<void(const Json&)>& read) {
     const std::filesystem::path file = Assets::Path("config/" + name + ".json");
+    std::string text;
     try {
-        read(Json::parse(Files::Read(file)));
+        text = Files::Read(file, JsonLimit::Config.bytes);
+    } catch (const std::system_error& error) {
+        Fatal(error.what());
+    }
+    try {
+        read(ReadJson(text, JsonLimit::Config));
     } catch (const std::exception& error) {
         Fatal(fmt::format("{}: {}", file.string(), error.what()));
     }

@@ -6,7 +6,8 @@
 
 namespace game {
 
-// Hands resources/config/<name>.json to `read`. A missing or malformed file, or an exception in `read`, ends the run.
+// Hands resources/config/<name>.json to `read`, read within the limits of a config file. A missing or malformed
+// file, or an exception in `read`, ends the run with the file's name.
 void ReadConfigFile(const std::string& name, const std::function<void(const engine::Json&)>& read);
 
 }  // namespace game

@@ -12,6 +12,8 @@ namespace {
 
 constexpr const char* LanguageKey = "UserLanguage";
 constexpr const char* LocationPath = "config/Localization.txt";
+// Far more than the editor's few texts.
+constexpr std::size_t TableBytes = 1 << 20;
 
 enum Column { KeyColumn = 0, KindColumn = 1, ChineseColumn = 4 };
 
@@ -30,21 +32,11 @@ std::string GetLanguageConfig() {
 }
 
 void LoadLanguageDictByTxt() {
-    State& state = Service<State>();
-    state.languageDict.clear();
-    const auto column = static_cast<Column>(std::stoi(GetLanguageConfig()) + 2);
-    for (const std::string& row : Tools::Split(Files::Read(Assets::Path(LocationPath)), '\n')) {
-        if (row.empty()) continue;
-        const std::vector<std::string> cells = Tools::Split(row, ',');
-        const auto cell = [&](Column wanted) {
-            if (wanted >= std::ssize(cells))
-                throw std::runtime_error(fmt::format("{}: short row: {}", LocationPath, row));
-            return cells[wanted];
-        };
-        if (cell(KindColumn) != "Text") continue;
-        if (!state.languageDict.emplace(cell(KeyColumn), cell(cell(column).empty() ? ChineseColumn : column)).second) {
-            throw std::runtime_error(fmt::format("{}: repeated key: {}", LocationPath, row));
-        }
+    const std::filesystem::path file = Assets::Path(LocationPath);
+    try {
+        ReadTable(Files::Read(file, TableBytes));
+    } catch (const std::exception& error) {
+        Fatal(fmt::format("{}: {}", file.string(), error.what()));
     }
 }
 
@@ -53,6 +45,27 @@ void LoadLanguageDictByTxt() {
 void Init() {
     SetDefaultType();
     LoadLanguageDictByTxt();
+}
+
+void ReadTable(const std::string& text) {
+    State& state = Service<State>();
+    state.languageDict.clear();
+    const auto column = static_cast<Column>(std::stoi(GetLanguageConfig()) + 2);
+    int number = 0;
+    for (const std::string& row : Tools::Split(text, '\n')) {
+        ++number;
+        if (row.empty()) continue;
+        const std::vector<std::string> cells = Tools::Split(row, ',');
+        // The row's number, not its text: a row may be as long as the file.
+        const auto cell = [&](Column wanted) {
+            if (wanted >= std::ssize(cells)) throw std::runtime_error(fmt::format("row {} is short", number));
+            return cells[wanted];
+        };
+        if (cell(KindColumn) != "Text") continue;
+        if (!state.languageDict.emplace(cell(KeyColumn), cell(cell(column).empty() ? ChineseColumn : column)).second) {
+            throw std::runtime_error(fmt::format("row {} repeats a key", number));
+        }
+    }
 }
 
 void ChangeLanguage(int languageType) {

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "engine/assets/Localization.h"
+
 // The map editor's language choice, kept in the preferences, and its own table of texts.
 namespace game::LanguageManager {
 
@@ -18,18 +20,23 @@ inline constexpr const char* EN = "1";
 inline constexpr const char* CN = "2";
 }  // namespace LanguageConfig
 
-// Throws on a missing table, a short row or a repeated key.
+// A missing table, a short row or a repeated key ends the run, with the file and the row.
 void Init();
+// Reads the table from its text in the current language; the rows before a short or repeated one stay, and that
+// one throws std::runtime_error naming its row. Init reads the shipped table through this.
+void ReadTable(const std::string& text);
 // Does not read the table again.
 void ChangeLanguage(int languageType);
 
 // ErrorTest for a key that the table lacks.
 std::string GetStr(const std::string& key);
 
+// The places are filled as Localization fills them; a text whose places do not fit the arguments stands as it is.
 template <class... Args>
 std::string GetStrFormat(const std::string& key, const Args&... args) {
     const std::string text = GetStr(key);
-    return text.empty() ? ErrorTest : fmt::format(fmt::runtime(text), args...);
+    if (text.empty()) return ErrorTest;
+    return engine::Localization::FillPlaces(text, {fmt::format("{}", args)...}).value_or(text);
 }
 
 }  // namespace game::LanguageManager

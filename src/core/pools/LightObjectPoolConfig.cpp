@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/files/ConfigFile.h"
+#include "core/files/JsonFields.h"
 #include "core/pools/loading/ILightObjectLoader.h"
 
 namespace game {
@@ -11,12 +12,16 @@ namespace {
 
 using engine::Json;
 
+// More copies made ahead than any screen shows at once would only cost the start its memory.
+constexpr int MostPrecount = 1000;
+
 LightObjectPoolSet ReadPoolSet(const Json& json) {
     const std::string mode = json.value("poolMode", "SetActive");
     if (mode != "SetActive" && mode != "TransPosition") throw std::runtime_error("unknown poolMode " + mode);
+    const Json* precount = JsonFields::Find(json, "instancePrecount");
     return {json.at("assetPath"),
             mode == "SetActive" ? LightObjectPoolMode::SetActive : LightObjectPoolMode::TransPosition,
-            json.value("instancePrecount", 0)};
+            precount ? JsonFields::Whole(*precount, "instancePrecount", {0, MostPrecount}) : 0};
 }
 
 LightObjectPoolPreload ReadPreload(const Json& json) {

@@ -3,10 +3,11 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Prelude.h"
+#include "engine/system/Json.h"
 #include "engine/system/Settings.h"
 
 // JSON text for any value or list that the JSON library can convert. None is "null". A list travels inside the
-// record {"data":…} and comes out of it bare.
+// record {"data":…} and comes out of it bare. Text is read within the limits of a save record.
 namespace game::JSONUtils {
 
 // The record that carries a list.
@@ -24,11 +25,11 @@ concept List = requires(const T& list) {
 template <class T>
 std::optional<T> fromJson(const std::string& text) {
     if constexpr (List<T>) {
-        const Json packed = Json::parse("{\"data\":" + text + "}");
+        const Json packed = engine::ReadJson("{\"data\":" + text + "}", engine::JsonLimit::SaveRecord);
         if (packed.at("data").is_null()) return std::nullopt;
         return Pack<T>{packed.at("data").get<T>()}.data;
     } else {
-        const Json json = Json::parse(text);
+        const Json json = engine::ReadJson(text, engine::JsonLimit::SaveRecord);
         return json.is_null() ? std::nullopt : std::optional(json.get<T>());
     }
 }

@@ -8,6 +8,7 @@
 #include "engine/crypto/Crypto.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 
 namespace game {
 namespace {
@@ -18,6 +19,9 @@ constexpr char EncryptedFlag = '1';
 // Any other first character says the record is in the clear.
 [[maybe_unused]] constexpr char ClearFlag = '0';
 constexpr const char* TEMP_EXTENSION = ".temp";
+// A record file is its flag and the Base64 of the enciphered JSON, which is at most one cipher block longer: a
+// file past this cannot hold a record the reader would take, and is refused before it is read whole.
+constexpr std::size_t RecordFileBytes = 1 + 4 * ((JsonLimit::SaveRecord.bytes + 16 + 2) / 3);
 constexpr const char* BACKUP_EXTENSION = ".backup";
 
 struct VersionListener {
@@ -92,8 +96,11 @@ std::string SaveDataMgr::EncryptData(const SaveJsonData& record) const {
 void SaveDataMgr::Parse(const std::string& content, SaveJsonData& record) const {
     if (content.empty()) throw std::runtime_error("the file is empty");
     const std::string body = content.substr(1);
-    const Json json =
-        Json::parse(content[0] == EncryptedFlag ? AesDecrypt(body, AES_KEY) : body, nullptr, false);
+    ReadRecord(content[0] == EncryptedFlag ? AesDecrypt(body, AES_KEY) : body, record);
+}
+
+void SaveDataMgr::ReadRecord(std::string_view text, SaveJsonData& record) {
+    const Json json = ReadJson(text, JsonLimit::SaveRecord);
     if (!json.is_object()) throw std::runtime_error("it holds no record");
     record.ReadFields(json);
     record.isFirstLoad = json.value("isFirstLoad", false);
@@ -112,7 +119,7 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
         const fs::path leftover = file.string() + TEMP_EXTENSION;
         if (!fs::exists(leftover)) return false;
         try {
-            Parse(Files::Read(leftover), record);
+            Parse(Files::Read(leftover, RecordFileBytes), record);
         } catch (const std::exception& error) {
             Log::Warning(fmt::format("{} is ignored: {}", leftover.string(), error.what()));
             return false;
@@ -121,7 +128,7 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
         return true;
     }
     try {
-        Parse(Files::Read(file), record);
+        Parse(Files::Read(file, RecordFileBytes), record);
     } catch (const std::exception& error) {
         Fatal(
             fmt::format("{}: cannot read this save file ({}); removing it starts afresh", file.string(), error.what()));
@@ -196,7 +203,7 @@ bool SaveDataMgr::LoadBackUp() {
         std::map<fs::path, std::string> restored;
         for (const fs::path& file : FilesBelow(BACKUPPATH())) {
             if (file.extension() == BACKUP_EXTENSION || file.extension() == TEMP_EXTENSION) continue;
-            restored[ROOTPATH() / file.lexically_relative(BACKUPPATH())] = Files::Read(file);
+            restored[ROOTPATH() / file.lexically_relative(BACKUPPATH())] = Files::Read(file, RecordFileBytes);
         }
         if (restored.empty()) throw std::runtime_error(BACKUPPATH().string() + " holds no backup");
         ClearAllDataInRuntime(false);

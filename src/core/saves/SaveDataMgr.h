@@ -39,6 +39,10 @@ public:
         if (const Record record = Loaded(typeid(T))) record->SetDirty();
     }
 
+    // Reads a record's JSON text, as its file holds it once deciphered, into `record`: the one way every record
+    // is read. Throws when the text or a member is damaged, or past the limits of a save record.
+    static void ReadRecord(std::string_view text, SaveJsonData& record);
+
     // The text of the record's file.
     std::string EncryptData(const SaveJsonData& record) const;
     // These write at once, and throw on a failure.

@@ -17,10 +17,10 @@ PlayerInfo& PlayerInfoManager::Player() {
 
 void PlayerInfoManager::UpdateGem(int gem, bool isInit) {
     if (isInit) {
-        Player().Gem = gem;
+        Player().Gem = Bounded(gem, MaxGems);
     } else {
         if (gem == 0) return;
-        Player().Gem += gem;
+        Player().Gem = Bounded(std::int64_t{Player().Gem} + gem, MaxGems);
         if (const auto sound = SoundManager::Instance(); sound && gem > 0) sound->PlayGetGemSound();
     }
     SaveData();

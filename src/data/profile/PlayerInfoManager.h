@@ -15,7 +15,8 @@ public:
     // The record inside the save data itself; call SaveData after changing it.
     PlayerInfo& Player();
 
-    // Adds `gem`, which may be negative, or with `isInit` makes it the total. Posts GemUpdate.
+    // Adds `gem`, which may be negative, or with `isInit` makes it the total. Posts GemUpdate. The total stays from
+    // 0 to MaxGems, so that the record as written can be read again.
     void UpdateGem(int gem, bool isInit = false);
     bool GemIsEnough(int gem);
     void SaveData();

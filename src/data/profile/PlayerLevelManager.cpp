@@ -1,6 +1,7 @@
 #include "data/profile/PlayerLevelManager.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "core/events/EventManager.h"
 #include "data/profile/PlayerInfoManager.h"
@@ -11,11 +12,12 @@ namespace game {
 
 void PlayerLevelManager::Initialize() {
     tbl = TavoObjectMgr::GetObject<characterlevel>();
+    // A threshold past what a profile can hold is never reached, and neither is a level past MaxPlayerLevel.
     int total = 0;
     for (size_t i = 0; tbl && i < tbl->Id.size(); ++i) {
-        total += tbl->Exp[i];
+        total = Bounded(std::int64_t{total} + tbl->Exp[i], INT_MAX);
         level_totalExp_map[tbl->Id[i]] = total;
-        maxPlayerLevel = std::max(maxPlayerLevel, tbl->Id[i]);
+        maxPlayerLevel = std::max(maxPlayerLevel, std::min(tbl->Id[i], MaxPlayerLevel));
     }
 }
 
@@ -38,7 +40,7 @@ int PlayerLevelManager::Exp2Level(int exp) const {
 }
 
 void PlayerLevelManager::GainExp(int exp, const LevelUpAction& action) {
-    playerInfo().playerGainedExp += exp;
+    playerInfo().playerGainedExp = Bounded(std::int64_t{playerInfo().playerGainedExp} + exp, MaxExp);
     const int level = Exp2Level(playerInfo().playerGainedExp);
     if (level > playerInfo().playerLevel) {
         onPlayerLevelUp(playerInfo().playerLevel, level, action);
@@ -53,7 +55,8 @@ void PlayerLevelManager::GainExp(int exp, const LevelUpAction& action) {
 void PlayerLevelManager::onPlayerLevelUp(int from, int to, const LevelUpAction& action) const {
     int reward = 0;
     for (int level = from + 1; level <= to; ++level) {
-        if (const auto* row = tbl ? tbl->GetRow(level) : nullptr) reward += row->Rewards;
+        const auto* row = tbl ? tbl->GetRow(level) : nullptr;
+        if (row) reward = Bounded(std::int64_t{reward} + row->Rewards, MaxGems);
     }
     if (action) action(to, reward);
 }

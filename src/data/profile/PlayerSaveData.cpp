@@ -1,8 +1,8 @@
 #include "data/profile/PlayerSaveData.h"
 
-#include <climits>
 #include <nlohmann/json.hpp>
 
+#include "core/files/JsonFields.h"
 #include "core/saves/SaveDataMgr.h"
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
@@ -14,17 +14,26 @@ constexpr int UserId = 1;
 constexpr int FirstMap = 1;
 constexpr int StartingRoles = 6;
 
-// Each record's members with their JSON keys, for writing and reading alike.
+using JsonFields::Span;
+
+// What a saved number may be: ids and the like any whole number, amounts from 0 to their top.
+constexpr Span GemCount{0, MaxGems};
+constexpr Span ExpCount{0, MaxExp};
+constexpr Span LevelCount{0, MaxPlayerLevel};
+constexpr Span TalentEffect{0, MaxTalentEffect};
+
+// Each record's members with their JSON keys, for writing and reading alike. A whole number may come with the
+// values it may take, and an enumeration comes with all its members.
 
 void Members(const PlayerInfo*, auto visit) {
     visit("Id", &PlayerInfo::Id);
     visit("NickName", &PlayerInfo::NickName);
     visit("RoleId", &PlayerInfo::RoleId);
-    visit("Gem", &PlayerInfo::Gem);
-    visit("PlayerType", &PlayerInfo::PlayerType);
+    visit("Gem", &PlayerInfo::Gem, GemCount);
+    visit("PlayerType", &PlayerInfo::PlayerType, Span{0, static_cast<int>(PlayerType::GameAI)});
     visit("Sex", &PlayerInfo::Sex);
-    visit("playerLevel", &PlayerInfo::playerLevel);
-    visit("playerGainedExp", &PlayerInfo::playerGainedExp);
+    visit("playerLevel", &PlayerInfo::playerLevel, LevelCount);
+    visit("playerGainedExp", &PlayerInfo::playerGainedExp, ExpCount);
 }
 
 void Members(const MapInfo*, auto visit) {
@@ -37,11 +46,11 @@ void Members(const MapInfo*, auto visit) {
 void Members(const TalentInfo*, auto visit) {
     visit("Id", &TalentInfo::Id);
     visit("NextId", &TalentInfo::NextId);
-    visit("LevelId", &TalentInfo::LevelId);
+    visit("LevelId", &TalentInfo::LevelId, LevelCount);
     visit("BuildingId", &TalentInfo::BuildingId);
-    visit("Price", &TalentInfo::Price);
-    visit("Attribute", &TalentInfo::Attribute);
-    visit("AttributeType", &TalentInfo::AttributeType);
+    visit("Price", &TalentInfo::Price, GemCount);
+    visit("Attribute", &TalentInfo::Attribute, TalentEffect);
+    visit("AttributeType", &TalentInfo::AttributeType, Span{0, static_cast<int>(TalentAttributeType::MiningIncome)});
 }
 
 void Members(const UnLockTalentData*, auto visit) {
@@ -49,20 +58,19 @@ void Members(const UnLockTalentData*, auto visit) {
     visit("TalentHighList", &UnLockTalentData::TalentHighList);
 }
 
-// A whole number that does not fit, or one with a fraction, would otherwise be cut without a word: such a file
-// is damaged.
+// A number that does not mean what the member holds, one with a fraction or out of its range, or an enumeration
+// that is none of its members, would otherwise be cut or taken without a word: such a file is damaged.
 template <class Value>
-void ReadMember(const Json& json, const char* key, Value& member) {
-    const auto found = json.find(key);
-    if (found == json.end()) return;
+void ReadMember(const Json& json, const char* key, Value& member, Span span = {}) {
+    const Json* found = JsonFields::Find(json, key);
+    if (!found) return;
     if constexpr (std::is_same_v<Value, int>) {
-        const bool fits = found->is_number_unsigned() ? found->get<std::uint64_t>() <= INT_MAX
-                          : found->is_number_integer()
-                              ? found->get<std::int64_t>() >= INT_MIN && found->get<std::int64_t>() <= INT_MAX
-                              : false;
-        if (!fits) throw std::out_of_range(fmt::format("{} is {}, not a whole number in range", key, found->dump()));
+        member = JsonFields::Whole(*found, key, span);
+    } else if constexpr (std::is_enum_v<Value>) {
+        member = static_cast<Value>(JsonFields::Whole(*found, key, span));
+    } else {
+        found->get_to(member);
     }
-    found->get_to(member);
 }
 
 template <class T>
@@ -73,13 +81,15 @@ concept Record = std::same_as<T, PlayerInfo> || std::same_as<T, MapInfo> || std:
 
 template <Record T>
 void to_json(Json& json, const T& record) {
-    Members(&record, [&](const char* key, auto member) { json[key] = record.*member; });
+    Members(&record, [&](const char* key, auto member, auto...) { json[key] = record.*member; });
 }
 
 template <Record T>
 void from_json(const Json& json, T& record) {
-    if (!json.is_object()) throw std::invalid_argument(fmt::format("{} stands where an object belongs", json.dump()));
-    Members(&record, [&](const char* key, auto member) { ReadMember(json, key, record.*member); });
+    if (!json.is_object())
+        throw std::invalid_argument(fmt::format("{} stands where an object belongs", JsonFields::KindOf(json)));
+    Members(&record,
+            [&](const char* key, auto member, auto... span) { ReadMember(json, key, record.*member, span...); });
 }
 
 PlayerSaveData& PlayerSaveData::Loaded() {
@@ -127,14 +137,20 @@ void PlayerSaveData::SetAsideUnknownMaps(const Json& entries) {
     if (known.empty()) return;
     // Entries and list are in step: the list was read from these entries.
     std::vector<MapInfo> kept;
+    std::optional<int> firstUnknown;
     for (size_t i = 0; i < mapInfoList.size(); ++i) {
         if (std::ranges::count(known, mapInfoList[i].Id) > 0) {
             kept.push_back(mapInfoList[i]);
             continue;
         }
-        Log::Error(fmt::format("{}: map {} is none of this game's maps; its entry is kept in the file but not played",
-                               SaveDataMgr::FILEPATH(GetFileName()).string(), mapInfoList[i].Id));
+        if (!firstUnknown) firstUnknown = mapInfoList[i].Id;
         unknownMaps.push_back(entries.at(i));
+    }
+    // One line however many there are: a damaged file must not flood the log.
+    if (firstUnknown) {
+        const std::string more = unknownMaps.size() > 1 ? fmt::format(" (and {} more)", unknownMaps.size() - 1) : "";
+        Log::Error(fmt::format("{}: map {}{} is none of this game's maps; its entry is kept in the file but not played",
+                               SaveDataMgr::FILEPATH(GetFileName()).string(), *firstUnknown, more));
     }
     mapInfoList = std::move(kept);
 }

@@ -23,7 +23,9 @@ public:
     void ReadFields(const engine::Json& json) override;
 
     // Only counts the experience; levels are PlayerLevelManager's business.
-    void GainExp(int exp) { playerInfo.playerGainedExp += exp; }
+    void GainExp(int exp) {
+        playerInfo.playerGainedExp = Bounded(std::int64_t{playerInfo.playerGainedExp} + exp, MaxExp);
+    }
     void onPlayerLevelUp() {}
 
     PlayerInfo playerInfo;

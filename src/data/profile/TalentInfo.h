@@ -8,6 +8,10 @@ namespace game {
 
 enum class TalentAttributeType { GunHarm = 0, DoorBlood = 1, DoorHarm = 2, DoorRepair = 3, MiningIncome = 4 };
 
+// The most that one talent adds, and that the talents of a type add up to: in hundredths where the effect is a
+// share, so a hundredfold. The towers multiply by it, which keeps them well within int.
+inline constexpr int MaxTalentEffect = 10'000;
+
 // One talent. A bought one is saved as it was when bought, so retuning the table leaves it alone. The field names
 // are the JSON keys.
 struct TalentInfo {

@@ -1,7 +1,8 @@
 #include "data/profile/TalentInfoManager.h"
 
-#include "data/DataManager.h"
 #include "core/saves/SaveDataMgr.h"
+#include "data/DataManager.h"
+#include "data/profile/PlayerInfo.h"
 #include "data/profile/PlayerSaveData.h"
 
 namespace game {
@@ -58,10 +59,10 @@ TalentSums TalentInfoManager::GetTalentAttr() const {
 void TalentInfoManager::Add(const TalentInfo& talent, TalentSums& sums) {
     for (auto& [type, sum] : sums.entries) {
         if (type != talent.AttributeType) continue;
-        sum += talent.Attribute;
+        sum = Bounded(std::int64_t{sum} + talent.Attribute, MaxTalentEffect);
         return;
     }
-    sums.entries.emplace_back(talent.AttributeType, talent.Attribute);
+    sums.entries.emplace_back(talent.AttributeType, Bounded(talent.Attribute, MaxTalentEffect));
 }
 
 }  // namespace game

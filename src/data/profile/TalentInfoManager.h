@@ -19,7 +19,7 @@ public:
     std::optional<TalentInfo> GetLastNormalTalentInfo() const;
     std::optional<TalentInfo> GetLastHighTalentInfo() const;
     bool IsAllNormalTalentUnlocked() const;
-    // Lists every type, with 0 for one that no bought talent has.
+    // Lists every type, with 0 for one that no bought talent has. A sum stops at MaxTalentEffect.
     TalentSums GetTalentAttr() const;
     static void Add(const TalentInfo& talent, TalentSums& sums);
 

@@ -25,6 +25,9 @@ std::string WithLineBreaks(const std::string& text) {
     return broken;
 }
 
+// Far more than a file of texts holds.
+constexpr std::size_t TextFileBytes = 1 << 20;
+
 struct Texts {
     Texts() {
         std::filesystem::path reading = Assets::Path("text");
@@ -38,11 +41,10 @@ struct Texts {
     }
 
     void Read(const std::filesystem::path& file) {
-        for (const auto& [line, cells] : ParseCsv(Files::Read(file))) {
-            if (cells.size() != 3) throw std::runtime_error(fmt::format("line {}: expected term, en and zh", line));
-            if (cells[0] == "term") continue;
-            if (!byTerm.insert({cells[0], {WithLineBreaks(cells[1]), WithLineBreaks(cells[2])}}).second) {
-                throw std::runtime_error(fmt::format("line {}: {} has a text already", line, cells[0]));
+        for (auto& [line, term, texts] : Localization::ReadTerms(Files::Read(file, TextFileBytes))) {
+            // The line alone names it: a term may hold line breaks, or be as long as the file.
+            if (!byTerm.emplace(term, std::move(texts)).second) {
+                throw std::runtime_error(fmt::format("line {}: its term has a text already", line));
             }
         }
     }
@@ -53,12 +55,59 @@ struct Texts {
 
 }  // namespace
 
+std::vector<Localization::TermTexts> Localization::ReadTerms(std::string_view content) {
+    std::vector<TermTexts> terms;
+    for (const auto& [line, cells] : ParseCsv(content)) {
+        if (cells.size() != 3) throw std::runtime_error(fmt::format("line {}: expected term, en and zh", line));
+        if (cells[0] == "term") continue;
+        terms.push_back({line, cells[0], {WithLineBreaks(cells[1]), WithLineBreaks(cells[2])}});
+    }
+    return terms;
+}
+
 void Localization::SetLanguage(Language language) {
     Service<Texts>().language = language;
 }
 
 bool Localization::Has(const std::string& term) {
     return Service<Texts>().byTerm.contains(term);
+}
+
+std::optional<std::string> Localization::FillPlaces(std::string_view text, const std::vector<std::string>& values) {
+    std::string filled;
+    filled.reserve(text.size());
+    std::size_t next = 0;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        const char c = text[at];
+        if ((c == '{' || c == '}') && at + 1 < text.size() && text[at + 1] == c) {
+            filled += c;
+            ++at;
+            continue;
+        }
+        if (c == '}') return std::nullopt;
+        if (c != '{') {
+            filled += c;
+            continue;
+        }
+        const std::size_t close = text.find('}', at);
+        if (close == std::string_view::npos) return std::nullopt;
+        const std::string_view place = text.substr(at + 1, close - at - 1);
+        std::size_t index = next++;
+        if (!place.empty()) {
+            // At most a few digits: no text has that many values.
+            if (place.size() > 3 || place.find_first_not_of("0123456789") != std::string_view::npos)
+                return std::nullopt;
+            index = std::stoul(std::string(place));
+        }
+        if (index >= values.size()) return std::nullopt;
+        filled += values[index];
+        at = close;
+    }
+    return filled;
+}
+
+void Localization::ReportUnfit(const std::string& term) {
+    Log::Error(fmt::format("The text for the term {} does not fit what is filled in", term));
 }
 
 std::string Localization::Get(const std::string& term) {

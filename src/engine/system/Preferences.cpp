@@ -1,11 +1,15 @@
 #include "engine/system/Preferences.h"
 
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 #include "engine/system/Settings.h"
 
 namespace engine {
@@ -43,12 +47,24 @@ void Change(const std::function<void(Json&)>& change) {
 
 void Preferences::Load() {
     Json& values = Service<Store>().values;
+    values = Json::object();
+    std::string text;
     try {
-        if (std::filesystem::exists(File())) values = Json::parse(Files::Read(File()), nullptr, false);
+        if (!std::filesystem::exists(File())) return;
+        text = Files::Read(File(), JsonLimit::Preferences.bytes);
     } catch (const std::system_error& error) {
         Fatal(error.what());
     }
-    if (!values.is_object()) Fatal(File().string() + " is damaged; removing it resets the preferences");
+    std::string damage;
+    try {
+        values = ReadJson(text, JsonLimit::Preferences);
+        if (!values.is_object()) damage = "it holds no object";
+    } catch (const JsonError& error) {
+        damage = error.what();
+    }
+    if (!damage.empty()) {
+        Fatal(fmt::format("{} is damaged ({}); removing it resets the preferences", File().string(), damage));
+    }
 }
 
 bool Preferences::Has(const std::string& key) {
@@ -62,12 +78,19 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json value = Lookup(key);
-    return value.is_number_integer() ? value.get<int>() : fallback;
+    if (value.is_number_unsigned()) {
+        return value.get<std::uint64_t>() <= std::numeric_limits<int>::max() ? value.get<int>() : fallback;
+    }
+    if (!value.is_number_integer()) return fallback;
+    const auto number = value.get<std::int64_t>();
+    return std::in_range<int>(number) ? static_cast<int>(number) : fallback;
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) {
     const Json value = Lookup(key);
-    return value.is_number_float() ? value.get<float>() : fallback;
+    if (!value.is_number_float()) return fallback;
+    const double number = value.get<double>();
+    return std::abs(number) <= std::numeric_limits<float>::max() ? static_cast<float>(number) : fallback;
 }
 
 void Preferences::SetString(const std::string& key, const std::string& value) {

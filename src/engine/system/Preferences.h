@@ -3,7 +3,8 @@
 #include <string>
 
 // Small values that outlast the run, in preferences.json in the data folder, written whenever one changes.
-// A value of another kind than the one asked for reads as the fallback. Safe from any thread.
+// A value of another kind than the one asked for reads as the fallback, and so does a number past the range of
+// the type asked for. Safe from any thread.
 namespace engine::Preferences {
 
 bool Has(const std::string& key);

@@ -6,6 +6,7 @@
 #include "engine/base/Service.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 
 namespace engine {
 namespace {
@@ -27,17 +28,27 @@ constexpr KeyRule KeyRules[] = {{"save_key", 16, false},        {"data_key", 16,
     Fatal(fmt::format("{}: {}", file.string(), why));
 }
 
-// The parser's own message quotes the file, which holds keys; only the place is passed on.
+// A member's name as a message shows it: quoted, escaped and cut short, so that the message stays one line.
+std::string Shown(const std::string& name) {
+    constexpr std::size_t Longest = 64;
+    Json cut = name.substr(0, Longest);
+    if (name.size() > Longest) cut.get_ref<std::string&>().append("...");
+    return cut.dump(-1, ' ', false, Json::error_handler_t::replace);
+}
+
+// The reader's messages say where, never what: the file holds keys.
 Json ReadObject(const std::filesystem::path& file) {
-    Json json;
+    std::string text;
     try {
-        json = Json::parse(Files::Read(file));
-    } catch (const Json::parse_error& error) {
-        Refuse(file, fmt::format("not valid JSON at byte {}", error.byte));
-    } catch (const Json::exception&) {
-        Refuse(file, "not valid JSON");
+        text = Files::Read(file, JsonLimit::Settings.bytes);
     } catch (const std::system_error& error) {
         Fatal(error.what());
+    }
+    Json json;
+    try {
+        json = ReadJson(text, JsonLimit::Settings);
+    } catch (const JsonError& error) {
+        Refuse(file, error.what());
     }
     if (!json.is_object()) Refuse(file, "the settings must be a JSON object");
 
@@ -60,7 +71,7 @@ void Settings::Load() {
     if (file.empty()) return;
     const Json overrides = ReadObject(file);
     for (const auto& [name, value] : overrides.items()) {
-        if (!members.contains(name)) Refuse(file, fmt::format("there is no setting \"{}\"", name));
+        if (!members.contains(name)) Refuse(file, fmt::format("there is no setting {}", Shown(name)));
         if (std::string_view(value.type_name()) != members[name].type_name()) {
             Refuse(file, fmt::format("\"{}\" must be a {}", name, members[name].type_name()));
         }

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/files/JsonFields.h"
+
 namespace game {
 
 void GuideSaveData::WriteFields(engine::Json& json) const {
@@ -13,11 +15,27 @@ void GuideSaveData::WriteFields(engine::Json& json) const {
 }
 
 void GuideSaveData::ReadFields(const engine::Json& json) {
+    using JsonFields::Find;
     guideStatus.clear();
-    for (const engine::Json& entry : json.value("guideStatus", engine::Json::array())) {
-        const GuideStatus blank;
-        guideStatus.push_back({entry.value("guideType", blank.guideType), entry.value("guideState", blank.guideState),
-                               entry.value("guideStep", blank.guideStep)});
+    const engine::Json* entries = Find(json, "guideStatus");
+    if (!entries) return;
+    if (!entries->is_array())
+        throw std::out_of_range("guideStatus is " + JsonFields::KindOf(*entries) + ", not a list");
+    // A state or type that is none of the enumeration's members, 1.5 say, would start a finished guide again.
+    for (const engine::Json& entry : *entries) {
+        GuideStatus& status = guideStatus.emplace_back();
+        if (const engine::Json* type = Find(entry, "guideType")) {
+            status.guideType = JsonFields::Member(*type, "guideType", GuideDefine::Guide1, GuideDefine::Max);
+        }
+        if (const engine::Json* state = Find(entry, "guideState")) {
+            status.guideState =
+                JsonFields::Member(*state, "guideState", GuideStateDefine::Unbegin, GuideStateDefine::Finished);
+        }
+        if (const engine::Json* steps = Find(entry, "guideStep")) {
+            if (!steps->is_array())
+                throw std::out_of_range("guideStep is " + JsonFields::KindOf(*steps) + ", not a list");
+            for (const engine::Json& step : *steps) status.guideStep.push_back(JsonFields::Whole(step, "guideStep"));
+        }
     }
 }
 

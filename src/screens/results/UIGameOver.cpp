@@ -107,8 +107,8 @@ void UIGameOver::ShowVideoAd() {
     if (claimed) return;
     const auto onClosed = [this](bool rewarded) {
         if (rewarded) {
-            m_rewardGem *= BetAmount;
-            m_rewardExp *= BetAmount;
+            m_rewardGem = Bounded(std::int64_t{m_rewardGem} * BetAmount, MaxGems);
+            m_rewardExp = Bounded(std::int64_t{m_rewardExp} * BetAmount, MaxExp);
         }
         GotoMainPage();
     };

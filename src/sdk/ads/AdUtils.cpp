@@ -2,6 +2,7 @@
 
 #include "core/files/PrefsManager.h"
 #include "core/time/DateTime.h"
+#include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "net/JsonRecord.h"
 
@@ -14,7 +15,8 @@ constexpr const char* StoreKey = "store_gem_ad_info";
 template <class Read>
 std::invoke_result_t<Read, JsonValue> ParseOrEmpty(const std::string& text, Read read) {
     try {
-        if (!text.empty()) return read(JsonValue::parse(text));
+        // The text is a preference's, and so read as the preferences are.
+        if (!text.empty()) return read(ReadJson(text, JsonLimit::Preferences));
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }

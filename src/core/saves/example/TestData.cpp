@@ -1,6 +1,9 @@
 #include "core/saves/example/TestData.h"
 
+#include <limits>
 #include <nlohmann/json.hpp>
+
+#include "core/files/JsonFields.h"
 
 namespace game {
 
@@ -20,10 +23,18 @@ void TestData::WriteFields(Json& json) const {
 }
 
 void TestData::ReadFields(const Json& json) {
-    test_field1 = json.value("test_field1", test_field1);
+    using JsonFields::Find;
+    if (const Json* number = Find(json, "test_field1")) test_field1 = JsonFields::Whole(*number, "test_field1");
     test_field2 = json.value("test_field2", test_field2);
-    for (const Json& entry : json.value("test_field3", Json::array())) {
-        test_field3.push_back({entry.value("tc_field", test_curtom_data().tc_field)});
+    const Json* list = Find(json, "test_field3");
+    if (!list) return;
+    if (!list->is_array()) throw std::out_of_range("test_field3 is " + JsonFields::KindOf(*list) + ", not a list");
+    for (const Json& entry : *list) {
+        test_curtom_data& data = test_field3.emplace_back();
+        if (const Json* value = Find(entry, "tc_field")) {
+            data.tc_field = JsonFields::Real(*value, "tc_field", std::numeric_limits<float>::lowest(),
+                                             std::numeric_limits<float>::max());
+        }
     }
 }
 

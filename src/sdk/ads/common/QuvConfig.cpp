@@ -4,14 +4,15 @@
 
 #include "core/Prelude.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 
 namespace game {
 
 QuvConfig QuvConfig::Load(const std::string& name) {
     const auto file = Assets::Path(name + ".json");
     try {
-        // The parser's own message would quote the keys.
-        const auto json = nlohmann::json::parse(Files::Read(file), nullptr, false);
+        // The reader's messages say where, never what: the file holds keys.
+        const auto json = ReadJson(Files::Read(file, JsonLimit::Config.bytes), JsonLimit::Config);
         return {json.value("rovidudApiToken_droid", ""), json.value("rovidudAppKey_droid", ""),
                 json.value("rovidudApiToken_iOS", ""), json.value("rovidudAppKey_iOS", "")};
     } catch (const std::exception& error) {

@@ -1,0 +1,29 @@
+// A language table: the same text read as the editor's table and as one of the game's files of texts.
+#include "Shared.h"
+#include "core/files/LanguageManager.h"
+#include "engine/assets/Localization.h"
+#include "engine/base/Log.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    static const bool quiet = [] {
+        fuzz::Engine();
+        engine::Log::Open("/dev/null", false);
+        return true;
+    }();
+    (void)quiet;
+    const std::string text = fuzz::Text(data, size);
+    try {
+        game::LanguageManager::ReadTable(text);
+    } catch (const std::runtime_error&) {
+    }
+    // Texts with places, as the editor fills them in.
+    game::LanguageManager::GetStrFormat("Saved", "Map1");
+    game::LanguageManager::GetStrFormat("MapName", 3);
+    try {
+        for (const auto& [line, term, texts] : engine::Localization::ReadTerms(text)) {
+            if (line < 1 || term == "term") __builtin_trap();
+        }
+    } catch (const std::runtime_error&) {
+    }
+    return 0;
+}
