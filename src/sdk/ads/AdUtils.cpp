@@ -2,6 +2,7 @@
 
 #include "core/files/PrefsManager.h"
 #include "core/time/DateTime.h"
+#include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "net/JsonRecord.h"
 
@@ -14,7 +15,7 @@ constexpr const char* StoreKey = "store_gem_ad_info";
 template <class Read>
 std::invoke_result_t<Read, JsonValue> ParseOrEmpty(const std::string& text, Read read) {
     try {
-        if (!text.empty()) return read(JsonValue::parse(text));
+        if (!text.empty()) return read(ReadJson(text, JsonLimit::Preferences));
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
@@ -25,7 +26,7 @@ std::invoke_result_t<Read, JsonValue> ParseOrEmpty(const std::string& text, Read
 
 AdUtils::ShownFlags AdUtils::GetInfo() {
     const std::string text = PrefsManager::Instance().GetString(UpgradesKey, "");
-    Log::Info("GetInfo:" + text);
+    Log::Info("GetInfo:" + Log::Excerpt(text));
     return ParseOrEmpty(text, [](const JsonValue& json) {
         ShownFlags flags;
         for (const auto& [code, shown] : json.get_ref<const JsonValue::object_t&>()) {
