@@ -14,7 +14,9 @@ using RepliesInTheLogTest = GameServerTest;
 TEST_F(RepliesInTheLogTest, AreCutShortAndShowOnlyTheirSizeWhenTheyAreNotText) {
     std::string binary;
     for (int byte = 0; byte < 256; ++byte) binary += static_cast<char>(byte);
-    const std::string longText = R"({"code":0,"msg":")" + std::string(100000, 'm') + R"("})";
+    std::string longText = R"({"code":0,"msg":")";
+    for (int letter = 0; letter < 40000; ++letter) longText += "矿";
+    longText += R"("})";
     const std::pair<const char*, std::function<void()>> requests[] = {
         {"/ostrak/user/assets/take",
          [] { MyStoreManager::Instance().RecordGem(MyStoreManager::PayAction::Ad, "", 5); }},
@@ -33,7 +35,8 @@ TEST_F(RepliesInTheLogTest, AreCutShortAndShowOnlyTheirSizeWhenTheyAreNotText) {
             const std::string log = Files::Read(options.dataFolder / "brennock.log");
             for (const std::string& line : Tools::Split(log, '\n')) EXPECT_LT(line.size(), 1024u);
             EXPECT_EQ(log.find_first_of(std::string("\0\x01\x1b\x7f\xff", 5)), log.npos);
-            EXPECT_NE(log.find(body == binary ? "(256 bytes, not text)" : "(100019 bytes in all)"), log.npos);
+            EXPECT_TRUE(Log::IsText(log)) << "cut inside a letter";
+            EXPECT_NE(log.find(body == binary ? "(256 bytes, not text)" : "(120019 bytes in all)"), log.npos);
         }
     }
 }

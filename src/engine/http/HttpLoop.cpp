@@ -158,7 +158,7 @@ void HttpLoop::CollectEnded() {
         } else if (result != CURLE_OK) {
             error = curl_easy_strerror(result);
         } else if (response.status / 100 != 2) {
-            error = fmt::format("HTTP {} {}", response.status, response.statusMessage);
+            error = fmt::format("HTTP {} {}", response.status, Log::Excerpt(response.statusMessage));
         }
         Remove(entry, StateAfter(easy, result), std::move(error));
     }

@@ -34,7 +34,7 @@ void NetWorkUtil::Complete(const std::string& url, const HttpResponse& response,
         Log::Error(fmt::format("==POST==Error:\t HTTPRequest:{}---HTTPResponse:{}-----{}", NameOf(response.state),
                                StatusText(response), Log::Excerpt(response.statusMessage)));
         // Such as a reply cut off at its limit, after a status that read well.
-        Log::Info("==POST==Reason:\t" + response.error);
+        Log::Info("==POST==Reason:\t" + Log::Excerpt(response.error));
     }
     Log::Info("==POST==End:\t" + Log::Excerpt(url));
     onCompleted(response.Succeeded() ? response.body : "");
