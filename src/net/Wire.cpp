@@ -2,10 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/base/Log.h"
+#include "engine/system/Json.h"
+
 namespace game::Wire {
 namespace {
 
-constexpr int DeepestNesting = 64;
 constexpr std::string_view SecretNames[] = {"sign",         "code",        "requestToken",
                                             "access_token", "accessToken", "refresh_token"};
 
@@ -16,6 +18,7 @@ bool IsSecret(const std::string& name, const JsonValue& value) {
            (value.is_string() && value.get<std::string>().find_first_not_of("-0123456789") != std::string::npos);
 }
 
+// Values read by Parse, and the requests the game builds, are only a few levels deep.
 void Blank(JsonValue& value) {
     if (!value.is_structured()) return;
     for (auto& [name, member] : value.items()) {
@@ -24,34 +27,37 @@ void Blank(JsonValue& value) {
     }
 }
 
+JsonValue Blanked(const JsonValue& value) {
+    JsonValue copy = value;
+    Blank(copy);
+    return copy;
+}
+
+std::string Excerpt(const JsonValue& value) {
+    return engine::Log::Excerpt(value.dump(-1, ' ', false, JsonValue::error_handler_t::replace));
+}
+
 }  // namespace
 
 JsonValue Parse(const std::string& text) {
-    try {
-        return JsonValue::parse(text, [](int depth, JsonValue::parse_event_t, JsonValue&) {
-            if (depth > DeepestNesting) throw std::invalid_argument("the text is nested too deep");
-            return true;
-        });
-    } catch (const JsonValue::parse_error& error) {
-        throw std::invalid_argument("not valid JSON at byte " + std::to_string(error.byte));
-    }
+    return engine::ReadJson(text, engine::JsonLimit::Reply);
 }
 
 std::string ForLog(const JsonValue& value) {
-    JsonValue copy = value;
-    Blank(copy);
-    return copy.dump();
+    return Excerpt(Blanked(value));
 }
 
 std::string TextForLog(const std::string& text) {
+    // What is not text shows only its size.
+    if (!engine::Log::IsText(text)) return engine::Log::Excerpt(text);
     try {
         const JsonValue value = Parse(text);
-        const std::string blanked = ForLog(value);
-        return blanked == value.dump() ? text : blanked;
+        const JsonValue blanked = Blanked(value);
+        return blanked == value ? engine::Log::Excerpt(text) : Excerpt(blanked);
     } catch (const std::exception&) {
         // Cut-off JSON may still hold a token.
         const bool suspect = std::ranges::any_of(SecretNames, [&](auto name) { return text.find(name) != text.npos; });
-        return suspect ? "***" : text;
+        return suspect ? "***" : engine::Log::Excerpt(text);
     }
 }
 

@@ -6,12 +6,15 @@
 
 namespace game::Wire {
 
-// Throws when the text is not JSON, or is nested absurdly deep. The message never quotes the text.
+// Reads a reply through the shared reader, within the limits of a reply. Throws a JsonError when the text is not
+// JSON or lies past them; the message never quotes the text.
 JsonValue Parse(const std::string& text);
 
-// The compact text of a request body or of a reply, with tokens, signs and login codes blanked out.
+// The compact text of a request body or of a reply, with tokens, signs and login codes blanked out, cut as the
+// log cuts whatever comes from outside.
 std::string ForLog(const JsonValue& value);
-// The same for a reply as it came; one that holds no secret stays as it is.
+// The same for a reply as it came; one that holds no secret stays as it is, and one that is not text shows only
+// its size.
 std::string TextForLog(const std::string& text);
 
 }  // namespace game::Wire

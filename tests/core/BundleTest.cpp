@@ -158,12 +158,44 @@ TEST_F(BundleTest, ABatchOfUnknownSizeReportsNoProgress) {
 TEST_F(BundleTest, ABadVersionFileEndsTheCheck) {
     Check();
     EXPECT_EQ(result, BundleCheckResult::DownloadError);
+    EXPECT_THAT(failures, ElementsAre("HTTP 404 Not Found"));
     for (const char* entries : {"no colon\n", "\n", "a:1:many\n", "../Save/x:1\n", "/ok\nb/../../x:1\n"}) {
         Check(entries);
         EXPECT_EQ(result, BundleCheckResult::OtherError) << entries;
         EXPECT_FALSE(finished);
     }
     EXPECT_EQ(TakeErrors().size(), 6u);
+}
+
+TEST_F(BundleTest, ADownloadTakesLittleMoreThanItsListedSize) {
+    const Reply endless = Reply::Repeated(std::string(4096, 'x'), 0);
+    Serve("bundleinfo.bytes", endless);
+    Check();
+    EXPECT_EQ(result, BundleCheckResult::DownloadError);
+
+    Files::Write(File("a"), "old");
+    Check(Entry("a", "new"));
+    Serve("a", endless);
+    ASSERT_TRUE(BundleDownloadManager::ResetCurrentRequest());
+    Settle();
+    EXPECT_EQ(Manager().currentStatus, Status::Pause);
+    EXPECT_THAT(failures, ElementsAre("the reply is longer than 1048576 bytes", "HTTP 404 Not Found",
+                                      "the reply is longer than 65539 bytes"));
+    EXPECT_EQ(Files::Read(File("a")), "old");
+    EXPECT_EQ(TakeErrors().size(), 3u);
+}
+
+// "...zip/x" unpacks to "../x".
+TEST_F(BundleTest, AListNamingAPlaceOutsideTheFolderIsRefusedAsOneError) {
+    for (const char* entries : {"...zip/x:1\n#OpenCompress\n", "../x:1\n", "a/../../x:1\n", "=/x:1\n", ".:1\n"}) {
+        SCOPED_TRACE(entries);
+        Files::Write(File("bundleinfo.bytes"), std::string("title\nv:9.0.0_0\n") + entries);
+        Restart();
+        EXPECT_NO_THROW(BundleCheck::CheckUpdateFromLocal({}));
+        EXPECT_EQ(BundleCheck::Instance().localBundleInfo->buildVersion, "1.0.0_0");
+        EXPECT_FALSE(fs::exists(File("bundleinfo.bytes")));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("bundleinfo.bytes: line 3"), HasSubstr("leaves"))));
+    }
 }
 
 TEST_F(BundleTest, TheExternalListServesUnlessItIsOlderOrDamaged) {

@@ -1,6 +1,5 @@
 #include "Shared.h"
 
-#include <cstdlib>
 #include <optional>
 
 #include "engine/system/TempFolder.h"
@@ -8,22 +7,20 @@
 namespace fuzz {
 namespace {
 
+// The engine is made inside the constructor, so that what it makes on first use, such as function-local tables,
+// is made before the run is complete and therefore outlives it at exit.
 struct Run {
+    Run() {
+        engine.emplace(engine::RunOptions{
+            .dataFolder = folder / "data", .seed = 1, .language = engine::Language::English, .simulated = true});
+    }
+
     engine::TempFolder folder;
     std::optional<engine::Engine> engine;
 };
 
 Run& TheRun() {
     static Run run;
-    if (!run.engine) {
-        run.engine.emplace(engine::RunOptions{.dataFolder = run.folder / "data",
-                                              .seed = 1,
-                                              .language = engine::Language::English,
-                                              .simulated = true});
-        // The engine's own statics were made inside the call above, after `run`, and so would go before it at
-        // exit: the engine is ended first.
-        std::atexit([] { TheRun().engine.reset(); });
-    }
     return run;
 }
 

@@ -56,12 +56,14 @@ TEST_F(DeviceLoginTest, EveryBadReplyEndsItThroughTheFailureCallback) {
         {"/user/v1/info", {R"({"code":200002})"}},
         {"/user/v1/info", {R"({"code":123})"}},
         {"/user/v1/info", {"<html>"}},
+        // Too long to be escaped into the next step's form, were it read.
+        {"/api/rt", {R"({"code":0,"data":{"requestToken":")" + std::string(20 << 20, 'T') + R"("}})"}},
     };
     for (const auto& [path, reply] : faults) {
         Restart();
         server.On(path, reply);
         LogIn();
-        EXPECT_THAT(std::exchange(results, {}), ElementsAre(false)) << path << reply.body;
+        EXPECT_THAT(std::exchange(results, {}), ElementsAre(false)) << path << reply.body.substr(0, 60);
         TakeErrors();
     }
     EXPECT_FALSE(Logged("TOKEN-"));

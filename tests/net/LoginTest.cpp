@@ -1,5 +1,7 @@
+#include "engine/bridge/Bridge.h"
 #include "engine/bridge/Device.h"
 #include "engine/http/HttpClient.h"
+#include "game_support/RecordingPlugin.h"
 #include "net/ServerTest.h"
 #include "net/account/LoginManager.h"
 #include "net/account/NetWorkUtil.h"
@@ -108,6 +110,21 @@ TEST_F(LoginTest, ADownOrSilentServerStillGetsFourTriesAndQuittingWaitsForNone) 
     ASSERT_TRUE(server.AwaitRequests(before + 2));
     Stop();
     EXPECT_THAT(results, IsEmpty());
+}
+
+// The device's tools are first reached inside the completion of the request token.
+TEST_F(LoginTest, ADeviceWhoseToolsFailEndsEveryAttemptAsAFailure) {
+    RecordingPlugin plugin;
+    plugin.answers = {{"currentActivity", std::string("not an activity")}};
+    Bridge::Register(plugin.Object(Bridge::PlayerClass));
+    Time::SetScale(0);
+    LoginManager::Instance().InitLoginAction(NoteResult());
+    Wait(12);
+    EXPECT_THAT(results, ElementsAre(false));
+    EXPECT_THAT(Paths(), testing::Each("/api/rt"));
+    const auto errors = TakeErrors();
+    EXPECT_EQ(errors.size(), 4u);
+    EXPECT_THAT(errors, testing::Each(testing::StartsWith("/login/third cannot be sent: ")));
 }
 
 TEST_F(LoginTest, ARetryMaySucceed) {

@@ -33,14 +33,42 @@ struct LoopbackServer::State {
         const Reply reply =
             Answer({request.method, request.path, {request.headers.begin(), request.headers.end()}, request.body});
         response.status = reply.status;
-        if (!reply.stallAfter) return response.set_content(reply.body, "application/json");
-        response.set_content_provider(reply.body.size(), "application/json",
-                                      [this, reply](size_t, size_t, httplib::DataSink& sink) {
-                                          sink.write(reply.body.data(), *reply.stallAfter);
-                                          std::unique_lock lock(mutex);
-                                          changed.wait(lock, [this] { return ending; });
-                                          return false;
-                                      });
+        constexpr const char* type = "application/json";
+        if (reply.stallAfter) {
+            return response.set_content_provider(reply.body.size(), type,
+                                                 [this, reply](size_t, size_t, httplib::DataSink& sink) {
+                                                     sink.write(reply.body.data(), *reply.stallAfter);
+                                                     std::unique_lock lock(mutex);
+                                                     changed.wait(lock, [this] { return ending; });
+                                                     return false;
+                                                 });
+        }
+        if (reply.closeAfter) {
+            return response.set_content_provider(reply.body.size(), type,
+                                                 [reply](size_t, size_t, httplib::DataSink& sink) {
+                                                     sink.write(reply.body.data(), *reply.closeAfter);
+                                                     return false;
+                                                 });
+        }
+        if (reply.repeat == 0) {
+            // Until the client hangs up, or the server ends.
+            return response.set_chunked_content_provider(type, [this, reply](size_t, httplib::DataSink& sink) {
+                return !Ending() && sink.write(reply.body.data(), reply.body.size());
+            });
+        }
+        if (reply.repeat > 1) {
+            return response.set_content_provider(
+                reply.body.size() * reply.repeat, type, [this, reply](size_t offset, size_t, httplib::DataSink& sink) {
+                    const size_t from = offset % reply.body.size();
+                    return !Ending() && sink.write(reply.body.data() + from, reply.body.size() - from);
+                });
+        }
+        response.set_content(reply.body, type);
+    }
+
+    bool Ending() {
+        std::lock_guard lock(mutex);
+        return ending;
     }
 };
 

@@ -25,9 +25,15 @@ public:
         int status = 200;
         // Sends only so many bytes of the body, then hangs until the server ends.
         std::optional<size_t> stallAfter;
+        // The body is sent this many times in a row, under the length of them all; 0 sends it without end.
+        size_t repeat = 1;
+        // Closes the connection after so many bytes of the body.
+        std::optional<size_t> closeAfter;
 
         static Reply Status(int status) { return {"", status}; }
         static Reply Hang() { return {"never sent", 200, 0}; }
+        static Reply Close() { return {.body = "never sent", .closeAfter = 0}; }
+        static Reply Repeated(std::string piece, size_t times) { return {.body = std::move(piece), .repeat = times}; }
     };
 
     // An address at which every connection is refused.

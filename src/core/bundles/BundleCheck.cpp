@@ -1,5 +1,7 @@
 #include "core/bundles/BundleCheck.h"
 
+#include <unordered_map>
+
 #include "core/bundles/PathHelper.h"
 #include "core/bundles/Setting.h"
 #include "core/bundles/Utils.h"
@@ -18,24 +20,33 @@ const BundleInfo& Required(const std::optional<BundleInfo>& list) {
     return *list;
 }
 
+// A file that cannot even be looked at counts as outdated: its download then fails with the reason.
 bool IsOutdated(const Entry& entry) {
-    const fs::path file = PathHelper::ExternalFile(entry.bundleName);
-    if (!fs::exists(file)) return true;
-    return Setting::Current().bundleCheckMode == Setting::BundleCheckMode::FILE_LENGTH
-               ? Utils::GetFileSize(file) != entry.bundleSize
-               : Utils::GetFileMD5(file) != entry.bundleMD5;
+    try {
+        const fs::path file = PathHelper::ExternalFile(entry.bundleName);
+        if (!fs::exists(file)) return true;
+        return Setting::Current().bundleCheckMode == Setting::BundleCheckMode::FILE_LENGTH
+                   ? Utils::GetFileSize(file) != entry.bundleSize
+                   : Utils::GetFileMD5(file) != entry.bundleMD5;
+    } catch (const std::exception&) {
+        return true;
+    }
 }
 
-bool RawFileIsOutdated(const Entry& compressed, const BundleInfo& list) {
-    constexpr std::string_view Suffix = ".zip";
-    std::string name = compressed.bundleName;
-    for (std::size_t at = 0; (at = name.find(Suffix, at)) != name.npos;) name.erase(at, Suffix.size());
-    if (!fs::exists(PathHelper::ExternalFile(name))) return true;
+using RawEntries = std::unordered_map<std::string, const Entry*>;
 
-    const auto raw = std::ranges::find(list.raw_bundles, name, &Entry::bundleName);
-    if (raw != list.raw_bundles.end()) return IsOutdated(*raw);
-    Log::Error("Bundle Check Error => 找不到原始Bundle文件信息, Bundle Name = " + name);
+bool RawFileIsOutdated(const Entry& compressed, const RawEntries& rawEntries) {
+    const std::string name = BundleInfo::RawName(compressed.bundleName);
+    std::error_code unknown;
+    if (!fs::exists(PathHelper::ExternalFile(name), unknown)) return true;
+
+    if (const auto raw = rawEntries.find(name); raw != rawEntries.end()) return IsOutdated(*raw->second);
+    Log::Error("Bundle Check Error => 找不到原始Bundle文件信息, Bundle Name = " + Log::Excerpt(name));
     return false;
+}
+
+std::string ReadVersionFile(const fs::path& file) {
+    return Files::Read(file, BundleInfo::LongestFile);
 }
 
 }  // namespace
@@ -55,7 +66,7 @@ void BundleCheck::LoadLocalBundleInfo() {
     const fs::path file = PathHelper::ExternalFile(EASY_DEFINE::BUNDLE_INFO_FILE);
     if (!fs::exists(file)) return;
     try {
-        const BundleInfo external = LoadBundleInfo(Files::Read(file));
+        const BundleInfo external = LoadBundleInfo(ReadVersionFile(file));
         if (!Utils::VersionLessThan(external.buildVersion, buildBundleInfo->buildVersion)) localBundleInfo = external;
     } catch (const std::exception& error) {
         fs::remove(file);
@@ -83,11 +94,13 @@ UpdateBundle BundleCheck::CreateDownloadBundle(std::string name, std::string md5
 
 BundleCheck::Bundles BundleCheck::GetUpdateListByLocal() {
     const BundleInfo& list = Required(Instance().localBundleInfo);
+    RawEntries rawEntries;
+    for (const Entry& raw : list.raw_bundles) rawEntries.emplace(raw.bundleName, &raw);
     Bundles bundles;
     for (const Entry& entry : list.update_bundles) {
         const UpdateBundle bundle{entry.bundleName, entry.bundleMD5, entry.bundleSize, entry.Compressed};
         if (IsOutdated(entry)) bundles.push_back(bundle);
-        if (list.openCompress && RawFileIsOutdated(entry, list)) bundles.push_back(bundle);
+        if (list.openCompress && RawFileIsOutdated(entry, rawEntries)) bundles.push_back(bundle);
     }
     return bundles;
 }
@@ -141,11 +154,12 @@ void BundleCheck::CheckUpdateFromRemote(const std::string& version, OnChecked on
 
 void BundleCheck::onDownloadBundleInfo() {
     Bundles bundles;
+    const fs::path file = PathHelper::ExternalFile(EASY_DEFINE::BUNDLE_INFO_FILE);
     try {
-        remoteBundleInfo = LoadBundleInfo(Files::Read(PathHelper::ExternalFile(EASY_DEFINE::BUNDLE_INFO_FILE)));
+        remoteBundleInfo = LoadBundleInfo(ReadVersionFile(file));
         bundles = GetUpdateListByRemote();
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Error(fmt::format("{}: {}", file.string(), error.what()));
         return ReportCheck(BundleCheckResult::OtherError);
     }
     if (bundles.empty()) Log::Info(NothingToUpdate);

@@ -80,8 +80,9 @@ void BundleDownloadManager::Poll() {
     if (currentRequest->isError()) return Fail();
 
     if (done && !currentRequest->Check()) {
-        Log::Error(fmt::format("{} 下载出错，文件内容不一致。 local_md5:{},remote_md5:{}", currentRequest->bundleName,
-                               currentRequest->currentMD5, currentRequest->bundleMD5));
+        Log::Error(fmt::format("{} 下载出错，文件内容不一致。 local_md5:{},remote_md5:{}",
+                               Log::Excerpt(currentRequest->bundleName), currentRequest->currentMD5,
+                               Log::Excerpt(currentRequest->bundleMD5)));
         return currentRequest->Reset();
     }
     _downloadTime += Time::Delta();
@@ -95,8 +96,8 @@ void BundleDownloadManager::Poll() {
 void BundleDownloadManager::Fail() {
     // A handler may cancel the batch, and with it the request.
     const Request::Ref request = currentRequest;
-    Log::Error(
-        fmt::format("{} DownLoad Error ,code = {},url = {}", request->bundleName, request->error(), request->url));
+    Log::Error(fmt::format("{} DownLoad Error ,code = {},url = {}", Log::Excerpt(request->bundleName), request->error(),
+                           Log::Excerpt(request->url)));
     currentStatus = Status::Pause;
     Guarded("a download's error handler", [&] { onDownloadErrorCB(*request); });
 }
@@ -114,7 +115,7 @@ void BundleDownloadManager::Store() {
 
     _lastFinishDownBytes += currentRequest->downloadSize();
     _curDownBytes = 0;
-    Log::Info("完成下载: " + name);
+    Log::Info("完成下载: " + Log::Excerpt(name));
     currentStatus = Status::Writing;
     curFile = std::make_unique<Tracked>();
     writer = std::jthread([this, file, bytes = std::string(*currentRequest->data()), owner = Owner(curFile.get()),
@@ -127,7 +128,7 @@ void BundleDownloadManager::Store() {
         }
         Frame::Post({owner, [this, failure] { onWriteFile(failure); }});
     });
-    Log::Info("开始写入文件 : " + name + "\n at " + file.string());
+    Log::Info("开始写入文件 : " + Log::Excerpt(name) + "\n at " + Log::Excerpt(file.string()));
 }
 
 void BundleDownloadManager::onWriteFile(const std::string& failure) {
@@ -137,7 +138,7 @@ void BundleDownloadManager::onWriteFile(const std::string& failure) {
         currentRequest->SetDecompressError(failure);
         return Fail();
     }
-    Log::Info("完成写入文件 : " + currentRequest->bundleName);
+    Log::Info("完成写入文件 : " + Log::Excerpt(currentRequest->bundleName));
     std::exchange(currentRequest, nullptr)->Dispose();
     currentStatus = Status::CheckNext;
 }

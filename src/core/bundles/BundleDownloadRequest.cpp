@@ -1,5 +1,7 @@
 #include "core/bundles/BundleDownloadRequest.h"
 
+#include "core/bundles/BundleInfo.h"
+#include "core/bundles/PathHelper.h"
 #include "core/bundles/Setting.h"
 #include "core/bundles/Utils.h"
 #include "engine/http/HttpClient.h"
@@ -25,11 +27,17 @@ BundleDownloadRequest::Ref BundleDownloadRequest::CreateRequest(const UpdateBund
 
 void BundleDownloadRequest::BeginDownload() {
     decompressError.clear();
+    disposedError.clear();
     isTimeOut = false;
     _timeOutCounter = 0;
-    webRequest = Service<HttpClient>().Start({.url = url, .useTimeOuts = false});
+    webRequest = Service<HttpClient>().Start({.url = url, .useTimeOuts = false, .replyLimit = LongestDownload()});
     beginDownloadTime = Time::UtcNow();
-    Log::Info("开始下载: " + bundleName + "\n" + url);
+    Log::Info("开始下载: " + Log::Excerpt(bundleName) + "\n" + Log::Excerpt(url));
+}
+
+std::size_t BundleDownloadRequest::LongestDownload() const {
+    if (bundleSize > 0) return bundleSize + ListedSizeSlack;
+    return bundleName == EASY_DEFINE::BUNDLE_INFO_FILE ? BundleInfo::LongestFile : LongestUnlistedBundle;
 }
 
 void BundleDownloadRequest::Reset() {
@@ -38,6 +46,8 @@ void BundleDownloadRequest::Reset() {
 }
 
 void BundleDownloadRequest::Dispose() {
+    // An error handler may cancel the batch, and so dispose of the request, before it asks why the request failed.
+    if (isError()) disposedError = error();
     if (const auto transfer = std::exchange(webRequest, nullptr)) transfer->Abort();
 }
 
@@ -68,13 +78,13 @@ bool BundleDownloadRequest::TransferFailed() const {
 }
 
 bool BundleDownloadRequest::isError() const {
-    return isTimeOut || !decompressError.empty() || TransferFailed();
+    return isTimeOut || !decompressError.empty() || TransferFailed() || !disposedError.empty();
 }
 
 std::string BundleDownloadRequest::error() const {
     if (isTimeOut) return "Request Time Out";
     if (!decompressError.empty()) return decompressError;
-    if (!webRequest) return "Null Web Request";
+    if (!webRequest) return disposedError.empty() ? "Null Web Request" : disposedError;
     return TransferFailed() ? webRequest->Response().error : "";
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <vector>
 
 namespace game::AssetBundles {
@@ -25,8 +26,16 @@ struct BundleInfo {
     // In the file's order; of two entries with one name the first counts.
     using Entries = std::vector<BundleInfoData>;
 
-    // Throws when any line is malformed.
+    // A bundle larger than this could not be held for its download.
+    static constexpr std::int64_t LongestBundle = std::int64_t(1) << 30;
+    // Some ten thousand entries.
+    static constexpr std::size_t LongestFile = 1 << 20;
+
+    // Throws, naming the line, when any line is malformed, holds a size outside 0 to LongestBundle, or a name that
+    // would leave the external asset folder, itself or as the raw file it unpacks to.
     void LoadBundleInfo(std::string_view text);
+    // What a compressed bundle unpacks to: its name with every ".zip" removed.
+    static std::string RawName(std::string name);
 
     std::string buildVersion = "0.0.1_0";
     Entries update_bundles;
@@ -38,7 +47,8 @@ struct BundleInfo {
 
 private:
     void ReadHeader(const std::string& line);
-    void ReadEntry(std::string_view line);
+    void ReadEntry(std::string_view line, std::unordered_set<std::string>& updateNames,
+                   std::unordered_set<std::string>& rawNames);
 };
 
 }  // namespace game::AssetBundles

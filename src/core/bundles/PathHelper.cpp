@@ -26,12 +26,17 @@ const std::string& PathHelper::EXTERNAL_ASSET_PATH() {
     return Service<ExternalFolder>().path;
 }
 
-fs::path PathHelper::ExternalFile(const std::string& name) {
-    if (EXTERNAL_ASSET_PATH().empty()) throw std::logic_error("there is no asset folder yet");
+bool PathHelper::StaysInside(const std::string& name) {
     const fs::path path = name;
     const bool climbs = std::find(path.begin(), path.end(), "..") != path.end();
-    if (climbs || path.is_absolute() || !path.has_filename() || name.find('\0') != name.npos) {
-        throw std::runtime_error(fmt::format("the bundle name \"{}\" leaves the asset folder", name));
+    return !climbs && !path.is_absolute() && path.has_filename() && path.filename() != "." &&
+           name.find('\0') == name.npos;
+}
+
+fs::path PathHelper::ExternalFile(const std::string& name) {
+    if (EXTERNAL_ASSET_PATH().empty()) throw std::logic_error("there is no asset folder yet");
+    if (!StaysInside(name)) {
+        throw std::runtime_error(fmt::format("the bundle name \"{}\" leaves the asset folder", Log::Excerpt(name)));
     }
     return EXTERNAL_ASSET_PATH() + name;
 }

@@ -22,7 +22,10 @@ namespace PathHelper {
 void Init(const std::string& loadPath);
 // Ends in a slash.
 const std::string& EXTERNAL_ASSET_PATH();
-// Names come from a server, so this throws for one that would leave the external asset folder.
+// Names come from a server: false for one that would name a place outside the external asset folder, or the
+// folder itself.
+bool StaysInside(const std::string& name);
+// Throws for a name that does not stay inside.
 std::filesystem::path ExternalFile(const std::string& name);
 // The text of a list that is shipped with the game, if there is one of that name.
 std::optional<std::string> BuiltInText(const std::string& name);

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <tuple>
 
+#include "engine/base/Log.h"
 #include "engine/crypto/Crypto.h"
 #include "engine/system/Files.h"
 
@@ -54,7 +55,8 @@ std::string FormatBytesUnit(float bytes, std::string_view format) {
 VersionStruct VersionStruct::From(std::string_view text) {
     const auto halves = Split(text, '_');
     const auto parts = Split(halves.front(), '.');
-    if (halves.size() != 2 || parts.size() != 3) throw std::runtime_error(fmt::format("\"{}\" is no version", text));
+    if (halves.size() != 2 || parts.size() != 3)
+        throw std::runtime_error(fmt::format("\"{}\" is no version", engine::Log::Excerpt(text)));
     return {ParseInteger<int>(parts[0]), ParseInteger<int>(parts[1]), ParseInteger<int>(parts[2]),
             ParseInteger<int>(halves[1])};
 }
@@ -95,7 +97,7 @@ Integer ParseInteger(std::string_view text) {
     Integer number = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (error != std::errc() || end != text.data() + text.size()) {
-        throw std::runtime_error(fmt::format("\"{}\" is no whole number", text));
+        throw std::runtime_error(fmt::format("\"{}\" is no whole number", engine::Log::Excerpt(text)));
     }
     return number;
 }

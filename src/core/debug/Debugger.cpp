@@ -33,19 +33,20 @@ void LogError(const std::string& message) {
 }
 
 void LogRequestInfo(const std::string& action, const engine::Json& form) {
-    Log(fmt::format("<color=#00FFFF>{}</color> {}", action, form.is_null() ? "" : form.dump()));
+    const std::string json = form.is_null() ? "" : form.dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    Log(fmt::format("<color=#00FFFF>{}</color> {}", action, engine::Log::Excerpt(json)));
 }
 
 void LogRequestRaw(const std::string& address, const std::string& json) {
-    Log(fmt::format("<color=#0F0F0F>[raw req:{}]</color> \n{}", address, json));
+    Log(fmt::format("<color=#0F0F0F>[raw req:{}]</color> \n{}", address, engine::Log::Excerpt(json)));
 }
 
 void LogResponseInfo(const std::string& typeName, const std::string& json) {
-    Log(fmt::format("<color=#00FF00>{}</color>: {}", typeName, json));
+    Log(fmt::format("<color=#00FF00>{}</color>: {}", typeName, engine::Log::Excerpt(json)));
 }
 
 void LogResponseRaw(const std::string& json) {
-    Log("<color=#0F0F0F>[raw response]</color>: " + json);
+    Log("<color=#0F0F0F>[raw response]</color>: " + engine::Log::Excerpt(json));
 }
 
 void LogAnalyticsInfo(const std::string& action, const std::vector<std::pair<std::string, std::string>>& parameters) {

@@ -19,7 +19,7 @@ void LogError(const std::string& message);
 // Documents an expectation; it never fails and never logs.
 inline void Assert(bool, const std::string& = "") {}
 
-// A null form is left out.
+// The servers' texts are cut as the log cuts whatever comes from outside. A null form is left out.
 void LogRequestInfo(const std::string& action, const engine::Json& form);
 void LogRequestRaw(const std::string& address, const std::string& json);
 void LogResponseInfo(const std::string& typeName, const std::string& json);

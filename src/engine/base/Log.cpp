@@ -21,7 +21,47 @@ void WriteToFile(LogLevel level, std::string_view text) {
     if (fileLog) fileLog->log(Levels[static_cast<int>(level)], text);
 }
 
+// The length of the UTF-8 sequence that starts with `lead`, or 0 where none can start.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if (lead >= 0xC2 && lead <= 0xDF) return 2;
+    if (lead >= 0xE0 && lead <= 0xEF) return 3;
+    if (lead >= 0xF0 && lead <= 0xF4) return 4;
+    return 0;
+}
+
 }  // namespace
+
+bool Log::IsText(std::string_view text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[at]);
+        const std::size_t length = SequenceLength(lead);
+        if (length == 0 || at + length > text.size()) return false;
+        if (length == 1 && (lead == 0x7F || (lead < 0x20 && lead != '\t' && lead != '\n' && lead != '\r'))) {
+            return false;
+        }
+        const auto second = static_cast<unsigned char>(length > 1 ? text[at + 1] : 0x80);
+        // Overlong forms, surrogates and code points past U+10FFFF.
+        if ((lead == 0xE0 && second < 0xA0) || (lead == 0xED && second > 0x9F) || (lead == 0xF0 && second < 0x90) ||
+            (lead == 0xF4 && second > 0x8F)) {
+            return false;
+        }
+        for (std::size_t next = 1; next < length; ++next) {
+            if ((static_cast<unsigned char>(text[at + next]) & 0xC0) != 0x80) return false;
+        }
+        at += length;
+    }
+    return true;
+}
+
+std::string Log::Excerpt(std::string_view text) {
+    if (!IsText(text)) return fmt::format("({} bytes, not text)", text.size());
+    if (text.size() <= LongestExcerpt) return std::string(text);
+    std::size_t cut = LongestExcerpt;
+    // Not inside a character.
+    while ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{}... ({} bytes in all)", text.substr(0, cut), text.size());
+}
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::lock_guard lock(mutex);

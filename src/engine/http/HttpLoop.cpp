@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <limits>
 #include <optional>
 
 #include "engine/base/Log.h"
@@ -12,6 +13,7 @@ namespace {
 constexpr int LongestSleepMilliseconds = 1000;
 constexpr long MostRedirects = 8;
 constexpr int StatusOk = 200;
+constexpr std::size_t MostBytes = std::numeric_limits<curl_off_t>::max();
 constexpr const char* AbortedText = "Request aborted";
 // How long quitting waits for the transfers that ask to be finished.
 constexpr std::chrono::milliseconds QuitGrace{2000};
@@ -127,6 +129,8 @@ void HttpLoop::Begin(Running& entry) {
     }
     for (const auto& [name, value] : request.headers) addHeader(name + ": " + value);
     set(CURLOPT_HTTPHEADER, entry.headers.get());
+    // A reply that announces more than it may bring is refused before its body; OnBody cuts off one that does not.
+    set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(std::min<std::size_t>(request.replyLimit, MostBytes)));
     set(CURLOPT_WRITEFUNCTION, &HttpLoop::OnBody);
     set(CURLOPT_WRITEDATA, &entry);
     set(CURLOPT_HEADERFUNCTION, &HttpLoop::OnHeader);
@@ -148,10 +152,13 @@ void HttpLoop::CollectEnded() {
         curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &status);
         response.status = result == CURLE_OK && status == 0 ? StatusOk : static_cast<int>(status);
         std::string error;
-        if (result != CURLE_OK) {
+        if (entry->tooLong || result == CURLE_FILESIZE_EXCEEDED) {
+            error = fmt::format("the reply is longer than {} bytes", entry->job.transfer->request.replyLimit);
+            std::string().swap(response.body);
+        } else if (result != CURLE_OK) {
             error = curl_easy_strerror(result);
         } else if (response.status / 100 != 2) {
-            error = fmt::format("HTTP {} {}", response.status, response.statusMessage);
+            error = fmt::format("HTTP {} {}", response.status, Log::Excerpt(response.statusMessage));
         }
         Remove(entry, StateAfter(easy, result), std::move(error));
     }
@@ -179,6 +186,10 @@ void HttpLoop::End(const Job& job, TransferState state, std::string error) {
 size_t HttpLoop::OnBody(char* data, size_t, size_t size, void* entry) {
     Running& running = *static_cast<Running*>(entry);
     HttpTransfer& transfer = *running.job.transfer;
+    if (size > transfer.request.replyLimit - transfer.response.body.size()) {
+        running.tooLong = true;
+        return 0;
+    }
     try {
         transfer.response.body.append(data, size);
     } catch (const std::bad_alloc&) {

@@ -32,6 +32,7 @@ private:
         Job job;
         std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers{nullptr, curl_slist_free_all};
         std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> easy{curl_easy_init(), curl_easy_cleanup};
+        bool tooLong = false;  // the body passed the request's limit
     };
 
     void Run();

@@ -28,30 +28,47 @@ void PostForText(const char* path, const JsonValue& body, std::string Data::*wan
 }  // namespace
 
 void CasLogin::GetRequestToken(Callback<std::string> onCompleted) {
-    const std::string stamp = std::to_string(TimeStamp());
-    const std::string sign =
-        GenerateMD5(fmt::format("{}_{}_{}_{}", Cas::CasClientId(), Cas::CasClientSecret(), Cas::CasParamAction, stamp));
-    const JsonValue body{
-        {"clientId", Cas::CasClientId()}, {"action", Cas::CasParamAction}, {"timestamp", stamp}, {"sign", sign}};
-    PostForText(Api::CasRequestToken, body, &RequestTokenData::requestToken, std::move(onCompleted));
+    NetWorkUtil::StartOrFail(Api::CasRequestToken,
+                             [&] {
+                                 const std::string stamp = std::to_string(TimeStamp());
+                                 const std::string sign =
+                                     GenerateMD5(fmt::format("{}_{}_{}_{}", Cas::CasClientId(), Cas::CasClientSecret(),
+                                                             Cas::CasParamAction, stamp));
+                                 const JsonValue body{{"clientId", Cas::CasClientId()},
+                                                      {"action", Cas::CasParamAction},
+                                                      {"timestamp", stamp},
+                                                      {"sign", sign}};
+                                 PostForText(Api::CasRequestToken, body, &RequestTokenData::requestToken, onCompleted);
+                             },
+                             {onCompleted.GetOwner(), [onCompleted] { onCompleted(""); }});
 }
 
 void CasLogin::LoginVisitorInner(const std::string& requestToken, Callback<std::optional<LoginData>> onCompleted) {
-    const std::string deviceId = QuvTools::Instance().GetDeviceId();
-    const JsonValue body{
-        {"client_id", Cas::CasClientId()},
-        {"provider", Cas::CasParamProvider},
-        {"code", LoginCode(requestToken, deviceId, Cas::CasClientSecret())},
-        {"scope", "userinfo_full"},
-        {"deviceId", deviceId},
-    };
-    NetWorkUtil::DoPost<LoginData>(Cas::CasBaseUrl() + Api::CasVisitorLogin, body, std::move(onCompleted));
+    // Made inside the completion of the step before: the device's tools are reached here for the first time.
+    NetWorkUtil::StartOrFail(Api::CasVisitorLogin,
+                             [&] {
+                                 const std::string deviceId = QuvTools::Instance().GetDeviceId();
+                                 const JsonValue body{
+                                     {"client_id", Cas::CasClientId()},
+                                     {"provider", Cas::CasParamProvider},
+                                     {"code", LoginCode(requestToken, deviceId, Cas::CasClientSecret())},
+                                     {"scope", "userinfo_full"},
+                                     {"deviceId", deviceId},
+                                 };
+                                 NetWorkUtil::DoPost<LoginData>(Cas::CasBaseUrl() + Api::CasVisitorLogin, body,
+                                                                onCompleted);
+                             },
+                             {onCompleted.GetOwner(), [onCompleted] { onCompleted(std::nullopt); }});
 }
 
 void CasLogin::GetUserInfo(const std::string& accessToken, const std::string& openId,
                            Callback<std::string> onCompleted) {
-    const JsonValue body{{"access_token", accessToken}, {"openid", openId}};
-    PostForText(Api::CasUserInfo, body, &UserInfoData::unionid, std::move(onCompleted));
+    NetWorkUtil::StartOrFail(Api::CasUserInfo,
+                             [&] {
+                                 const JsonValue body{{"access_token", accessToken}, {"openid", openId}};
+                                 PostForText(Api::CasUserInfo, body, &UserInfoData::unionid, onCompleted);
+                             },
+                             {onCompleted.GetOwner(), [onCompleted] { onCompleted(""); }});
 }
 
 std::string CasLogin::GenerateMD5(const std::string& txt) {

@@ -28,7 +28,7 @@ void LoginManager::LoginVisitor(const std::string& requestToken, Callback<std::s
 void LoginManager::EndAttempt(const std::string& unionId, Callback<bool> loginCallBack) {
     if (!unionId.empty()) {
         UnionId = unionId;
-        Log::Info("unionId:" + unionId);
+        Log::Info("unionId:" + Log::Excerpt(unionId));
         loginCallBack(true);
     } else if (_reLoginCount < MostRetries) {
         ++_reLoginCount;

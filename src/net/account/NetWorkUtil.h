@@ -2,30 +2,41 @@
 
 #include "core/Prelude.h"
 #include "engine/http/HttpRequest.h"
+#include "engine/http/HttpResponse.h"
 #include "net/JsonRecord.h"
 #include "net/Wire.h"
 
 namespace game {
 
 // Logged JSON posts to the account service and the business server. Every completion runs once, on the main thread,
-// with no record where the transfer failed or the reply could not be read.
+// with no record where the transfer failed, the reply could not be read or the request could not even be made.
 class NetWorkUtil {
 public:
     using TextCallback = Callback<const std::string&>;
 
     template <class T>
     static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted) {
-        Post(HttpRequest::PostJson(url, body.dump()), body, Reading(onCompleted));
+        const TextCallback reading = Reading(onCompleted);
+        StartOrFail(url, [&] { Post(HttpRequest::PostJson(url, body.dump()), body, reading); },
+                    {reading.GetOwner(), [reading] { reading(""); }});
     }
 
     // The same request as a plain web request, which knows no time-outs.
     template <class T>
     static void DoPost11(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted) {
-        PostPlain(url, body, Reading(onCompleted));
+        const TextCallback reading = Reading(onCompleted);
+        StartOrFail(url, [&] { PostPlain(url, body, reading); }, {reading.GetOwner(), [reading] { reading(""); }});
     }
 
     // Completes with the reply's text, which is empty after a failure. `body` is what the log shows of the request.
     static void Post(HttpRequest request, const JsonValue& body, TextCallback onCompleted);
+    // What Post does with the end of a transfer to `url`: logs it, and passes the text on.
+    static void Complete(const std::string& url, const HttpResponse& response, const TextCallback& onCompleted);
+
+    // Runs the start of a request, which may throw (a body that cannot be written, a device that gives no id, a
+    // token too long to escape). Then `onFailed` runs in a later frame, as for a transfer that failed, after one
+    // error line that names the request.
+    static void StartOrFail(const std::string& request, const std::function<void()>& start, Callback<> onFailed);
 
     template <class T>
     static std::optional<T> Read(const std::string& text, LogLevel failureLevel) {

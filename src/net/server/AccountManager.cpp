@@ -13,6 +13,7 @@
 #include "net/JsonRecord.h"
 #include "net/Wire.h"
 #include "net/account/CasLogin.h"
+#include "net/account/NetWorkUtil.h"
 #include "net/server/NetworkManager.h"
 
 namespace game {
@@ -85,43 +86,70 @@ void AccountManager::LoginVistor(Callback<> OnSuccess, Callback<> OnFailed) {
     GetRequestToken({this, logIn}, OnFailed);
 }
 
+std::string AccountManager::RequestTokenOf(const JsonValue& reply) {
+    if (TextOf(reply.at("code")) != "0") throw std::invalid_argument("refused");
+    return TextOf(reply.at("data").at("requestToken"));
+}
+
+AccountResponseInfo AccountManager::TokensOf(const JsonValue& reply) {
+    if (reply.contains("code") && TextOf(reply["code"]) != "0") throw std::invalid_argument("refused");
+    AccountResponseInfo tokens;
+    JsonRecord::ForEachMember(tokens,
+                              [&](const std::string& name, std::string& text) { text = TextOf(reply.at(name)); });
+    return tokens;
+}
+
 void AccountManager::GetRequestToken(Callback<> onToken, Callback<> onFailed) {
-    const std::string stamp = std::to_string(TimeManager::Instance().TimeStamp());
-    sign = CasLogin::GenerateMD5(
-        fmt::format("{{{}}}_{{{}}}_{{{}}}_{{{}}}", CLIENT_ID(), CLIENT_SECRET(), RT_ACTION, stamp));
-    const auto take = [this](const JsonValue& reply) {
-        if (TextOf(reply.at("code")) != "0") throw std::invalid_argument("refused");
-        requestToken = TextOf(reply.at("data").at("requestToken"));
-    };
-    PostStep(Api::CasRequestToken,
-             {{"clientId", CLIENT_ID()}, {"action", RT_ACTION}, {"timestamp", stamp}, {"sign", sign}},
-             "request token error. ", take, onToken, onFailed);
+    NetWorkUtil::StartOrFail(
+        Api::CasRequestToken,
+        [&] {
+            const std::string stamp = std::to_string(TimeManager::Instance().TimeStamp());
+            sign = CasLogin::GenerateMD5(
+                fmt::format("{{{}}}_{{{}}}_{{{}}}_{{{}}}", CLIENT_ID(), CLIENT_SECRET(), RT_ACTION, stamp));
+            PostStep(
+                Api::CasRequestToken,
+                {{"clientId", CLIENT_ID()}, {"action", RT_ACTION}, {"timestamp", stamp}, {"sign", sign}},
+                "request token error. ", [this](const JsonValue& reply) { requestToken = RequestTokenOf(reply); },
+                onToken, onFailed);
+        },
+        onFailed);
 }
 
 void AccountManager::LoginVisitorInner(Callback<> onLoggedIn, Callback<> onFailed) {
-    const std::string deviceId = Device::UniqueId() + DECICE_ID_ADDED() + DeviceIdSuffix;
-    const std::string code = CasLogin::LoginCode(requestToken, deviceId, CLIENT_SECRET());
-    const auto take = [this](const JsonValue& reply) {
-        if (reply.contains("code") && TextOf(reply["code"]) != "0") throw std::invalid_argument("refused");
-        AccountResponseInfo tokens;
-        JsonRecord::ForEachMember(tokens,
-                                  [&](const std::string& name, std::string& text) { text = TextOf(reply.at(name)); });
-        info = std::move(tokens);
-    };
-    PostStep(Api::CasVisitorLogin,
-             {{"clientId", CLIENT_ID()}, {"provider", PROVIDER}, {"code", code}, {"scope", "userinfo_full"}},
-             "login third error. ", take, onLoggedIn, onFailed);
+    // Made inside the completion of the step before, so nothing it throws may escape.
+    NetWorkUtil::StartOrFail(
+        Api::CasVisitorLogin,
+        [&] {
+            const std::string deviceId = Device::UniqueId() + DECICE_ID_ADDED() + DeviceIdSuffix;
+            const std::string code = CasLogin::LoginCode(requestToken, deviceId, CLIENT_SECRET());
+            PostStep(
+                Api::CasVisitorLogin,
+                {{"clientId", CLIENT_ID()}, {"provider", PROVIDER}, {"code", code}, {"scope", "userinfo_full"}},
+                "login third error. ", [this](const JsonValue& reply) { info = TokensOf(reply); }, onLoggedIn,
+                onFailed);
+        },
+        onFailed);
 }
 
 void AccountManager::RequestUserInfo(Callback<> onStored, Callback<> onFailed) {
     const auto onData = [=, this](const std::vector<JsonValue>& data) {
-        const std::any record = NetworkManager::DataAnalysis(data, "userInfo");
-        if (!record.has_value()) return onFailed();
-        OnUserInfoRp(std::any_cast<RespType::UserInfo>(record));
-        onStored();
+        bool stored = false;
+        try {
+            const std::any record = NetworkManager::DataAnalysis(data, "userInfo");
+            if (record.has_value()) OnUserInfoRp(std::any_cast<RespType::UserInfo>(record));
+            stored = record.has_value();
+        } catch (const std::exception& error) {
+            Debugger::LogError(fmt::format("The user record cannot be kept: {}", error.what()));
+        }
+        stored ? onStored() : onFailed();
     };
-    NetworkManager::Request("user/v1/info", nullptr, {this, onData},
-                            {this, [onFailed](RequestErrorCode) { onFailed(); }}, onFailed);
+    NetWorkUtil::StartOrFail(
+        "user/v1/info",
+        [&] {
+            NetworkManager::Request("user/v1/info", nullptr, {this, onData},
+                                    {this, [onFailed](RequestErrorCode) { onFailed(); }}, onFailed);
+        },
+        onFailed);
 }
 
 void AccountManager::OnUserInfoRp(RespType::UserInfo record) {

@@ -55,6 +55,11 @@ public:
     // Sets the account's fields in a request's form. Throws before a login.
     void AddAccountForm(JsonValue& form) const;
 
+    // What the two steps of the login take from their replies. Each throws for a reply that refuses the step or
+    // lacks what it needs.
+    static std::string RequestTokenOf(const JsonValue& reply);
+    static AccountResponseInfo TokensOf(const JsonValue& reply);
+
     std::string accessToken() const { return info ? info->access_token : ""; }
     std::string GetUserID() const { return user_info ? user_info->userUid : ""; }
     std::string GetNickName() const { return user_info ? user_info->nickName : ""; }

@@ -69,7 +69,8 @@ std::future<void> Network::RequestAsync(const std::string& actionName, const Jso
 
 void Network::HandlingRequest(const std::shared_ptr<Request>& request) {
     Service<HttpClient>().Start(request->http, [request](const HttpResponse& response) {
-        Log::Info(fmt::format("Status Code: {}", NameOf(response.state)));
+        Log::Info(fmt::format("Status Code: {}{}", NameOf(response.state),
+                              response.error.empty() ? "" : " (" + response.error + ")"));
         if (IsWorthRetrying(response.state) && --request->attemptsLeft > 0) return HandlingRequest(request);
         Guarded("the reply of the game server", [&] {
             if (response.Succeeded()) {

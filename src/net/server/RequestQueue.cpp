@@ -7,6 +7,7 @@
 #include "net/Wire.h"
 #include "net/server/AccountManager.h"
 #include "net/server/NetworkManager.h"
+#include "net/server/RespData.h"
 #include "net/server/ServerType.h"
 
 namespace game {
@@ -31,23 +32,6 @@ const std::map<int, RequestErrorCode> expectedCodes = {
     {200905, RequestErrorCode::RobberNone},
     {200906, RequestErrorCode::RobberHave},
 };
-
-struct RespData {
-    int code = 0;
-    std::string message;
-    int64_t timeStamp = 0;
-    JsonValue data;
-    JSON_MEMBERS(code, message, timeStamp, data);
-};
-
-RespData Decode(const std::string& text) {
-    const JsonValue json = Wire::Parse(text);
-    RespData reply;
-    JsonRecord::Read(json, reply);
-    if (json.is_null() || !(reply.data.is_object() || reply.data.is_null()))
-        throw std::invalid_argument("it is no envelope");
-    return reply;
-}
 
 }  // namespace
 
@@ -135,15 +119,15 @@ void RequestQueue::OnReply(const std::string& text) {
     const auto& [actionName, form] = batch->CurrentPair();
     RespData reply;
     try {
-        reply = Decode(text);
+        reply = RespData::Decode(text);
     } catch (const std::exception& error) {
         Debugger::LogError(fmt::format("The reply to {} cannot be read: {}", actionName, error.what()));
         OnRpErr();
         return Fail(RequestErrorCode::BadRequest);
     }
     if (reply.code != 0) {
-        Debugger::LogError(
-            fmt::format("Server Error. Code: {}, Msg: {}, URL_Path: {}", reply.code, reply.message, actionName));
+        Debugger::LogError(fmt::format("Server Error. Code: {}, Msg: {}, URL_Path: {}", reply.code,
+                                       Log::Excerpt(reply.message), actionName));
         return HandleErrorCode(reply.code);
     }
 

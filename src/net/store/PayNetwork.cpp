@@ -34,32 +34,51 @@ std::optional<T> PayNetwork::ParesData(const std::string& text) {
     return NetWorkUtil::Read<T>(text, LogLevel::Info);
 }
 
+bool PayNetwork::IsAccepted(const std::string& replyText) {
+    const auto reply = ParesData<Ret<JsonValue>>(replyText);
+    return reply && reply->code == 0;
+}
+
 template <class T>
 void PayNetwork::DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted,
                         bool finishBeforeQuitting) {
-    const JsonValue user = UserId().empty() ? JsonValue() : JsonValue(UserId());
-    const std::string requestVo = JsonValue{{"userId", user}, {"clientKey", ClientKey()}}.dump();
-    HttpRequest request = HttpRequest::PostJson(url, body.dump(BodyIndent));
-    request.headers.emplace_back("requestVo", requestVo);
-    request.finishBeforeQuitting = finishBeforeQuitting;
     const auto read = [onCompleted](const std::string& text) { onCompleted(ParesData<T>(text)); };
-    NetWorkUtil::Post(std::move(request), body, {WholeRun(), read});
-    Log::Info(requestVo);
+    PostText(url, body, {WholeRun(), read}, finishBeforeQuitting);
+}
+
+void PayNetwork::PostText(const std::string& url, const JsonValue& body, Callback<const std::string&> onCompleted,
+                          bool finishBeforeQuitting) {
+    NetWorkUtil::StartOrFail(
+        url,
+        [&] {
+            const JsonValue user = UserId().empty() ? JsonValue() : JsonValue(UserId());
+            const std::string requestVo = JsonValue{{"userId", user}, {"clientKey", ClientKey()}}.dump();
+            HttpRequest request = HttpRequest::PostJson(url, body.dump(BodyIndent));
+            request.headers.emplace_back("requestVo", requestVo);
+            request.finishBeforeQuitting = finishBeforeQuitting;
+            NetWorkUtil::Post(std::move(request), body, onCompleted);
+            Log::Info(Log::Excerpt(requestVo));
+        },
+        {onCompleted.GetOwner(), [onCompleted] { onCompleted(""); }});
 }
 
 void PayNetwork::RecordGems(const std::string& action, const std::string& itemUid, int count,
                             Callback<bool> onCompleted) {
-    JsonValue data{{"action", action}, {"rewardCode", "diamond"}, {"amount", count}};
-    if (!itemUid.empty()) data["itemUid"] = itemUid;
-    JsonValue body{{"data", data}};
-    body.update(GetSignJson(data));
-
-    const auto judge = [onCompleted](const std::optional<Ret<JsonValue>>& reply) {
-        onCompleted(reply && reply->code == 0);
-    };
-    // The gems of a match are in the profile before their report goes: one made as the game quits is given a moment
-    // to arrive rather than being cut off.
-    DoPost<Ret<JsonValue>>(BaseUrl() + "/ostrak/user/assets/take", body, {WholeRun(), judge}, true);
+    const std::string url = BaseUrl() + "/ostrak/user/assets/take";
+    NetWorkUtil::StartOrFail(url,
+                             [&] {
+                                 JsonValue data{{"action", action}, {"rewardCode", "diamond"}, {"amount", count}};
+                                 if (!itemUid.empty()) data["itemUid"] = itemUid;
+                                 JsonValue body{{"data", data}};
+                                 body.update(GetSignJson(data));
+                                 const auto judge = [onCompleted](const std::string& text) {
+                                     onCompleted(IsAccepted(text));
+                                 };
+                                 // The gems of a match are in the profile before their report goes: one made as the
+                                 // game quits is given a moment to arrive rather than being cut off.
+                                 PostText(url, body, {WholeRun(), judge}, true);
+                             },
+                             {onCompleted.GetOwner(), [onCompleted] { onCompleted(false); }});
 }
 
 void PayNetwork::QueryCasInfo(const std::string& openId, Callback<std::string> onCompleted) {

@@ -12,6 +12,8 @@ public:
                            Callback<bool> onCompleted);
     // Completes with the account's id at the login service, or the empty text.
     static void QueryCasInfo(const std::string& openId, Callback<std::string> onCompleted);
+    // Whether the text of a reply to a gem report says that the server took it.
+    static bool IsAccepted(const std::string& replyText);
 
 private:
     static std::string BaseUrl();
@@ -19,6 +21,8 @@ private:
     static std::string ClientKey();
     static std::string ClientSecret();
 
+    static void PostText(const std::string& url, const JsonValue& body, Callback<const std::string&> onCompleted,
+                         bool finishBeforeQuitting);
     template <class T>
     static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted,
                        bool finishBeforeQuitting = false);

@@ -6,6 +6,7 @@
 
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
+#include "engine/system/Json.h"
 
 namespace platform {
 
@@ -18,9 +19,14 @@ constexpr size_t WorkerCount = 2;
 constexpr size_t LongestRequestBytes = 4096;
 constexpr int RefusedCode = 401;
 
+// What a client sends is as much outside input here as a reply is to the client.
+Json Read(const std::string& text) {
+    return ReadJson(text, JsonLimit::Reply);
+}
+
 // Who calls the business server.
 Json CallerOf(const httplib::Request& request) {
-    return Json::parse(request.get_header_value("requestVo"));
+    return Read(request.get_header_value("requestVo"));
 }
 
 }  // namespace
@@ -82,7 +88,7 @@ void LocalAccountServer::Route() {
         server->Post(path, [answer](const httplib::Request& request, httplib::Response& response) {
             Json reply;
             try {
-                reply = answer(Json::parse(request.body), request);
+                reply = answer(Read(request.body), request);
             } catch (const std::invalid_argument& refusal) {
                 reply = {{"code", RefusedCode}, {"msg", refusal.what()}};
             } catch (const std::exception&) {

@@ -3,8 +3,10 @@
 #include <fmt/format.h>
 
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/crypto/Crypto.h"
+#include "engine/system/Json.h"
 
 namespace platform {
 namespace {
@@ -23,6 +25,14 @@ void Require(bool holds, const char* otherwise) {
 
 std::string Text(const Json& object, const char* name) {
     return object.at(name).get<std::string>();
+}
+
+int64_t WholeNumber(const Json& object, const char* name) {
+    const Json& value = object.at(name);
+    const bool fits =
+        value.is_number_unsigned() ? std::in_range<int64_t>(value.get<uint64_t>()) : value.is_number_integer();
+    Require(fits, "not a whole number");
+    return value.get<int64_t>();
 }
 
 Json Accepted(Json data) {
@@ -53,7 +63,8 @@ Json LocalAccounts::LoginVisitor(const Json& request) {
     Require(Text(request, "client_id") == clientId, "unknown client");
     const std::string key = clientSecret.substr(KeyOffset, KeyLength);
     const Json claim =
-        Json::parse(crypto::Decrypt(crypto::Cipher::Aes128, crypto::FromBase64(Text(request, "code")), key));
+        engine::ReadJson(crypto::Decrypt(crypto::Cipher::Aes128, crypto::FromBase64(Text(request, "code")), key),
+                         engine::JsonLimit::Reply);
     Require(Text(claim, "deviceId") == Text(request, "deviceId"), "the code is another device's");
 
     std::lock_guard lock(mutex);
@@ -84,7 +95,7 @@ Json LocalAccounts::TakeGems(const Json& request, const Json& caller) const {
     const std::string userId = caller.at("userId").is_null() ? "" : Text(caller, "userId");
     const nlohmann::json sortedData = request.at("data");
     const std::string signedText = fmt::format("{}:{}:{}:{}:{}", clientId, clientSecret, userId, sortedData.dump(),
-                                               request.at("timestamp").get<int64_t>());
+                                               WholeNumber(request, "timestamp"));
     Require(Text(request, "sign") == crypto::Md5Hex(signedText), "wrong sign");
     return Accepted(nullptr);
 }

@@ -62,6 +62,26 @@ TEST_F(HttpClientTest, TellsHowEachTransferEnded) {
     EXPECT_EQ(Fetch({server.Url("/slow")}).state, TransferState::TimedOut);
 }
 
+TEST_F(HttpClientTest, AReplyPastItsLimitIsCutOffThereAndFails) {
+    const std::string piece(64 << 10, 'x');
+    server.On("/50MB", Reply::Repeated(piece, 800));
+    server.On("/endless", Reply::Repeated(piece, 0));
+    server.On("/eleven", Reply{"0123456789x"});
+    server.On("/ten", Reply{"0123456789"});
+    const std::tuple<std::string, std::size_t, std::string> cases[] = {
+        {"/50MB", HttpRequest::DefaultReplyLimit, "the reply is longer than 1048576 bytes"},
+        {"/endless", HttpRequest::DefaultReplyLimit, "the reply is longer than 1048576 bytes"},
+        {"/eleven", 10, "the reply is longer than 10 bytes"},
+        {"/ten", 10, ""},
+    };
+    for (const auto& [path, limit, error] : cases) {
+        const HttpResponse response = Fetch({.url = server.Url(path), .replyLimit = limit});
+        EXPECT_EQ(response.error, error) << path;
+        EXPECT_EQ(response.state, error.empty() ? TransferState::Finished : TransferState::Error) << path;
+        EXPECT_EQ(response.body, error.empty() ? "0123456789" : "") << path;
+    }
+}
+
 TEST_F(HttpClientTest, ACompletionWhoseOwnerDiedDoesNotRun) {
     auto owner = std::make_unique<Tracked>();
     const auto transfer = Client().Send({server.Url()}, {owner.get(), [](const HttpResponse&) { FAIL(); }});

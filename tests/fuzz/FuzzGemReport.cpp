@@ -1,0 +1,26 @@
+// The business server's replies: to a gem report, which is accepted or not, and to the account query. Each is
+// logged and read as the game does, also as the body of a reply with an error status.
+#include "ShortLog.h"
+#include "net/account/NetWorkUtil.h"
+#include "net/account/Replies.h"
+#include "net/store/PayNetwork.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace game;
+    fuzz::Engine();
+    fuzz::KeepLogShort();
+    const std::string text = fuzz::Text(data, size);
+    const auto read = [](const std::string& body) {
+        PayNetwork::IsAccepted(body);
+        if (const auto reply = NetWorkUtil::Read<Ret<CasData>>(body, LogLevel::Info); reply && reply->data)
+            Log::Info(Log::Excerpt(reply->data->casId));
+    };
+    NetWorkUtil::Complete("/ostrak/user/assets/take",
+                          {.state = TransferState::Finished, .status = 200, .statusMessage = "OK", .body = text},
+                          {WholeRun(), read});
+    // A server's status line may say anything.
+    NetWorkUtil::Complete("/ostrak/user/assets/take",
+                          {.state = TransferState::Finished, .status = 500, .statusMessage = text, .body = text},
+                          {WholeRun(), read});
+    return 0;
+}
