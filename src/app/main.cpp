@@ -1,10 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include "app/Launch.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/input/Input.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -22,6 +25,13 @@ void Run(const RunOptions& options, const std::optional<std::string>& mapToEdit)
         if (const std::string why = FatalMessage(); !why.empty()) throw FatalError(why);
         window.Draw();
     }
+}
+
+// What the player is told: one line, whatever the reason held.
+std::string OneLine(std::string text) {
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' ' || c == 0x7f; }, ' ');
+    return text;
 }
 
 }  // namespace
@@ -47,7 +57,10 @@ int main(int argc, char** argv) {
         Run(options, *editor ? std::optional(map.empty() ? "Map1" : map) : std::nullopt);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        // By now the window has closed. Started from the desktop, the player sees no terminal: the box tells why.
+        const std::string why = OneLine(error.what());
+        fmt::print(stderr, "{}\n", why);
+        ShowMessageBox("Brennock stopped", why);
         return 1;
     }
 }
