@@ -27,11 +27,15 @@ void Run(const RunOptions& options, const std::optional<std::string>& mapToEdit)
     }
 }
 
-// What the player is told: one line, whatever the reason held.
+// What the player is told: one line of a length to read, whatever the reason held. Fatal logged it whole.
 std::string OneLine(std::string text) {
+    constexpr std::size_t LongestReason = 1000;
     std::ranges::replace_if(
         text, [](unsigned char c) { return c < ' ' || c == 0x7f; }, ' ');
-    return text;
+    if (text.size() <= LongestReason) return text;
+    std::size_t cut = LongestReason;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
 }
 
 }  // namespace

@@ -63,16 +63,27 @@ TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone
 TEST_F(ProgramTest, AStartThatCannotGoOnShowsItsLineInABoxOnTheDisplay) {
     // The game's window is open by the time the profile is read: it closes before the box shows.
     Files::Write(folder / "damaged/Save/PlayerSaveData.json", "1garbage");
-    const fs::path shot = buildFolder / "shots/message-box.png";
-    fs::remove(shot);
-    const Outcome outcome = Shell(
-        fmt::format("SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/message-box.sh' "
-                    "'Brennock stopped' '{}' '{}' --data-dir damaged",
-                    SOURCE_FOLDER, shot.string(), program));
-    EXPECT_EQ(outcome.status, 1);
-    EXPECT_EQ(outcome.out, "box shown\n");
-    EXPECT_THAT(outcome.errors, AllOf(HasSubstr("PlayerSaveData.json"), MatchesRegex("[^\n]*\n")));
-    EXPECT_TRUE(fs::exists(shot));
+    // A reason of any length is cut to one that the box and a terminal can show.
+    Shell(fmt::format("cp -rs '{}' long && rm long/tables/Sound.csv", (buildFolder / "resources").string()));
+    Files::Write(folder / "long/tables/Sound.csv",
+                 "Id,Path,Volume,Loop\n1001,click," + std::string(5000, 'x') + ",0\n");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"--data-dir damaged", "PlayerSaveData.json", "message-box.png"},
+        {"--data-dir data --resources long", "Sound.csv", "message-box-long.png"},
+    };
+    for (const auto& [flags, why, picture] : cases) {
+        SCOPED_TRACE(flags);
+        const fs::path shot = buildFolder / "shots" / picture;
+        fs::remove(shot);
+        const Outcome outcome = Shell(fmt::format(
+            "SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/message-box.sh' "
+            "'Brennock stopped' '{}' '{}' {}",
+            SOURCE_FOLDER, shot.string(), program, flags));
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "box shown\n");
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr(why), MatchesRegex("[^\n]{1,1003}\n")));
+        EXPECT_TRUE(fs::exists(shot));
+    }
     EXPECT_EQ(Files::Read(folder / "damaged/Save/PlayerSaveData.json"), "1garbage");
 }
 
