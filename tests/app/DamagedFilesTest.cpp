@@ -415,9 +415,7 @@ protected:
                 ++taken;
             }
             turn += TakenOfTheRest;
-            for (const Harm& harm : harms) {
-                if (Changes(kind, harm)) cases.push_back({fmt::format("{} {}", kind.file, harm.name), kind, harm});
-            }
+            for (const Harm& harm : harms) cases.push_back({fmt::format("{} {}", kind.file, harm.name), kind, harm});
         }
 
         std::map<Place, std::set<std::string>> meant;
