@@ -1,10 +1,13 @@
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+
 #include "app/Launch.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/input/Input.h"
+#include "engine/render/MessageBox.h"
 #include "engine/render/Window.h"
 
 namespace {
@@ -22,6 +25,17 @@ void Run(const RunOptions& options, const std::optional<std::string>& mapToEdit)
         if (const std::string why = FatalMessage(); !why.empty()) throw FatalError(why);
         window.Draw();
     }
+}
+
+// What the player is told: one line of a length to read, whatever the reason held. Fatal logged it whole.
+std::string OneLine(std::string text) {
+    constexpr std::size_t LongestReason = 1000;
+    std::ranges::replace_if(
+        text, [](unsigned char c) { return c < ' ' || c == 0x7f; }, ' ');
+    if (text.size() <= LongestReason) return text;
+    std::size_t cut = LongestReason;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
+    return text.substr(0, cut) + "...";
 }
 
 }  // namespace
@@ -47,7 +61,10 @@ int main(int argc, char** argv) {
         Run(options, *editor ? std::optional(map.empty() ? "Map1" : map) : std::nullopt);
         return 0;
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}\n", error.what());
+        // By now the window has closed. Started from the desktop, the player sees no terminal: the box tells why.
+        const std::string why = OneLine(error.what());
+        fmt::print(stderr, "{}\n", why);
+        ShowMessageBox("Brennock stopped", why);
         return 1;
     }
 }

@@ -42,8 +42,9 @@ TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone
     Files::Write(folder / "short/tables/Sound.csv", "Id,Path,Volume,Loop\n1001,click,1\n");
     const std::pair<const char*, const char*> cases[] = {
         {"env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' --data-dir data", "no display"},
-        {"'{}' --data-dir data --settings bad.json", "bad.json"},
-        {"'{}' --data-dir data --resources nowhere", "nowhere"},
+        // A display that cannot be reached shows no box and holds nothing up.
+        {"env -u WAYLAND_DISPLAY DISPLAY=:4095 '{}' --data-dir data --settings bad.json", "bad.json"},
+        {"env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir data --resources nowhere", "nowhere"},
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir damaged", "PlayerSaveData.json"},
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short", "Sound.csv: line 2, column Loop"},
     };
@@ -57,6 +58,33 @@ TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone
     const Outcome unknownFlag = Shell(fmt::format("'{}' --fast", program));
     EXPECT_NE(unknownFlag.status, 0);
     EXPECT_THAT(unknownFlag.errors, HasSubstr("--fast"));
+}
+
+TEST_F(ProgramTest, AStartThatCannotGoOnShowsItsLineInABoxOnTheDisplay) {
+    // The game's window is open by the time the profile is read: it closes before the box shows.
+    Files::Write(folder / "damaged/Save/PlayerSaveData.json", "1garbage");
+    // A reason of any length is cut to one that the box and a terminal can show.
+    Shell(fmt::format("cp -rs '{}' long && rm long/tables/Sound.csv", (buildFolder / "resources").string()));
+    Files::Write(folder / "long/tables/Sound.csv",
+                 "Id,Path,Volume,Loop\n1001,click," + std::string(5000, 'x') + ",0\n");
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"--data-dir damaged", "PlayerSaveData.json", "message-box.png"},
+        {"--data-dir data --resources long", "Sound.csv", "message-box-long.png"},
+    };
+    for (const auto& [flags, why, picture] : cases) {
+        SCOPED_TRACE(flags);
+        const fs::path shot = buildFolder / "shots" / picture;
+        fs::remove(shot);
+        const Outcome outcome = Shell(fmt::format(
+            "SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/message-box.sh' "
+            "'Brennock stopped' '{}' '{}' {}",
+            SOURCE_FOLDER, shot.string(), program, flags));
+        EXPECT_EQ(outcome.status, 1);
+        EXPECT_EQ(outcome.out, "box shown\n");
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr(why), MatchesRegex("[^\n]{1,1003}\n")));
+        EXPECT_TRUE(fs::exists(shot));
+    }
+    EXPECT_EQ(Files::Read(folder / "damaged/Save/PlayerSaveData.json"), "1garbage");
 }
 
 TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {

@@ -16,6 +16,7 @@
 #include "engine/render/Stage.h"
 #include "engine/render/backend/Atlas.h"
 #include "engine/render/backend/Batch.h"
+#include "engine/render/backend/Display.h"
 #include "engine/render/backend/Sdl.h"
 #include "engine/system/LeakCheck.h"
 
@@ -38,22 +39,15 @@ SdlPtr<T> Opened(T* made) {
     return SdlPtr<T>(made);
 }
 
-bool IsSet(const char* variable) {
-    const char* value = SDL_getenv(variable);
-    return value && *value;
-}
-
-// Left to itself, SDL would fall back to a driver that shows nothing, and the game would run unseen.
-const char* DisplayDrivers() {
-    if (IsSet("SDL_VIDEODRIVER")) return SDL_getenv("SDL_VIDEODRIVER");
-    if (IsSet("WAYLAND_DISPLAY")) return "x11,wayland";
-    if (IsSet("DISPLAY")) return "x11";
-    FailToOpen("there is no display");
+const char* DriversForDisplay() {
+    const char* drivers = DisplayDrivers();
+    if (!drivers) FailToOpen("there is no display");
+    return drivers;
 }
 
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DisplayDrivers(), SDL_HINT_OVERRIDE);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversForDisplay(), SDL_HINT_OVERRIDE);
         // On a display SDL turns SIGINT and SIGTERM into the event that closing the window gives.
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
