@@ -83,21 +83,21 @@ void Brennock::LoadBackground() {
                               {MatchOwner(), onArrival});
 }
 
-// Whoever finds a fault in the map logs it, so that there is one line about it.
+// Whoever finds a fault in the map logs it, so that there is one line about it, and that line names the file.
 void Brennock::LoadMap() {
     const std::string name = fmt::format("Map{}", curMapID);
-    std::string text;
+    std::string text, source = name;
     try {
+        source = FileManager::GetValidPath(name, FileManager::FileType::Map).string();
         FileManager::GetData(name, {this, [&](const std::string& read) { text = read; }});
-        const std::filesystem::path file = FileManager::GetValidPath(name, FileManager::FileType::Map);
-        if (std::filesystem::is_empty(file)) Log::Error(file.string() + ": the map file is empty");
+        if (std::filesystem::is_empty(source)) Log::Error(source + ": the map file is empty");
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
     loadFailed = text.empty();
     if (loadFailed) return;
     MapManager::Instance()->CreateMap(text, {MatchOwner(), [this](int roomCount) { CreateCharacters(roomCount); }},
-                                      {MatchOwner(), [this] { loadFailed = true; }});
+                                      {MatchOwner(), [this] { loadFailed = true; }}, source);
 }
 
 void Brennock::CreateCharacters(int roomCount) {

@@ -6,7 +6,7 @@ namespace engine {
 
 Asset<Clip> Clip::Load(const std::string& key) {
     using namespace timeline_json;
-    const Json json = ReadFile(key);
+    const Json json = ReadFile(key, JsonLimit::Clip);
     std::vector<Part> parts;
     float lastKeyTime = 0;
     for (const auto& [path, keys] : json.at("objects").items()) {

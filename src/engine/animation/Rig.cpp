@@ -8,6 +8,16 @@ namespace {
 using namespace timeline_json;
 
 constexpr int MaxAncestors = 8;
+// Far more than any figure has. Each animation keeps channels for every bone and slot, and each slot a picture for
+// every skin, so these bound what a rig can cost.
+constexpr std::size_t MaxBones = 128;
+constexpr std::size_t MaxSlots = 128;
+constexpr std::size_t MaxSkins = 16;
+constexpr std::size_t MaxAnimations = 64;
+
+void CheckCount(const Json& list, std::size_t most, const char* what) {
+    if (list.size() > most) throw std::runtime_error(fmt::format("more than {} {}", most, what));
+}
 
 void PatchByName(Json& list, const Json& patches) {
     if (list.is_null()) list = Json::array();
@@ -28,12 +38,14 @@ void PatchByName(Json& list, const Json& patches) {
 
 Json ReadWithAncestors(const std::filesystem::path& key, int depth = 0) {
     if (depth > MaxAncestors) throw std::runtime_error("the rig extends itself");
-    const Json own = ReadFile(key);
+    const Json own = ReadFile(key, JsonLimit::Rig);
     if (!own.contains("extends")) return own;
 
     Json merged = ReadWithAncestors(key.parent_path() / own["extends"].get<std::string>(), depth + 1);
     for (const auto& [name, value] : own.items()) {
         if (name == "bones" || name == "slots") {
+            // Patching looks each entry up by name, so the lists are bounded before it.
+            CheckCount(value, name == "bones" ? MaxBones : MaxSlots, name.c_str());
             PatchByName(merged[name], value);
         } else if (value.is_object()) {
             merged[name].update(value);
@@ -71,6 +83,7 @@ Rig::Slot ReadSlot(const Rig& rig, const Json& json, const std::vector<std::stri
         for (const std::string& prefix : prefixes) {
             const std::string key =
                 "Assets/Asset/" + (picture.starts_with('/') ? picture.substr(1) : prefix + picture) + ".png";
+            if (!Assets::StaysInside(key)) throw std::runtime_error(fmt::format("the picture {:?} leads out", key));
             // A skin need only redraw some of the pictures.
             bySkin.push_back(bySkin.empty() || Sprite::Exists(key) ? Assets::Get<Sprite>(key) : bySkin.front());
         }
@@ -100,6 +113,10 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json
 
 Asset<Rig> Rig::Load(const std::string& key) {
     const Json json = ReadWithAncestors(key);
+    CheckCount(Optional(json, "bones"), MaxBones, "bones");
+    CheckCount(Optional(json, "slots"), MaxSlots, "slots");
+    CheckCount(Optional(json, "skins"), MaxSkins, "skins");
+    CheckCount(Optional(json, "animations"), MaxAnimations, "animations");
     auto rig = std::make_shared<Rig>();
     rig->key = key;
 
