@@ -25,6 +25,9 @@ public:
     void InitTableConfig(Callback<int> complete = {});
     // Loads every listed table and reports each. Call it once InitTableConfig has reported.
     void InitTable(Callback<> oneTableLoaded);
+    // Once every table is loaded: ends the start, naming the file and the row, when a table lacks a row that the
+    // game falls back to or cannot do without.
+    void CheckTables() const;
 
     // Prices. A level without a row gives an empty Pay.
 

@@ -37,7 +37,8 @@ Vec2Int ReadCell(const std::string& layer, std::string_view key) {
         !ReadInteger(key.substr(comma + 1), cell.y)) {
         Refuse(layer, fmt::format("{:?} is not a cell", key));
     }
-    if (std::abs(cell.x) > SimpleTileMap::MostCell || std::abs(cell.y) > SimpleTileMap::MostCell) {
+    constexpr int most = SimpleTileMap::MostCell;
+    if (cell.x < -most || cell.x > most || cell.y < -most || cell.y > most) {
         Refuse(layer, fmt::format("the cell {:?} lies beyond {} from the origin", key, SimpleTileMap::MostCell));
     }
     return cell;
@@ -45,12 +46,12 @@ Vec2Int ReadCell(const std::string& layer, std::string_view key) {
 
 const Json& Member(const Json& holder, const char* name, const std::string& layer) {
     const auto found = holder.find(name);
-    if (found == holder.end()) Refuse(layer, fmt::format("there is no {:?}", name));
+    if (found == holder.end()) Refuse(layer, fmt::format("there is no {:?}", std::string_view(name)));
     return *found;
 }
 
 const Json::object_t& ObjectOf(const Json& value, const char* name, const std::string& layer) {
-    if (!value.is_object()) Refuse(layer, fmt::format("{:?} is not an object", name));
+    if (!value.is_object()) Refuse(layer, fmt::format("{:?} is not an object", std::string_view(name)));
     return value.get_ref<const Json::object_t&>();
 }
 
@@ -58,7 +59,8 @@ float Position(const Json& holder, const char* name, float fallback, const std::
     const auto found = holder.find(name);
     if (found == holder.end()) return fallback;
     if (!found->is_number() || !(std::abs(found->get<double>()) <= SimpleTileMap::MostPosition)) {
-        Refuse(layer, fmt::format("{:?} is not a position within {}", name, SimpleTileMap::MostPosition));
+        Refuse(layer,
+               fmt::format("{:?} is not a position within {}", std::string_view(name), SimpleTileMap::MostPosition));
     }
     return found->get<float>();
 }
@@ -67,7 +69,7 @@ int Integer(const Json& holder, const char* name, int least, int most, const std
     const auto found = holder.find(name);
     if (found == holder.end()) return 0;
     if (!found->is_number_integer() || found->get<std::int64_t>() < least || found->get<std::int64_t>() > most) {
-        Refuse(layer, fmt::format("{:?} is not a whole number from {} to {}", name, least, most));
+        Refuse(layer, fmt::format("{:?} is not a whole number from {} to {}", std::string_view(name), least, most));
     }
     return found->get<int>();
 }
@@ -75,7 +77,7 @@ int Integer(const Json& holder, const char* name, int least, int most, const std
 bool Flag(const Json& holder, const char* name, const std::string& layer) {
     const auto found = holder.find(name);
     if (found == holder.end()) return false;
-    if (!found->is_boolean()) Refuse(layer, fmt::format("{:?} is not true or false", name));
+    if (!found->is_boolean()) Refuse(layer, fmt::format("{:?} is not true or false", std::string_view(name)));
     return found->get<bool>();
 }
 

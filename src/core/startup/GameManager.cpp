@@ -14,11 +14,11 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/input/Input.h"
-#include "screens/match/popups/UIWarning.h"
-#include "net/server/NetworkManager.h"
-#include "sdk/SDKManager.h"
 #include "net/server/AccountManager.h"
+#include "net/server/NetworkManager.h"
+#include "screens/match/popups/UIWarning.h"
 #include "screens/menu/UIMain.h"
+#include "sdk/SDKManager.h"
 #include "towers/effects/TowerAnimController.h"
 
 namespace game {
@@ -56,6 +56,7 @@ Routine GameManager::AppStartCor() {
     isShowMainPage = m_configDone = screensReady = false;
     co_await LoadResManager::Instance().InitTotalCount();
     co_await LoadResManager::Instance().DoLoad();
+    DataManager::Instance().CheckTables();
     co_await InitManagers();
     co_await UIManager::Instance()->Init();
     screensReady = true;

@@ -9,8 +9,8 @@
 #include "data/profile/PlayerInfoManager.h"
 #include "engine/assets/Localization.h"
 #include "engine/ui/layout/LayoutGroup.h"
-#include "screens/matching/MatchingItem.h"
 #include "screens/common/UIToast.h"
+#include "screens/matching/MatchingItem.h"
 #include "screens/matching/MonsterItem.h"
 #include "screens/menu/UIMain.h"
 
