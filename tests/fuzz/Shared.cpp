@@ -7,19 +7,20 @@
 namespace fuzz {
 namespace {
 
+// The engine is made inside the constructor, so that what it makes on first use, such as function-local tables,
+// is made before the run is complete and therefore outlives it at exit.
 struct Run {
+    Run() {
+        engine.emplace(engine::RunOptions{
+            .dataFolder = folder / "data", .seed = 1, .language = engine::Language::English, .simulated = true});
+    }
+
     engine::TempFolder folder;
     std::optional<engine::Engine> engine;
 };
 
 Run& TheRun() {
     static Run run;
-    if (!run.engine) {
-        run.engine.emplace(engine::RunOptions{.dataFolder = run.folder / "data",
-                                              .seed = 1,
-                                              .language = engine::Language::English,
-                                              .simulated = true});
-    }
     return run;
 }
 

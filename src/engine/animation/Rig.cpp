@@ -36,12 +36,13 @@ void PatchByName(Json& list, const Json& patches) {
     }
 }
 
-Json ReadWithAncestors(const std::filesystem::path& key, int depth = 0) {
-    if (depth > MaxAncestors) throw std::runtime_error("the rig extends itself");
-    const Json own = ReadFile(key, JsonLimit::Rig);
+// `own` is what the file of `key` holds; the rig that it extends lies beside it.
+Json WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) {
     if (!own.contains("extends")) return own;
+    if (depth >= MaxAncestors) throw std::runtime_error("the rig extends itself");
 
-    Json merged = ReadWithAncestors(key.parent_path() / own["extends"].get<std::string>(), depth + 1);
+    const std::filesystem::path ancestor = key.parent_path() / own["extends"].get<std::string>();
+    Json merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
     for (const auto& [name, value] : own.items()) {
         if (name == "bones" || name == "slots") {
             // Patching looks each entry up by name, so the lists are bounded before it.
@@ -112,7 +113,14 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json
 }  // namespace
 
 Asset<Rig> Rig::Load(const std::string& key) {
-    const Json json = ReadWithAncestors(key);
+    return Build(key, WithAncestors(key, ReadFile(key, JsonLimit::Rig)));
+}
+
+Asset<Rig> Rig::Read(const std::string& key, std::string_view text) {
+    return Build(key, WithAncestors(key, ReadJson(text, JsonLimit::Rig)));
+}
+
+Asset<Rig> Rig::Build(const std::string& key, const Json& json) {
     CheckCount(Optional(json, "bones"), MaxBones, "bones");
     CheckCount(Optional(json, "slots"), MaxSlots, "slots");
     CheckCount(Optional(json, "skins"), MaxSkins, "skins");
