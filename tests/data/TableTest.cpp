@@ -128,8 +128,8 @@ TEST_F(TableLoading, ATableWithoutARowTheGameCannotDoWithoutEndsTheStart) {
         {"Character", "Id\n1\n2\n4\n5\n6\n", "Character.csv: there is no row with Id 3"},
         {"Zombie", "Enemy_id,Level_id\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
         {"Zombie", "Enemy_id,Level_id\n101,2\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
-        {"LevelValue", "LevelId\n2\n", "LevelValue.csv: there is no row with LevelId 1"},
-        {"LevelEnemy", "LevelId,EnemyId\n1,101\n2,201\n", "LevelEnemy.csv: map 2 has no row with a boss"},
+        {"LevelValue", "LevelId\n2\n", "LevelValue.csv: there is no row with LevelId 1, the first map"},
+        {"LevelEnemy", "LevelId,EnemyId\n1,201\n2,102\n", "LevelEnemy.csv: map 1 has no row with a boss"},
         {"Airdrop", "Coin\n1\n", "Airdrop.csv: there are fewer than 2 rows"},
     };
     for (const auto& [table, csv, message] : cases) {

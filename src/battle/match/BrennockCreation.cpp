@@ -11,6 +11,7 @@
 #include "core/startup/GameManager.h"
 #include "core/utils/RandomUtil.h"
 #include "core/utils/Tools.h"
+#include "data/DataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "screens/guide/GuideManager.h"
@@ -45,7 +46,15 @@ Routine Brennock::MapCreate(OnLoad onLoad, Callback<> onFailed) {
     loadBGComplete = loadPlayerComplete = loadZombieComplete = m_loadRobotComplete = loadFailed = false;
     co_await Until([] { return GameManager::Instance()->completeLoad; });
 
-    LoadBackground();
+    // Without its boss the match would wait for it for ever. It fails in a later frame, as a load does, once the
+    // match's pools have begun to fill, so that the failure releases them.
+    if (const std::string lack = DataManager::Instance().MapLacks(curMapID); !lack.empty()) {
+        Log::Error(lack);
+        co_await NextFrame();
+        loadFailed = true;
+    } else {
+        LoadBackground();
+    }
     co_await Until([this] { return loadFailed || loadBGComplete; });
     if (!loadFailed) LoadMap();
     co_await Until([this] { return loadFailed || (loadPlayerComplete && loadZombieComplete && m_loadRobotComplete); });

@@ -163,5 +163,19 @@ TEST_F(MatchingTest, AMapThatFailsToLoadGivesTheStartButtonBack) {
     EXPECT_FALSE(Showing<UIMain>());
 }
 
+// Without its boss a match would wait for ever; it is refused as a map that cannot be loaded is.
+TEST_F(MatchingTest, AMapWhoseBossTheTablesLackGivesTheStartButtonBack) {
+    ReplaceResource("tables/LevelEnemy.csv",
+                    "Id,LevelId,EnemyId,MaxClass,MaxNumberPer,Interval\n1,1,101,8,1,0\n2,2,201,8,3,50\n");
+    Restart();
+    UIGameMatching::Show(2);
+    driver->Until("UIGameMatching");
+    Play("tap UIGameMatching/Start");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("LevelEnemy.csv: map 2 has no row with a boss")));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_FALSE(Match().MatchOwner());
+}
+
 }  // namespace
 }  // namespace game
