@@ -90,11 +90,11 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
         // Numbers that would overflow, or grow a list or a loop past all bounds.
         {"Airdrop.csv",
          "ID,Coin,CoinProb,Electrical,ElectricalProb,Repair,RepairProb,DurTime\n1,1,2000000000,1,1,1,1,1\n",
-         "Airdrop.csv: line 2, column CoinProb: 2000000000 is not from 0 to 100"},
+         "Airdrop.csv: line 2, column CoinProb: 2000000000 is more than 100"},
         {"characterlevel.csv", "Id,Exp,Rewards\n1,60,20\n2147483647,1,1\n", "characterlevel.csv: line 3, column Id"},
         {"characterlevel.csv", "Id,Exp,Rewards\n1,2000000000,20\n", "characterlevel.csv: line 2, column Exp"},
         {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,-5,1,1,1\n",
-         "Zombie.csv: line 2, column Hp: -5 is not from 0 to"},
+         "Zombie.csv: line 2, column Hp: -5 is less than 0"},
         {"Talent.csv", "Id,LevelId,GunHarm,Door,Harm,Repair,Mining\n1,1,5|-2147483648,,,,\n",
          "Talent.csv: line 2, column GunHarm"},
         // Keys that would lead out of the resources folder.

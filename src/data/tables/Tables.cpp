@@ -1,5 +1,6 @@
 #include "data/tables/Tables.h"
 
+#include <limits>
 #include <map>
 
 namespace game {
@@ -14,6 +15,7 @@ constexpr Rule::Kind Range = Rule::Kind::Range, Key = Rule::Kind::Key, TalentCel
 constexpr double Amount = 1'000'000;
 // Shares in percent that the game multiplies by an amount.
 constexpr double Percent = 1000;
+constexpr double NoLeast = std::numeric_limits<int>::min();
 // Map ids and player levels are counted up to the highest one by one, and the game looks at the one before a map.
 constexpr double Ids = 1000;
 
@@ -47,14 +49,15 @@ std::vector<Rule> RulesOf(std::string_view table) {
         // AttackSpeed is counted in ticks.
         {"Zombie", {{"Hp", Range, 0, Amount}, {"Harm", Range, 0, Amount}, {"AttackSpeed", Range, 0, 3600}}},
         {"Enemy", {{"ResSpine", Key}}},
-        // Each ten of a chance is a ticket in a list that is built for the draw.
+        // A chance is in percent, and each ten of it is a ticket in a list that is built for the draw; one below
+        // ten gives no ticket.
         {"Airdrop",
          {{"Coin", Range, 0, Amount},
-          {"CoinProb", Range, 0, 100},
+          {"CoinProb", Range, NoLeast, 100},
           {"Electrical", Range, 0, Amount},
-          {"ElectricalProb", Range, 0, 100},
+          {"ElectricalProb", Range, NoLeast, 100},
           {"Repair", Range, 0, Amount},
-          {"RepairProb", Range, 0, 100}}},
+          {"RepairProb", Range, NoLeast, 100}}},
         {"Character", {{"ResIcon", Key}, {"ResSpine", Key}}},
         {"characterlevel", {{"Id", Range, 1, Ids}, {"Exp", Range, 0, Amount}, {"Rewards", Range, 0, Amount}}},
         {"Talent",

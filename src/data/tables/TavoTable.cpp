@@ -51,7 +51,8 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
                            rule.mostPrice);
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
-        return fmt::format("{} is not from {} to {}", cell, rule.least, rule.most);
+        return cell < rule.least ? fmt::format("{} is less than {}", cell, rule.least)
+                                 : fmt::format("{} is more than {}", cell, rule.most);
     }
 }
 
