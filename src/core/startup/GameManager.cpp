@@ -14,11 +14,11 @@
 #include "data/DataManager.h"
 #include "data/PlayerDataManager.h"
 #include "engine/input/Input.h"
-#include "net/server/AccountManager.h"
-#include "net/server/NetworkManager.h"
 #include "screens/match/popups/UIWarning.h"
-#include "screens/menu/UIMain.h"
+#include "net/server/NetworkManager.h"
 #include "sdk/SDKManager.h"
+#include "net/server/AccountManager.h"
+#include "screens/menu/UIMain.h"
 #include "towers/effects/TowerAnimController.h"
 
 namespace game {
