@@ -30,9 +30,9 @@ struct SimpleTile {
 
 // The content of a map file: its layers, in the order in which they are made.
 struct SimpleTileMap {
-    // The furthest a cell may lie from the origin on either axis. The whole square fits the ground that path finding
-    // can hold, and every sum the tile maps make of cells stays far from the integers' ends.
-    static constexpr int MostCell = 100;
+    // The furthest a cell may lie from the origin on either axis: the shipped maps reach 24. The whole square fits the
+    // ground that path finding holds, and every sum the tile maps make of cells stays far from the integers' ends.
+    static constexpr int MostCell = 40;
     // The furthest a layer's offset or a digging tower may lie from the origin, in world units. The marker of a layer
     // that is no room, 999, lies within it.
     static constexpr float MostPosition = 1000;

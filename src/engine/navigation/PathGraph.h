@@ -7,8 +7,9 @@ namespace engine {
 
 class NavMesh;
 
-// The widest and tallest spread of obstacles that a scan takes, in world units; past it the scan throws.
-inline constexpr float NavigableSpan = 216;
+// The widest and tallest spread of obstacles that a scan takes, in world units; past it the scan throws. The cost of a
+// scan grows with the square of the spread: at this one it takes a fraction of a second.
+inline constexpr float NavigableSpan = 90;
 
 // The ground that path followers walk on: that of the graph scanned last, for as long as it lives. Without one they
 // walk in straight lines.

@@ -88,9 +88,9 @@ TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
         {R"({"tiles": {}})", "no rooms"},
         {SmallMap("Room10"), "no door marker for Room10"},
         // Cells near the integers' ends would overflow the sums that tile maps and path finding make of them.
-        {SmallMap("Room1", "2147483647,5"), "layer \"Wall\": the cell \"2147483647,5\" lies beyond 100"},
-        {SmallMap("Room1", "0,-2147483648"), "the cell \"0,-2147483648\" lies beyond 100"},
-        {SmallMap("Room1", "101,0"), "lies beyond 100"},
+        {SmallMap("Room1", "2147483647,5"), "layer \"Wall\": the cell \"2147483647,5\" lies beyond 40"},
+        {SmallMap("Room1", "0,-2147483648"), "the cell \"0,-2147483648\" lies beyond 40"},
+        {SmallMap("Room1", "41,0"), "lies beyond 40"},
         {SmallMap("Room1", "99999999999,0"), "is not a cell"},
         {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
         {Replaced(SmallMap(), "\"layer\": 8", "\"layer\": 40"), "\"layer\" is not a whole number from 0 to 31"},
