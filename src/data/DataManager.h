@@ -25,6 +25,12 @@ public:
     void InitTableConfig(Callback<int> complete = {});
     // Loads every listed table and reports each. Call it once InitTableConfig has reported.
     void InitTable(Callback<> oneTableLoaded);
+    // Once every table is loaded: ends the start, naming the file and the row, when a table lacks a row that the
+    // game falls back to or cannot do without.
+    void CheckTables() const;
+    // What the tables lack for a match on that map (its row, its boss, the boss's first level), naming the file; the
+    // empty text when they have it all.
+    std::string MapLacks(int mapId) const;
 
     // Prices. A level without a row gives an empty Pay.
 

@@ -5,6 +5,7 @@
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
 #include "core/events/EventManager.h"
+#include "data/PurseSum.h"
 #include "towers/BaseTower.h"
 #include "towers/TowerManager.h"
 
@@ -18,11 +19,11 @@ void Call(const PlayerDataManager::Action& action) {
 }  // namespace
 
 void PlayerDataManager::AddCoins(int num) {
-    SetCoins(m_coins + num);
+    SetCoins(PurseSum(m_coins, num));
 }
 
 void PlayerDataManager::AddElectric(int num) {
-    SetElectric(m_electric + num);
+    SetElectric(PurseSum(m_electric, num));
 }
 
 void PlayerDataManager::DecreaseCoins(int num) {

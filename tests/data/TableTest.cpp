@@ -1,5 +1,8 @@
+#include <map>
+
 #include "data/TableFixture.h"
 #include "data/tables/TavoObjectMgr.h"
+#include "game_support/GameTest.h"
 
 namespace game {
 namespace {
@@ -82,14 +85,86 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
         {"Sound.csv", "Id,Path,Volume,Loop\n99999999999,a,1,0\n", "Sound.csv: line 2, column Id"},
         {"TavoSummary.json", "{\"TavoObjectsPath\": [", "TavoSummary.json: "},
         {"TavoSummary.json", std::nullopt, "TavoSummary.json: No such file"},
+        {"TavoSummary.json", std::string(100000, '[') + std::string(100000, ']'), "TavoSummary.json: nested deeper"},
+        {"TavoSummary.json", R"({"TavoObjectPosition": 1.5, "TavoObjectsPath": []})", "TavoObjectPosition"},
+        // Numbers that would overflow, or grow a list or a loop past all bounds.
+        {"Airdrop.csv",
+         "ID,Coin,CoinProb,Electrical,ElectricalProb,Repair,RepairProb,DurTime\n1,1,2000000000,1,1,1,1,1\n",
+         "Airdrop.csv: line 2, column CoinProb: 2000000000 is more than 100"},
+        {"characterlevel.csv", "Id,Exp,Rewards\n1,60,20\n2147483647,1,1\n", "characterlevel.csv: line 3, column Id"},
+        {"characterlevel.csv", "Id,Exp,Rewards\n1,2000000000,20\n", "characterlevel.csv: line 2, column Exp"},
+        {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,-5,1,1,1\n",
+         "Zombie.csv: line 2, column Hp: -5 is less than 0"},
+        {"Talent.csv", "Id,LevelId,GunHarm,Door,Harm,Repair,Mining\n1,1,5|-2147483648,,,,\n",
+         "Talent.csv: line 2, column GunHarm"},
+        // Keys that would lead out of the resources folder.
+        {"Character.csv",
+         "Id,CharacterId,CharacterName,Sex,Player,Speed,AiSpeed,ResIcon,ResSpine\n1,1,A,1,1,8,7,a,../x.json\n",
+         "Character.csv: line 2, column ResSpine: \"../x.json\" leads out of the resources folder"},
+        {"Sound.csv", "Id,Path,Volume,Loop\n1,/etc/passwd,1,0\n", "Sound.csv: line 2, column Path"},
     };
     for (const auto& [file, content, message] : cases) {
-        ReplaceResource("tables/" + file, content);
+        const std::string key = "tables/" + file;
+        const std::string shipped = Files::Read(Assets::Path(key));
+        ReplaceResource(key, content);
         Load();
         EXPECT_THAT(FatalMessage(), HasSubstr(message));
         EXPECT_THAT(FatalMessage(), Not(HasSubstr("\n")));
         TakeErrors();
+        ReplaceResource(key, shipped);
     }
+}
+
+// What the game looks up without a way round: a start without it ends, naming the table and the row it lacks.
+TEST_F(TableLoading, ATableWithoutARowTheGameCannotDoWithoutEndsTheStart) {
+    EXPECT_EQ(Load(), 19);
+    EXPECT_NO_THROW(Data().CheckTables());
+    const struct {
+        std::string table;
+        std::string csv;
+        std::string message;
+    } cases[] = {
+        {"Character", "Id\n", "Character.csv: there is no row with Id 1"},
+        {"Character", "Id\n1\n2\n4\n5\n6\n", "Character.csv: there is no row with Id 3"},
+        {"Zombie", "Enemy_id,Level_id\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
+        {"Zombie", "Enemy_id,Level_id\n101,2\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
+        {"LevelValue", "LevelId\n2\n", "LevelValue.csv: there is no row with LevelId 1, the first map"},
+        {"LevelEnemy", "LevelId,EnemyId\n1,201\n2,102\n", "LevelEnemy.csv: map 1 has no row with a boss"},
+        {"Airdrop", "Coin\n1\n", "Airdrop.csv: there are fewer than 2 rows"},
+    };
+    for (const auto& [table, csv, message] : cases) {
+        SCOPED_TRACE(message);
+        const std::string key = "tables/" + table + ".csv";
+        const std::string shipped = Files::Read(Assets::Path(key));
+        UseTable(table, csv);
+        ASSERT_EQ(Load(), 19);
+        EXPECT_THAT([&] { Data().CheckTables(); }, ThrowsMessage<FatalError>(HasSubstr(message)));
+        EXPECT_THAT(FatalMessage(), Not(HasSubstr("\n")));
+        TakeErrors();
+        ReplaceResource(key, shipped);
+    }
+}
+
+// The whole start as the player meets it: with a table of only its header, the start ends at once with one line
+// that names the table, rather than the first match crashing.
+class TablesInTheGame : public GameTest {};
+
+TEST_F(TablesInTheGame, AHeaderOnlyTableThatAMatchNeedsEndsTheStart) {
+    std::map<std::string, std::string> shipped;
+    for (const std::string table : {"Character", "Zombie"}) {
+        const std::string key = "tables/" + table + ".csv";
+        shipped[key] = Files::Read(Assets::Path(key));
+    }
+    Stop();
+    for (const auto& [key, content] : shipped) {
+        ReplaceResource(key, content.substr(0, content.find('\n') + 1));
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(key), HasSubstr("there is no row"))));
+        EXPECT_THAT(FatalMessage(), Not(HasSubstr("\n")));
+        Stop();
+        TakeErrors();
+        ReplaceResource(key, content);
+    }
+    Restart();
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "battle/characters/BaseCharacter.h"
 #include "battle/characters/MinerAnimations.h"
 #include "data/Pay.h"
+#include "data/PurseSum.h"
 #include "data/TowerType.h"
 #include "data/tables/Tables.h"
 
@@ -51,9 +52,9 @@ public:
     // The purse has no bounds: ask isResourceEnough before spending.
     int Coins() const { return m_coins; }
     int Electric() const { return m_electric; }
-    void AddCoin(int amount) { m_coins += amount; }
+    void AddCoin(int amount) { m_coins = PurseSum(m_coins, amount); }
     void ReduceCoin(int amount) { m_coins -= amount; }
-    void AddElectric(int amount) { m_electric += amount; }
+    void AddElectric(int amount) { m_electric = PurseSum(m_electric, amount); }
     void ReduceElectric(int amount) { m_electric -= amount; }
     bool isResourceEnough(const Pay& price) const;
     void CostResources(const Pay& price);

@@ -42,10 +42,11 @@ void CheckRooms(const SimpleTileMap& document) {
 
 }  // namespace
 
-void MapManager::CreateMap(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed) {
+void MapManager::CreateMap(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed,
+                           std::string source) {
     DestroyMap();
     level = std::make_unique<Tracked>();
-    StartRoutine(level.get(), CreateLevel(std::move(text), onDone, onFailed));
+    StartRoutine(level.get(), CreateLevel(std::move(text), onDone, onFailed, std::move(source)));
 }
 
 void MapManager::DestroyMap() {
@@ -55,11 +56,12 @@ void MapManager::DestroyMap() {
     }
 }
 
-Routine MapManager::CreateLevel(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed) {
+Routine MapManager::CreateLevel(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed,
+                                std::string source) {
     try {
         co_await BuildLevel(std::move(text));
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Error(source.empty() ? std::string(error.what()) : fmt::format("{}: {}", source, error.what()));
         DestroyMap();
         onFailed();
         co_return;

@@ -25,8 +25,10 @@ public:
     static constexpr const char* GuidePath = "Assets/Asset/GameComn/Prefab/GuideItem.prefab";
 
     // Takes some frames, and reports the number of rooms. The match's background must be there. For a map that cannot
-    // be played it logs one error, frees what it built and calls onFailed instead.
-    void CreateMap(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed = {});
+    // be played it logs one error, which starts with `source` (the file the text came from) when there is one, frees
+    // what it built and calls onFailed instead.
+    void CreateMap(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed = {},
+                   std::string source = {});
     // Also ends a building that is under way.
     void DestroyMap();
     void PathScan();
@@ -62,7 +64,7 @@ public:
     Handle<SceneObject> m_mapTrans;
 
 private:
-    Routine CreateLevel(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed);
+    Routine CreateLevel(std::optional<std::string> text, Callback<int> onDone, Callback<> onFailed, std::string source);
     Routine BuildLevel(std::optional<std::string> text);
     Routine GetAllTile();
     Routine GetTileMApAsset();

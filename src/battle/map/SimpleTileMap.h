@@ -30,7 +30,15 @@ struct SimpleTile {
 
 // The content of a map file: its layers, in the order in which they are made.
 struct SimpleTileMap {
-    // Throws when the text is no map.
+    // The furthest a cell may lie from the origin on either axis: the shipped maps reach 24. The whole square fits the
+    // ground that path finding holds, and every sum the tile maps make of cells stays far from the integers' ends.
+    static constexpr int MostCell = 40;
+    // The furthest a layer's offset or a digging tower may lie from the origin, in world units. The marker of a layer
+    // that is no room, 999, lies within it.
+    static constexpr float MostPosition = 1000;
+
+    // Throws, saying what and where, when the text is no map or holds what no map may: a cell beyond MostCell, an
+    // object layer that is none, a number that is not what its member means.
     static SimpleTileMap FromJson(const std::string& text);
     std::string ToJson() const;
 

@@ -11,6 +11,7 @@
 #include "core/startup/GameManager.h"
 #include "core/utils/RandomUtil.h"
 #include "core/utils/Tools.h"
+#include "data/DataManager.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "screens/guide/GuideManager.h"
@@ -45,7 +46,15 @@ Routine Brennock::MapCreate(OnLoad onLoad, Callback<> onFailed) {
     loadBGComplete = loadPlayerComplete = loadZombieComplete = m_loadRobotComplete = loadFailed = false;
     co_await Until([] { return GameManager::Instance()->completeLoad; });
 
-    LoadBackground();
+    // Without its boss the match would wait for it for ever. It fails in a later frame, as a load does, once the
+    // match's pools have begun to fill, so that the failure releases them.
+    if (const std::string lack = DataManager::Instance().MapLacks(curMapID); !lack.empty()) {
+        Log::Error(lack);
+        co_await NextFrame();
+        loadFailed = true;
+    } else {
+        LoadBackground();
+    }
     co_await Until([this] { return loadFailed || loadBGComplete; });
     if (!loadFailed) LoadMap();
     co_await Until([this] { return loadFailed || (loadPlayerComplete && loadZombieComplete && m_loadRobotComplete); });
@@ -83,21 +92,21 @@ void Brennock::LoadBackground() {
                               {MatchOwner(), onArrival});
 }
 
-// Whoever finds a fault in the map logs it, so that there is one line about it.
+// Whoever finds a fault in the map logs it, so that there is one line about it, and that line names the file.
 void Brennock::LoadMap() {
     const std::string name = fmt::format("Map{}", curMapID);
-    std::string text;
+    std::string text, source = name;
     try {
+        source = FileManager::GetValidPath(name, FileManager::FileType::Map).string();
         FileManager::GetData(name, {this, [&](const std::string& read) { text = read; }});
-        const std::filesystem::path file = FileManager::GetValidPath(name, FileManager::FileType::Map);
-        if (std::filesystem::is_empty(file)) Log::Error(file.string() + ": the map file is empty");
+        if (std::filesystem::is_empty(source)) Log::Error(source + ": the map file is empty");
     } catch (const std::exception& error) {
         Log::Error(error.what());
     }
     loadFailed = text.empty();
     if (loadFailed) return;
     MapManager::Instance()->CreateMap(text, {MatchOwner(), [this](int roomCount) { CreateCharacters(roomCount); }},
-                                      {MatchOwner(), [this] { loadFailed = true; }});
+                                      {MatchOwner(), [this] { loadFailed = true; }}, source);
 }
 
 void Brennock::CreateCharacters(int roomCount) {

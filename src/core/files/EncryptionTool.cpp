@@ -9,12 +9,13 @@ std::string EncryptString(const std::string& text, const std::string& key) {
     return crypto::ToBase64(crypto::Encrypt(crypto::Cipher::TripleDes, text, crypto::Md5(key)));
 }
 
-std::string DecryptString(const std::string& text, const std::string& key) {
+std::string DecryptString(const std::string& text, const std::string& key, const std::string& source) {
     if (text.empty()) return "";
     try {
         return crypto::Decrypt(crypto::Cipher::TripleDes, crypto::FromBase64(text), crypto::Md5(key));
     } catch (const crypto::Error& error) {
-        Log::Error(std::string("DecryptString failed. return empty string.") + error.what());
+        const std::string where = source.empty() ? "" : source + ": ";
+        Log::Error(where + "DecryptString failed. return empty string." + error.what());
         return "";
     }
 }

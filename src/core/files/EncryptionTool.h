@@ -6,7 +6,8 @@
 namespace game::EncryptionTool {
 
 std::string EncryptString(const std::string& text, const std::string& key);
-// A failure is logged and gives the empty text.
-std::string DecryptString(const std::string& text, const std::string& key);
+// A failure is logged and gives the empty text. The log line starts with `source`, the file the text came from,
+// when there is one.
+std::string DecryptString(const std::string& text, const std::string& key, const std::string& source = {});
 
 }  // namespace game::EncryptionTool

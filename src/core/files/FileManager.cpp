@@ -3,6 +3,7 @@
 #include "core/files/EncryptionTool.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 #include "engine/system/Settings.h"
 
 namespace game::FileManager {
@@ -18,9 +19,12 @@ const char* SubPath(FileType type) {
     return type == FileType::Map ? MAP_SUB_PATH : type == FileType::Data ? DATA_SUB_PATH : "";
 }
 
+// The Base64 form of the cipher text of the longest map text that the map reader takes.
+constexpr std::size_t LongestMapFile = (JsonLimit::Map.bytes + 8) / 3 * 4 + 4;
+
 // Read now: the shipped folder is a plain folder here.
-void LoadMap(const std::string& fileName, const std::function<void(const std::string&)>& onDone) {
-    onDone(Files::Read(GetValidPath(fileName, FileType::Map)));
+void LoadMap(const std::filesystem::path& file, const std::function<void(const std::string&)>& onDone) {
+    onDone(Files::Read(file, LongestMapFile));
 }
 
 }  // namespace
@@ -40,9 +44,10 @@ std::filesystem::path GetValidPath(const std::string& fileName, FileType type) {
 
 void GetData(const std::string& fileName, const Callback<const std::string&>& onDone) {
     json.clear();
-    LoadMap(fileName, [&onDone](const std::string& raw) {
+    const std::filesystem::path file = GetValidPath(fileName, FileType::Map);
+    LoadMap(file, [&](const std::string& raw) {
         json = raw;
-        onDone(Declassify(json));
+        onDone(EncryptionTool::DecryptString(json, Key(), file.string()));
     });
 }
 

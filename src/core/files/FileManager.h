@@ -19,7 +19,8 @@ std::filesystem::path LOCAL_PATH();
 // The raw, still enciphered text that GetData last received. Main thread only.
 inline std::string json;
 
-// The deciphered text of a map file; empty, after an error in the log, when the file is damaged.
+// The deciphered text of a map file; empty, after an error in the log that names the file, when the file is damaged.
+// A file too long to hold a map that the game would read throws, as a missing one does.
 void GetData(const std::string& fileName, const Callback<const std::string&>& onDone);
 // The text of a data file, still enciphered.
 void LoadData(const std::string& fileName, const Callback<const std::string&>& onDone);

@@ -56,6 +56,7 @@ Routine GameManager::AppStartCor() {
     isShowMainPage = m_configDone = screensReady = false;
     co_await LoadResManager::Instance().InitTotalCount();
     co_await LoadResManager::Instance().DoLoad();
+    DataManager::Instance().CheckTables();
     co_await InitManagers();
     co_await UIManager::Instance()->Init();
     screensReady = true;

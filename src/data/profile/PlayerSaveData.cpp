@@ -11,8 +11,6 @@ namespace game {
 namespace {
 
 constexpr int UserId = 1;
-constexpr int FirstMap = 1;
-constexpr int StartingRoles = 6;
 
 using JsonFields::Span;
 

@@ -13,6 +13,10 @@ namespace game {
 // All that the user keeps between matches. The profile managers work on this one record in place.
 class PlayerSaveData : public SaveJsonData {
 public:
+    // A new profile opens this map, and its miner plays one of the characters from 1 to StartingRoles.
+    static constexpr int FirstMap = 1;
+    static constexpr int StartingRoles = 6;
+
     // The record of this run. On a first run it is made from the tables, which must be loaded by then.
     static PlayerSaveData& Loaded();
 

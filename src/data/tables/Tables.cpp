@@ -1,6 +1,78 @@
 #include "data/tables/Tables.h"
 
+#include <limits>
+#include <map>
+
 namespace game {
+namespace {
+
+using Rule = TavoTable::Rule;
+constexpr Rule::Kind Range = Rule::Kind::Range, Key = Rule::Kind::Key, TalentCell = Rule::Kind::Talent;
+
+// Prices, yields, health, damage, rewards and experience: never negative, and small enough that what the game makes
+// of them fits an int: a level's health with every talent on it, the thorns' share of the boss's health, a player's
+// experience over every level, a purse over a whole match.
+constexpr double Amount = 1'000'000;
+// Shares in percent that the game multiplies by an amount.
+constexpr double Percent = 1000;
+constexpr double NoLeast = std::numeric_limits<int>::min();
+// Map ids and player levels are counted up to the highest one by one, and the game looks at the one before a map.
+constexpr double Ids = 1000;
+
+std::vector<Rule> RulesOf(std::string_view table) {
+    static const std::map<std::string_view, std::vector<Rule>> rules{
+        {"Door", {{"Hp", Range, 0, Amount}, {"Gold", Range, 0, Amount}, {"Electric", Range, 0, Amount}}},
+        {"Gun",
+         {{"Harm", Range, 0, Amount},
+          {"Gold", Range, 0, Amount},
+          {"Electric", Range, 0, Amount},
+          {"RemoveGold", Range, 0, Amount},
+          {"RemoveElectric", Range, 0, Amount}}},
+        {"Production",
+         {{"Mining", Range, 0, Amount},
+          {"Gold", Range, 0, Amount},
+          {"Electric", Range, 0, Amount},
+          {"ProductionElectric", Range, 0, Amount},
+          {"RemoveGold", Range, 0, Amount},
+          {"RemoveElectric", Range, 0, Amount}}},
+        {"Props", {{"Price", Range, 0, Amount}, {"Remove", Range, 0, Amount}, {"Result", Range, 0, Percent}}},
+        {"LevelValue",
+         {{"LevelId", Range, 1, Ids},
+          {"SuccessGem", Range, 0, Amount},
+          {"FailGem", Range, 0, Amount},
+          {"SuccessExp", Range, 0, Amount},
+          {"FailExp", Range, 0, Amount},
+          {"MapTileAsset", Key}}},
+        {"Room", {{"RoomPath", Key}, {"RoomAttackedPath", Key}}},
+        // Every soldier of a wave is made, and listed before.
+        {"LevelEnemy", {{"MaxNumberPer", Range, 0, 100}}},
+        // AttackSpeed is counted in ticks.
+        {"Zombie", {{"Hp", Range, 0, Amount}, {"Harm", Range, 0, Amount}, {"AttackSpeed", Range, 0, 3600}}},
+        {"Enemy", {{"ResSpine", Key}}},
+        // A chance is in percent, and each ten of it is a ticket in a list that is built for the draw; one below
+        // ten gives no ticket.
+        {"Airdrop",
+         {{"Coin", Range, 0, Amount},
+          {"CoinProb", Range, NoLeast, 100},
+          {"Electrical", Range, 0, Amount},
+          {"ElectricalProb", Range, NoLeast, 100},
+          {"Repair", Range, 0, Amount},
+          {"RepairProb", Range, NoLeast, 100}}},
+        {"Character", {{"ResIcon", Key}, {"ResSpine", Key}}},
+        {"characterlevel", {{"Id", Range, 1, Ids}, {"Exp", Range, 0, Amount}, {"Rewards", Range, 0, Amount}}},
+        {"Talent",
+         {{"GunHarm", TalentCell, 0, Percent, Amount},
+          {"Door", TalentCell, 0, Percent, Amount},
+          {"Harm", TalentCell, 0, Percent, Amount},
+          {"Repair", TalentCell, 0, Percent, Amount},
+          {"Mining", TalentCell, 0, Percent, Amount}}},
+        {"Sound", {{"Path", Key}}},
+    };
+    const auto found = rules.find(table);
+    return found == rules.end() ? std::vector<Rule>{} : found->second;
+}
+
+}  // namespace
 
 #define LIST_COLUMN(Type, Column) {#Column, &Column},
 
@@ -8,6 +80,7 @@ namespace game {
     Table::Row::Row(const Table& table, int key) : View(key), tavoObject(table) {}               \
     Table::Table() : TavoTable(ObjectName) {                                                     \
         columns = {COLUMNS(LIST_COLUMN)};                                                        \
+        rules = RulesOf(ObjectName);                                                             \
     }                                                                                            \
     const Table::Row* Table::GetRow(int key) const {                                             \
         return static_cast<const Row*>(FindView(key));                                           \

@@ -3,9 +3,12 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <optional>
 #include <stdexcept>
+#include <type_traits>
 
 #include "data/tables/ParseNumber.h"
+#include "engine/assets/Assets.h"
 #include "engine/assets/Csv.h"
 
 namespace game {
@@ -27,6 +30,32 @@ bool Append(std::vector<Number>& column, const std::string& cell) {
     return number.has_value();
 }
 
+// The reason a cell breaks the rule, or nothing.
+template <class Cell>
+std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell) {
+    using Kind = TavoTable::Rule::Kind;
+    if constexpr (std::is_same_v<Cell, std::string>) {
+        if (rule.kind == Kind::Key) {
+            if (engine::Assets::StaysInside(cell)) return std::nullopt;
+            return fmt::format("{:?} leads out of the resources folder", cell);
+        }
+        // A cell that is no talent at all gives none; one that is must have a sound amount and price.
+        const std::size_t bar = cell.find('|');
+        if (rule.kind != Kind::Talent || bar == cell.npos) return std::nullopt;
+        const auto amount = ParseNumber<int>(std::string_view(cell).substr(0, bar));
+        const auto price = ParseNumber<int>(std::string_view(cell).substr(bar + 1));
+        if (!amount || !price || (*amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice)) {
+            return std::nullopt;
+        }
+        return fmt::format("{:?} is not a talent with an amount from 0 to {} and a price from 0 to {}", cell, rule.most,
+                           rule.mostPrice);
+    } else {
+        if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
+        return cell < rule.least ? fmt::format("{} is less than {}", cell, rule.least)
+                                 : fmt::format("{} is more than {}", cell, rule.most);
+    }
+}
+
 }  // namespace
 
 void TavoTable::Read(std::string_view text) {
@@ -46,9 +75,16 @@ void TavoTable::Read(std::string_view text) {
         if (row->cells.size() > width) Refuse(row->line, header.cells.back(), "the row goes on after the last column");
         for (size_t i = 0; i < columns.size(); ++i) {
             const std::string& cell = row->cells[places[i]];
-            if (std::visit([&](auto* values) { return Append(*values, cell); }, columns[i].values)) continue;
-            const bool whole = std::holds_alternative<std::vector<int>*>(columns[i].values);
-            Refuse(row->line, columns[i].name, fmt::format("{:?} is not a {}number", cell, whole ? "whole " : ""));
+            if (!std::visit([&](auto* values) { return Append(*values, cell); }, columns[i].values)) {
+                const bool whole = std::holds_alternative<std::vector<int>*>(columns[i].values);
+                Refuse(row->line, columns[i].name, fmt::format("{:?} is not a {}number", cell, whole ? "whole " : ""));
+            }
+            for (const Rule& rule : rules) {
+                if (rule.column != columns[i].name) continue;
+                const auto why =
+                    std::visit([&](auto* values) { return Breaks(rule, values->back()); }, columns[i].values);
+                if (why) Refuse(row->line, rule.column, *why);
+            }
         }
     }
 }

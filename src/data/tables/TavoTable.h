@@ -15,8 +15,21 @@ namespace game {
 // made on demand and then live as long as the table. The first row with a given key hides any later one.
 class TavoTable : public TavoObject {
 public:
-    // Fills the columns from CSV text with a header row. A missing column, a short row or a cell that is not the
-    // number it should be throws an error that names the line and the column.
+    // What a column's cells must be beyond their type, where the game would otherwise overflow, run out of memory,
+    // loop for ever or read outside its folder.
+    struct Rule {
+        enum class Kind {
+            Range,   // a number from `least` to `most`
+            Key,     // a text that names a place inside the resources folder
+            Talent,  // a cell "amount|price" has an amount from 0 to `most` and a price from 0 to `mostPrice`
+        };
+        std::string_view column;
+        Kind kind = Kind::Range;
+        double least = 0, most = 0, mostPrice = 0;
+    };
+
+    // Fills the columns from CSV text with a header row. A missing column, a short row, a cell that is not the
+    // number it should be, or one that breaks its column's rule, throws an error that names the line and the column.
     void Read(std::string_view text);
 
     void InitKeyMap() const;
@@ -45,6 +58,7 @@ protected:
     const std::vector<std::unique_ptr<View>>& AllViews() const;
 
     std::vector<Column> columns;
+    std::vector<Rule> rules;
 
 private:
     virtual std::unique_ptr<View> MakeView(int key) const = 0;

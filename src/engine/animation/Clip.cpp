@@ -5,8 +5,15 @@
 namespace engine {
 
 Asset<Clip> Clip::Load(const std::string& key) {
+    return Build(key, timeline_json::ReadFile(key, JsonLimit::Clip));
+}
+
+Asset<Clip> Clip::Read(const std::string& key, std::string_view text) {
+    return Build(key, ReadJson(text, JsonLimit::Clip));
+}
+
+Asset<Clip> Clip::Build(const std::string& key, const Json& json) {
     using namespace timeline_json;
-    const Json json = ReadFile(key);
     std::vector<Part> parts;
     float lastKeyTime = 0;
     for (const auto& [path, keys] : json.at("objects").items()) {

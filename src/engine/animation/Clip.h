@@ -13,9 +13,14 @@ struct Clip : Timeline {
     };
 
     static Asset<Clip> Load(const std::string& key);
+    // As Load, from the text that the file of `key` would hold. Throws when it is no clip, or lies past its limits.
+    static Asset<Clip> Read(const std::string& key, std::string_view text);
 
     bool loop = false;
     std::vector<Part> parts;
+
+private:
+    static Asset<Clip> Build(const std::string& key, const Json& json);
 };
 
 }  // namespace engine

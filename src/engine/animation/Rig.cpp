@@ -8,6 +8,16 @@ namespace {
 using namespace timeline_json;
 
 constexpr int MaxAncestors = 8;
+// Far more than any figure has. Each animation keeps channels for every bone and slot, and each slot a picture for
+// every skin, so these bound what a rig can cost.
+constexpr std::size_t MaxBones = 128;
+constexpr std::size_t MaxSlots = 128;
+constexpr std::size_t MaxSkins = 16;
+constexpr std::size_t MaxAnimations = 64;
+
+void CheckCount(const Json& list, std::size_t most, const char* what) {
+    if (list.size() > most) throw std::runtime_error(fmt::format("more than {} {}", most, what));
+}
 
 void PatchByName(Json& list, const Json& patches) {
     if (list.is_null()) list = Json::array();
@@ -26,14 +36,17 @@ void PatchByName(Json& list, const Json& patches) {
     }
 }
 
-Json ReadWithAncestors(const std::filesystem::path& key, int depth = 0) {
-    if (depth > MaxAncestors) throw std::runtime_error("the rig extends itself");
-    const Json own = ReadFile(key);
+// `own` is what the file of `key` holds; the rig that it extends lies beside it.
+Json WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) {
     if (!own.contains("extends")) return own;
+    if (depth >= MaxAncestors) throw std::runtime_error("the rig extends itself");
 
-    Json merged = ReadWithAncestors(key.parent_path() / own["extends"].get<std::string>(), depth + 1);
+    const std::filesystem::path ancestor = key.parent_path() / own["extends"].get<std::string>();
+    Json merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
     for (const auto& [name, value] : own.items()) {
         if (name == "bones" || name == "slots") {
+            // Patching looks each entry up by name, so the lists are bounded before it.
+            CheckCount(value, name == "bones" ? MaxBones : MaxSlots, name.c_str());
             PatchByName(merged[name], value);
         } else if (value.is_object()) {
             merged[name].update(value);
@@ -71,6 +84,7 @@ Rig::Slot ReadSlot(const Rig& rig, const Json& json, const std::vector<std::stri
         for (const std::string& prefix : prefixes) {
             const std::string key =
                 "Assets/Asset/" + (picture.starts_with('/') ? picture.substr(1) : prefix + picture) + ".png";
+            if (!Assets::StaysInside(key)) throw std::runtime_error(fmt::format("the picture {:?} leads out", key));
             // A skin need only redraw some of the pictures.
             bySkin.push_back(bySkin.empty() || Sprite::Exists(key) ? Assets::Get<Sprite>(key) : bySkin.front());
         }
@@ -99,7 +113,18 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json
 }  // namespace
 
 Asset<Rig> Rig::Load(const std::string& key) {
-    const Json json = ReadWithAncestors(key);
+    return Build(key, WithAncestors(key, ReadFile(key, JsonLimit::Rig)));
+}
+
+Asset<Rig> Rig::Read(const std::string& key, std::string_view text) {
+    return Build(key, WithAncestors(key, ReadJson(text, JsonLimit::Rig)));
+}
+
+Asset<Rig> Rig::Build(const std::string& key, const Json& json) {
+    CheckCount(Optional(json, "bones"), MaxBones, "bones");
+    CheckCount(Optional(json, "slots"), MaxSlots, "slots");
+    CheckCount(Optional(json, "skins"), MaxSkins, "skins");
+    CheckCount(Optional(json, "animations"), MaxAnimations, "animations");
     auto rig = std::make_shared<Rig>();
     rig->key = key;
 

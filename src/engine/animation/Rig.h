@@ -37,6 +37,8 @@ public:
     static constexpr const char* DefaultSkin = "default";
 
     static Asset<Rig> Load(const std::string& key);
+    // As Load, from the text that the file of `key` would hold. Throws when it is no rig, or lies past its limits.
+    static Asset<Rig> Read(const std::string& key, std::string_view text);
 
     // Null when there is none of that name.
     const Animation* FindAnimation(std::string_view name) const;
@@ -46,6 +48,9 @@ public:
     std::vector<Slot> slots;
     std::vector<std::string> skins;
     std::vector<Animation> animations;
+
+private:
+    static Asset<Rig> Build(const std::string& key, const Json& json);
 };
 
 }  // namespace engine

@@ -31,8 +31,8 @@ Track<T> ReadTrack(const Json& keys, std::size_t width, Read readValue) {
 
 }  // namespace
 
-Json ReadFile(const std::string& key) {
-    return Json::parse(Files::Read(Assets::Path(key)));
+Json ReadFile(const std::string& key, const JsonLimits& limits) {
+    return ReadJson(Files::Read(Assets::Path(key), limits.bytes), limits);
 }
 
 const Json& Optional(const Json& json, const char* name) {

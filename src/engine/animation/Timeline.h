@@ -5,6 +5,7 @@
 
 #include "engine/animation/Track.h"
 #include "engine/base/Color.h"
+#include "engine/system/Json.h"
 
 namespace engine {
 
@@ -35,9 +36,8 @@ struct Timeline {
 
 // Pieces of the formats in assets/rigs/README.md. All throw on what is malformed.
 namespace timeline_json {
-using Json = nlohmann::ordered_json;
-
-Json ReadFile(const std::string& key);
+// The file of that key, read within those limits.
+Json ReadFile(const std::string& key, const JsonLimits& limits);
 // The member of that name, or null.
 const Json& Optional(const Json& json, const char* name);
 Vec2 ReadVector(const Json& json, Vec2 fallback);

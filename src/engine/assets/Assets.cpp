@@ -1,5 +1,6 @@
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
 #include <deque>
 #include <map>
 
@@ -34,7 +35,13 @@ struct Library : Tracked {
 
 }  // namespace
 
+bool Assets::StaysInside(std::string_view key) {
+    const std::filesystem::path relative(key);
+    return !relative.has_root_path() && std::ranges::none_of(relative, [](const auto& part) { return part == ".."; });
+}
+
 std::filesystem::path Assets::Path(const std::string& key) {
+    if (!StaysInside(key)) throw std::runtime_error(fmt::format("{:?} leads out of the resources folder", key));
     return Application::ResourceFolder() / key;
 }
 

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeindex>
 
 #include "engine/base/Callback.h"
@@ -17,7 +18,10 @@ using Asset = std::shared_ptr<const T>;
 // when it cannot; the failure is then logged as one error and the asset is null. Main thread only.
 namespace Assets {
 
-// Where the file of that key lies.
+// Whether the key names a place inside the resources folder: relative, and with no ".." among its parts. Keys come
+// from content and tables, which are read as if anyone could have written them.
+bool StaysInside(std::string_view key);
+// Where the file of that key lies. Throws for a key that does not stay inside.
 std::filesystem::path Path(const std::string& key);
 
 namespace detail {

@@ -1,5 +1,7 @@
 #include "engine/navigation/NavMesh.h"
 
+#include "engine/navigation/PathGraph.h"
+
 #include <recastnavigation/DetourNavMeshBuilder.h>
 #include <recastnavigation/Recast.h>
 
@@ -20,6 +22,10 @@ constexpr float MaxOutlineError = 0.5f;
 constexpr int HeadroomVoxels = 3;
 constexpr int MaxSearchNodes = 4096;
 constexpr unsigned short WalkableFlag = 1;
+// Beyond this a coordinate is taken for a fault, before it comes near the integers' ends as a voxel.
+constexpr float FarthestObstacle = 1e5f;
+
+static_assert(NavigableSpan + 2 * (Margin + Voxel) <= MaxVoxelsAcross * Voxel);
 
 void Require(bool done) {
     if (!done) throw std::runtime_error("the obstacles do not make a navigation mesh");
@@ -38,19 +44,26 @@ int VoxelAt(float coordinate) {
 void LayGround(rcContext& context, std::span<const Box> obstacles, rcHeightfield& field) {
     Vec2 low = obstacles.front().min, high = obstacles.front().max;
     for (const Box& box : obstacles) {
+        for (const float coordinate : {box.min.x, box.min.y, box.max.x, box.max.y}) {
+            Require(std::abs(coordinate) <= FarthestObstacle);
+        }
         low = {std::min(low.x, box.min.x), std::min(low.y, box.min.y)};
         high = {std::max(high.x, box.max.x), std::max(high.y, box.max.y)};
     }
+    Require(high.x - low.x <= NavigableSpan && high.y - low.y <= NavigableSpan);
     const int left = VoxelAt(low.x - Margin), bottom = VoxelAt(low.y - Margin);
     const int width = VoxelAt(high.x + Margin) - left, height = VoxelAt(high.y + Margin) - bottom;
-    Require(width <= MaxVoxelsAcross && height <= MaxVoxelsAcross);
+    Require(width > 0 && height > 0 && width <= MaxVoxelsAcross && height <= MaxVoxelsAcross);
 
-    std::vector<char> blocked(width * height);
+    // Clamped all the same: the fill writes inside the ground whatever rounding did at its edges.
+    std::vector<char> blocked(static_cast<std::size_t>(width) * height);
     for (const Box& box : obstacles) {
-        const int from = VoxelAt(box.min.x - NavMesh::Clearance) - left;
-        const int to = VoxelAt(box.max.x + NavMesh::Clearance) - left;
-        for (int y = VoxelAt(box.min.y - NavMesh::Clearance); y < VoxelAt(box.max.y + NavMesh::Clearance); ++y) {
-            std::fill_n(blocked.begin() + (y - bottom) * width + from, to - from, true);
+        const int from = std::max(VoxelAt(box.min.x - NavMesh::Clearance) - left, 0);
+        const int to = std::min(VoxelAt(box.max.x + NavMesh::Clearance) - left, width);
+        const int lowRow = std::max(VoxelAt(box.min.y - NavMesh::Clearance) - bottom, 0);
+        const int highRow = std::min(VoxelAt(box.max.y + NavMesh::Clearance) - bottom, height);
+        for (int y = lowRow; y < highRow && from < to; ++y) {
+            std::fill_n(blocked.begin() + y * width + from, to - from, true);
         }
     }
 

@@ -6,6 +6,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 
 namespace engine {
 namespace {
@@ -15,14 +16,16 @@ struct Catalogue {
     Catalogue() {
         const std::filesystem::path file = Assets::Path("pictures.json");
         try {
-            const auto document = nlohmann::json::parse(Files::Read(file));
+            const Json document = ReadJson(Files::Read(file, JsonLimit::Picture.bytes), JsonLimit::Picture);
             for (const auto& [key, facts] : document.items()) Add(key, facts);
         } catch (const std::exception& error) {
             Fatal(fmt::format("{}: {}", file.string(), error.what()));
         }
     }
 
-    void Add(const std::string& key, const nlohmann::json& facts) {
+    void Add(const std::string& key, const Json& facts) {
+        // A picture's file is read from its key when it is first drawn.
+        if (!Assets::StaysInside(key)) throw std::runtime_error(fmt::format("the picture {:?} leads out", key));
         auto pair = [&](const char* name) {
             return Vec2(facts.at(name).at(0).get<float>(), facts.at(name).at(1).get<float>());
         };

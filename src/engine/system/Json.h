@@ -24,9 +24,9 @@ inline constexpr JsonLimits SaveRecord{1 << 20, 16};
 inline constexpr JsonLimits Preferences{1 << 20, 4};
 inline constexpr JsonLimits Settings{64 << 10, 4};
 inline constexpr JsonLimits Config{256 << 10, 8};
-inline constexpr JsonLimits Map{4 << 20, 8};
-inline constexpr JsonLimits Rig{2 << 20, 16};
-inline constexpr JsonLimits Clip{1 << 20, 16};
+inline constexpr JsonLimits Map{1 << 20, 6};
+inline constexpr JsonLimits Rig{256 << 10, 12};
+inline constexpr JsonLimits Clip{64 << 10, 12};
 inline constexpr JsonLimits Picture{1 << 20, 8};
 inline constexpr JsonLimits Reply{1 << 20, 32};
 }  // namespace JsonLimit

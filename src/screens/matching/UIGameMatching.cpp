@@ -7,7 +7,9 @@
 #include "core/utils/ListEx.h"
 #include "data/DataManager.h"
 #include "data/profile/PlayerInfoManager.h"
+#include "engine/assets/Localization.h"
 #include "engine/ui/layout/LayoutGroup.h"
+#include "screens/common/UIToast.h"
 #include "screens/matching/MatchingItem.h"
 #include "screens/matching/MonsterItem.h"
 #include "screens/menu/UIMain.h"
@@ -111,7 +113,12 @@ void UIGameMatching::GotoStart() {
         Hide();
         openMatchScreen();
     };
-    match->StartBrennock(_mapId, {this, onLoad}, {this, [this] { ShowLoading(false); }});
+    // The log has said what went wrong; the player learns that the match cannot start, and may try again or go back.
+    const auto onFailed = [this] {
+        ShowLoading(false);
+        UIToast::Show(Localization::Get("Matching/map_failed"));
+    };
+    match->StartBrennock(_mapId, {this, onLoad}, {this, onFailed});
 }
 
 }  // namespace game

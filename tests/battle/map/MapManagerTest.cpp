@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
+
 #include "battle/map/MapFixture.h"
 #include "battle/map/plan/MapPlan.h"
 #include "engine/navigation/PathGraph.h"
@@ -22,6 +24,20 @@ protected:
     }
 
     // A room of three by two cells, with its digging tower on the left four.
+    static std::string Replaced(std::string text, std::string_view from, std::string_view to) {
+        return text.replace(text.find(from), from.size(), to);
+    }
+
+    // SmallMap with a plain layer of these cells, all of one tile.
+    static std::string WithCells(const std::vector<Vec2Int>& cells, bool collides) {
+        std::string layer = fmt::format(R"("Big": {{"x": 0, "renderOrder": 0, "havCollider": {}, "layer": {},
+                                                   "roomPos": {{"X": 999, "Y": 999}}, "tiles": {{)",
+                                        collides, collides ? 8 : 0);
+        for (const Vec2Int cell : cells) layer += fmt::format(R"("{},{}":"town_wall_o",)", cell.x, cell.y);
+        layer.back() = '}';
+        return Replaced(SmallMap(), R"({"tiles": {)", R"({"tiles": {)" + layer + "},");
+    }
+
     static std::string SmallMap(const std::string& roomName = "Room1", const std::string& wallCell = "-3,5") {
         return fmt::format(R"({{"tiles": {{
             "Wall": {{"name": "Wall", "x": 0.5, "renderOrder": 3, "havCollider": true, "roomPos": {{"X": 999, "Y": 0}},
@@ -71,6 +87,19 @@ TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
         {SmallMap("Room1", "3;5"), "\"3;5\" is not a cell"},
         {R"({"tiles": {}})", "no rooms"},
         {SmallMap("Room10"), "no door marker for Room10"},
+        // Cells near the integers' ends would overflow the sums that tile maps and path finding make of them.
+        {SmallMap("Room1", "2147483647,5"), "layer \"Wall\": the cell \"2147483647,5\" lies beyond 40"},
+        {SmallMap("Room1", "0,-2147483648"), "the cell \"0,-2147483648\" lies beyond 40"},
+        {SmallMap("Room1", "41,0"), "lies beyond 40"},
+        {SmallMap("Room1", "99999999999,0"), "is not a cell"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+        {Replaced(SmallMap(), "\"layer\": 8", "\"layer\": 40"), "\"layer\" is not a whole number from 0 to 31"},
+        {Replaced(SmallMap(), "\"renderOrder\": 3", "\"renderOrder\": 1.5"), "\"renderOrder\" is not a whole"},
+        {Replaced(SmallMap(), "\"x\": 0.5", "\"x\": 1e30"), "\"x\" is not a position within 1000"},
+        {Replaced(SmallMap(), "\"X\": 0.99", "\"X\": \"east\""), "\"X\" is not a position"},
+        {Replaced(SmallMap(), "\"havCollider\": true", "\"havCollider\": 1"), "\"havCollider\" is not true"},
+        {Replaced(SmallMap(), "\"town_wall_o\"", "7"), "the tile of \"-3,5\" is not a name"},
+        {Replaced(SmallMap(), "\"roomPos\": {\"X\": 999, \"Y\": 0}", "\"roomPos\": []"), "\"roomPos\" is not"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(CreateMap(text), Failed) << error;
@@ -78,6 +107,32 @@ TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
         EXPECT_EQ(Scene::ObjectCount(), objects) << error;
     }
     EXPECT_EQ(CreateMap(SmallMap()), 1);
+}
+
+// A layer as large as the reader takes loads, and one far larger is refused, both in a moment.
+TEST_F(MapManagerTest, TheLargestMapLoadsAndALargerOneIsRefusedAtOnce) {
+    LoadBackground(1);
+    const int most = SimpleTileMap::MostCell;
+    std::vector<Vec2Int> square;
+    for (int x = -most; x <= most; ++x) {
+        for (int y = -most; y <= most; ++y) {
+            if ((x + y) % 7 != 0) square.push_back({x, y});
+        }
+    }
+    for (const bool collides : {false, true}) {
+        const auto began = std::chrono::steady_clock::now();
+        EXPECT_EQ(CreateMap(WithCells(square, collides)), 1);
+        EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(10));
+        EXPECT_EQ(Maps().map->Find("Big")->Get<TileMap>()->Cells().size(), square.size());
+    }
+
+    std::vector<Vec2Int> million;
+    for (int i = 0; i < 1000000; ++i) million.push_back({i % 1000 - 500, i / 1000 - 500});
+    const std::string text = WithCells(million, true);
+    const auto began = std::chrono::steady_clock::now();
+    EXPECT_EQ(CreateMap(text), Failed);
+    EXPECT_LT(std::chrono::steady_clock::now() - began, std::chrono::seconds(1));
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("longer than")));
 }
 
 TEST_F(MapManagerTest, DestroyingTheMapAtAnyMomentEndsItsBuilding) {

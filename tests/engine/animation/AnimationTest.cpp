@@ -100,17 +100,45 @@ TEST_F(AnimationTest, SlotsShowTheirAttachmentsAndAnHeirPatchesThem) {
 }
 
 TEST_F(AnimationTest, MalformedRigIsOneErrorAndShowsNothing) {
-    for (const char* text :
-         {"{", R"({"extends": "bad.json"})", R"({"slots": [{"name": "a", "bone": "missing"}]})",
-          R"({"slots": [], "animations": {"a": {"bones": {"root": {"rotate": [[0, 1, "Wobble"]]}}}}})"}) {
+    const auto many = [](int count, const char* entry) {
+        std::string list;
+        for (int i = 0; i < count; ++i) list += fmt::format(fmt::runtime(entry), i) + (i + 1 < count ? "," : "");
+        return list;
+    };
+    const std::string deep = std::string(100000, '[') + std::string(100000, ']');
+    for (const std::string& text : {
+             std::string("{"),
+             std::string(R"({"extends": "bad.json"})"),
+             std::string(R"({"slots": [{"name": "a", "bone": "missing"}]})"),
+             std::string(R"({"slots": [], "animations": {"a": {"bones": {"root": {"rotate": [[0, 1, "Wobble"]]}}}}})"),
+             // A bone hangs only on one that comes before it, so parents never loop.
+             std::string(R"({"bones": [{"name": "a", "parent": "a"}], "slots": []})"),
+             deep,
+             R"({"slots": [], "animations": {"a": )" + deep.substr(0, 20) + "1" + deep.substr(0, 20) + "}}",
+             // Other files and pictures are found inside the resources only.
+             std::string(R"({"extends": "../x.json"})"),
+             std::string(R"({"extends": "/etc/passwd"})"),
+             std::string(R"({"slots": [{"name": "a", "picture": "../../x"}]})"),
+             // Counts that would make a rig cost far more than its file.
+             R"({"slots": [], "bones": [)" + many(129, R"({{"name": "b{}"}})") + "]}",
+             R"({"slots": [], "skins": {)" + many(17, R"("s{}": {{"pictures": ""}})") + "}}",
+             R"({"slots": [], "animations": {)" + many(65, R"("a{}": {{}})") + "}}",
+         }) {
         ReplaceResource("rigs/bad.json", text);
         Restart();
         Skeleton& figure = MakeFigure("rigs/bad.json");
         figure.Play("a", true);
         Step();
         EXPECT_TRUE(figure.Pose().empty());
-        EXPECT_EQ(TakeErrors().size(), 1u) << text;
+        EXPECT_EQ(TakeErrors().size(), 1u) << text.substr(0, 100);
     }
+    ReplaceResource("clips/Bad.json", std::string(1000, '[') + std::string(1000, ']'));
+    Restart();
+    EXPECT_EQ(Assets::Get<Clip>("clips/Bad.json"), nullptr);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nested deeper")));
+    // Named by a table.
+    EXPECT_TRUE(MakeFigure("../rigs/figure.json").Pose().empty());
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("leads out of the resources folder")));
 }
 
 TEST_F(AnimationTest, ClipMovesInPixelsInTheWorldAndOnTheCanvasAndReplaysFromItsRest) {

@@ -184,5 +184,38 @@ TEST_F(NavigationTest, NobodyGetsStuckAmongRandomWalls) {
     }
 }
 
+// Obstacles far out, or spread wider than a mesh holds, fail the scan as one error; the graph stays as it was, and
+// nothing is written outside the ground.
+TEST_F(NavigationTest, AScanOfObstaclesTooFarOrTooWideFailsAndKeepsTheGraph) {
+    Build(Room);
+    const auto mesh = graph->Mesh();
+    const struct {
+        const char* what;
+        std::vector<Vec2> places;
+    } cases[] = {
+        {"a cell at the integers' top", {Vec2(2147483647.f * CellSize, 0)}},
+        {"a cell at their bottom", {Vec2(0, -2147483648.f * CellSize)}},
+        {"far on both sides", {Vec2(-1e4f, 0), Vec2(1e4f, 0)}},
+        {"just wider than a mesh", {Vec2(-NavigableSpan / 2, 0), Vec2(NavigableSpan / 2 + 1, 0)}},
+    };
+    for (const auto& [what, places] : cases) {
+        std::vector<Handle<SceneObject>> added;
+        for (const Vec2 place : places) {
+            Collider& far = Builder(Scene::Create("Far")).OnLayer(layers::Obstacle).At(place).Add<Collider>();
+            added.push_back(&far.SetBox({1, 1}).Object());
+        }
+        EXPECT_THROW(graph->Scan(), std::runtime_error) << what;
+        EXPECT_EQ(graph->Mesh(), mesh) << what;
+        for (const Handle<SceneObject>& object : added) object->Destroy();
+        Step();
+    }
+    // The widest that it takes.
+    for (const float x : {-NavigableSpan / 2 + 1, NavigableSpan / 2 - 1}) {
+        Builder(Scene::Create("Far")).OnLayer(layers::Obstacle).At({x, 0}).Add<Collider>().SetBox({1, 1});
+    }
+    graph->Scan();
+    EXPECT_NE(graph->Mesh(), mesh);
+}
+
 }  // namespace
 }  // namespace engine

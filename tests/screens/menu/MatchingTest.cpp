@@ -2,11 +2,14 @@
 #include <set>
 
 #include "MenuTest.h"
+#include "core/files/FileManager.h"
 #include "core/ui/ClickListener.h"
 #include "data/DataManager.h"
+#include "engine/assets/Localization.h"
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/ui/widgets/Text.h"
+#include "screens/common/UIToast.h"
 #include "screens/matching/MatchingItem.h"
 #include "screens/matching/MonsterItem.h"
 #include "screens/matching/UIGameMatching.h"
@@ -118,18 +121,60 @@ TEST_F(MatchingTest, StartBuildsOneMatchAtATime) {
     EXPECT_THAT(Scene::Root().GetAllInChildren<PlayerController>(), testing::SizeIs(1));
 }
 
+// A map saved in the data folder takes the shipped one's place. Damaged, it is one error that names it, and a toast
+// for the player; the screen stays, its Start button works again, and the map is left as it was.
 TEST_F(MatchingTest, AMapThatFailsToLoadGivesTheStartButtonBack) {
     const std::filesystem::path copy = Application::DataFolder() / "Map" / "Map1";
+    const std::string shipped = Files::Read(FileManager::LOCAL_PATH() / "Map" / "Map1");
+    const std::string plain = FileManager::Declassify(shipped);
+    const struct {
+        const char* what;
+        std::string content;
+        const char* error;
+    } cases[] = {
+        {"empty", "", "the map file is empty"},
+        {"cut", shipped.substr(0, shipped.size() / 2 + 1), "DecryptString failed"},
+        {"not Base64", std::string(5000, '%'), "DecryptString failed"},
+        {"its text cut", FileManager::Encryption(plain.substr(0, plain.size() / 2)), "not valid JSON"},
+        {"a cell at the integers' top",
+         FileManager::Encryption(plain.substr(0, plain.find("\"tiles\":{", 20) + 9) + "\"2147483647,0\":\"floor\"," +
+                                 plain.substr(plain.find("\"tiles\":{", 20) + 9)),
+         "lies beyond"},
+        {"nested deep", FileManager::Encryption(std::string(50000, '[') + std::string(50000, ']')), "nested deeper"},
+        {"too long", std::string(2 << 20, 'A'), "longer than"},
+    };
     std::filesystem::create_directories(copy.parent_path());
-    Files::Write(copy, "");
-    Play("until UIMain\ntap UIMain/Start\nuntil UIGameMatching\ntap UIGameMatching/Start");
-    ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
-    EXPECT_FALSE(IsShown("UIGameMatching/Loading"));
-    EXPECT_THAT(TakeErrors(), testing::SizeIs(1));
+    Play("until UIMain\ntap UIMain/Start\nuntil UIGameMatching");
+    for (const auto& [what, content, error] : cases) {
+        SCOPED_TRACE(what);
+        Files::Write(copy, content);
+        Play("tap UIGameMatching/Start");
+        ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
+        EXPECT_FALSE(IsShown("UIGameMatching/Loading"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::HasSubstr(copy.string()), testing::HasSubstr(error))));
+        EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+        EXPECT_EQ(Files::Read(copy), content);
+        Step(2 * 60);
+        EXPECT_FALSE(Showing<UIToast>());
+    }
 
     std::filesystem::remove(copy);
     BeginMatch();
     EXPECT_FALSE(Showing<UIMain>());
+}
+
+// Without its boss a match would wait for ever; it is refused as a map that cannot be loaded is.
+TEST_F(MatchingTest, AMapWhoseBossTheTablesLackGivesTheStartButtonBack) {
+    ReplaceResource("tables/LevelEnemy.csv",
+                    "Id,LevelId,EnemyId,MaxClass,MaxNumberPer,Interval\n1,1,101,8,1,0\n2,2,201,8,3,50\n");
+    Restart();
+    UIGameMatching::Show(2);
+    driver->Until("UIGameMatching");
+    Play("tap UIGameMatching/Start");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("LevelEnemy.csv: map 2 has no row with a boss")));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_FALSE(Match().MatchOwner());
 }
 
 }  // namespace
