@@ -17,6 +17,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::Pair;
+using testing::HasSubstr;
 using enum TalentAttributeType;
 
 class Profile : public TableFixture {
@@ -139,16 +140,16 @@ TEST_F(Profile, GemsExperienceAndTalentSumsStopAtTheirEndsAndTheRecordReadsBack)
     EXPECT_EQ(TalentInfoManager::Instance().GetTalentAttr()[DoorBlood], MaxTalentEffect);
 }
 
-TEST_F(Profile, ThresholdsAndRewardsOfAHugeTableStopAtTheTop) {
+// Thresholds and rewards near the top of an int would overflow the sums that levels are found by: such a table
+// ends the start, naming itself.
+TEST_F(Profile, ThresholdsAndRewardsOfAHugeTableAreRefused) {
     UseTable("characterlevel", "Exp,Rewards\n500000000,2000000000\n2000000000,2000000000\n");
-    Load();
-    auto& levels = PlayerLevelManager::Instance();
-    std::pair seen{-1, -1};
-    levels.GainExp(INT_MAX, [&](int level, int reward) { seen = {level, reward}; });
-    // The experience stops at its top, short of the second threshold; the reward at the most gems there are.
-    EXPECT_EQ(seen, std::pair(1, MaxGems));
-    EXPECT_EQ(levels.Exp2Level(INT_MAX), 2);
-    EXPECT_FLOAT_EQ(levels.LvRatio(), static_cast<float>(MaxExp - 500000000) / static_cast<float>(INT_MAX - 500000000));
+    const auto readLevels = [&] {
+        Load();
+        PlayerLevelManager::Instance().GainExp(1, [](int, int) {});
+    };
+    EXPECT_THAT(readLevels, testing::Throws<std::exception>(testing::Property(
+                                &std::exception::what, AllOf(HasSubstr("characterlevel.csv"), HasSubstr("line 2")))));
 }
 
 using GemSound = GameTest;

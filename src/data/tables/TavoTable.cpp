@@ -18,6 +18,15 @@ namespace {
     throw std::runtime_error(fmt::format("line {}, column {}: {}", line, column, why));
 }
 
+// A cell as an error line shows it: quoted, and cut short, as a damaged table may hold a cell of any length.
+std::string Quote(std::string_view cell) {
+    constexpr std::size_t Longest = 64;
+    if (cell.size() <= Longest) return fmt::format("{:?}", cell);
+    std::size_t cut = Longest;
+    while (cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
+    return fmt::format("{:?}... ({} bytes)", cell.substr(0, cut), cell.size());
+}
+
 bool Append(std::vector<std::string>& column, const std::string& cell) {
     column.push_back(cell);
     return true;
@@ -37,7 +46,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
     if constexpr (std::is_same_v<Cell, std::string>) {
         if (rule.kind == Kind::Key) {
             if (engine::Assets::StaysInside(cell)) return std::nullopt;
-            return fmt::format("{:?} leads out of the resources folder", cell);
+            return fmt::format("{} leads out of the resources folder", Quote(cell));
         }
         // A cell that is no talent at all gives none; one that is must have a sound amount and price.
         const std::size_t bar = cell.find('|');
@@ -47,7 +56,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
         if (!amount || !price || (*amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice)) {
             return std::nullopt;
         }
-        return fmt::format("{:?} is not a talent with an amount from 0 to {} and a price from 0 to {}", cell, rule.most,
+        return fmt::format("{} is not a talent with an amount from 0 to {} and a price from 0 to {}", Quote(cell), rule.most,
                            rule.mostPrice);
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
@@ -77,7 +86,7 @@ void TavoTable::Read(std::string_view text) {
             const std::string& cell = row->cells[places[i]];
             if (!std::visit([&](auto* values) { return Append(*values, cell); }, columns[i].values)) {
                 const bool whole = std::holds_alternative<std::vector<int>*>(columns[i].values);
-                Refuse(row->line, columns[i].name, fmt::format("{:?} is not a {}number", cell, whole ? "whole " : ""));
+                Refuse(row->line, columns[i].name, fmt::format("{} is not a {}number", Quote(cell), whole ? "whole " : ""));
             }
             for (const Rule& rule : rules) {
                 if (rule.column != columns[i].name) continue;
