@@ -16,8 +16,8 @@ namespace game {
 namespace {
 
 using testing::ElementsAre;
-using testing::Pair;
 using testing::HasSubstr;
+using testing::Pair;
 using enum TalentAttributeType;
 
 class Profile : public TableFixture {

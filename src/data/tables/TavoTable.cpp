@@ -56,8 +56,8 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
         if (!amount || !price || (*amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice)) {
             return std::nullopt;
         }
-        return fmt::format("{} is not a talent with an amount from 0 to {} and a price from 0 to {}", Quote(cell), rule.most,
-                           rule.mostPrice);
+        return fmt::format("{} is not a talent with an amount from 0 to {} and a price from 0 to {}", Quote(cell),
+                           rule.most, rule.mostPrice);
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
         return cell < rule.least ? fmt::format("{} is less than {}", cell, rule.least)
@@ -68,6 +68,11 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
 }  // namespace
 
 void TavoTable::Read(std::string_view text) {
+    // Every table is saved with a line end after its last row: one that stops inside a line was cut short, and its
+    // lost rows would be missed without a word.
+    if (!text.empty() && text.back() != '\n') {
+        throw std::runtime_error("the last line has no line end: the file is cut short");
+    }
     std::vector<engine::CsvRow> rows = engine::ParseCsv(text);
     if (rows.empty()) rows.push_back({1, {}});
     const engine::CsvRow& header = rows.front();
@@ -86,7 +91,8 @@ void TavoTable::Read(std::string_view text) {
             const std::string& cell = row->cells[places[i]];
             if (!std::visit([&](auto* values) { return Append(*values, cell); }, columns[i].values)) {
                 const bool whole = std::holds_alternative<std::vector<int>*>(columns[i].values);
-                Refuse(row->line, columns[i].name, fmt::format("{} is not a {}number", Quote(cell), whole ? "whole " : ""));
+                Refuse(row->line, columns[i].name,
+                       fmt::format("{} is not a {}number", Quote(cell), whole ? "whole " : ""));
             }
             for (const Rule& rule : rules) {
                 if (rule.column != columns[i].name) continue;

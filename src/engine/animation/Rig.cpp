@@ -1,6 +1,9 @@
 #include "engine/animation/Rig.h"
 
+#include "engine/assets/Assets.h"
+
 #include <nlohmann/json.hpp>
+#include <set>
 
 namespace engine {
 namespace {
@@ -42,7 +45,15 @@ Json WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) {
     if (depth >= MaxAncestors) throw std::runtime_error("the rig extends itself");
 
     const std::filesystem::path ancestor = key.parent_path() / own["extends"].get<std::string>();
-    Json merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
+    Json merged;
+    try {
+        merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
+    } catch (const Assets::FileError&) {
+        throw;
+    } catch (const std::exception& error) {
+        // Every rig that extends a damaged one fails alike: the damaged one is named, once.
+        throw Assets::FileError(ancestor.string(), error.what());
+    }
     for (const auto& [name, value] : own.items()) {
         if (name == "bones" || name == "slots") {
             // Patching looks each entry up by name, so the lists are bounded before it.
@@ -113,7 +124,18 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json
 }  // namespace
 
 Asset<Rig> Rig::Load(const std::string& key) {
-    return Build(key, WithAncestors(key, ReadFile(key, JsonLimit::Rig)));
+    Json own = ReadFile(key, JsonLimit::Rig);
+    // A damaged base fails every rig that extends it alike: it alone is named, and once. While a base is being
+    // loaded itself, the depth check below stops a rig that comes back to it.
+    static std::set<std::string> loading;
+    const auto extends = own.find("extends");
+    if (extends != own.end() && extends->is_string() && loading.insert(key).second) {
+        const std::string base = (std::filesystem::path(key).parent_path() / extends->get<std::string>()).string();
+        const bool whole = loading.contains(base) || !Assets::StaysInside(base) || Assets::Get<Rig>(base) != nullptr;
+        loading.erase(key);
+        if (!whole) throw Assets::FileError(base, "it cannot be loaded");
+    }
+    return Build(key, WithAncestors(key, std::move(own)));
 }
 
 Asset<Rig> Rig::Read(const std::string& key, std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <unordered_set>
 
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
@@ -31,6 +32,7 @@ struct Library : Tracked {
 
     std::map<std::type_index, std::unordered_map<std::string, std::shared_ptr<const void>>> loaded;
     std::deque<Request> requests;
+    std::unordered_set<std::string> reported;
 };
 
 }  // namespace
@@ -52,8 +54,15 @@ std::shared_ptr<const void> Assets::detail::Get(std::type_index kind, const std:
         return ofKind[key] = load(key);
     } catch (const FatalError&) {
         throw;
+    } catch (const Assets::FileError& error) {
+        // Each damaged file is told of once, however many assets rest on it or ask for it again.
+        if (Service<Library>().reported.insert(error.file).second) {
+            Log::Error(fmt::format("Cannot load {}: {}", error.file, error.what()));
+        }
+        return nullptr;
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Cannot load {}: {}", key, error.what()));
+        if (Service<Library>().reported.insert(key).second)
+            Log::Error(fmt::format("Cannot load {}: {}", key, error.what()));
         return nullptr;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -23,6 +24,13 @@ namespace Assets {
 bool StaysInside(std::string_view key);
 // Where the file of that key lies. Throws for a key that does not stay inside.
 std::filesystem::path Path(const std::string& key);
+
+// Thrown by a loader whose asset fails because another file is damaged, such as the rig it extends: the error names
+// that file, and is logged once however many assets rest on it.
+struct FileError : std::runtime_error {
+    FileError(std::string file, const std::string& why) : std::runtime_error(why), file(std::move(file)) {}
+    std::string file;
+};
 
 namespace detail {
 using Loader = std::shared_ptr<const void> (*)(const std::string& key);

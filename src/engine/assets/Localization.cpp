@@ -41,7 +41,13 @@ struct Texts {
     }
 
     void Read(const std::filesystem::path& file) {
-        for (auto& [line, term, texts] : Localization::ReadTerms(Files::Read(file, TextFileBytes))) {
+        const std::string content = Files::Read(file, TextFileBytes);
+        // Each file of texts ends with a line end: one that stops inside a line was cut short, and its lost terms
+        // would only show one by one as the screens ask for them.
+        if (!content.empty() && content.back() != '\n') {
+            throw std::runtime_error("the last line has no line end: the file is cut short");
+        }
+        for (auto& [line, term, texts] : Localization::ReadTerms(content)) {
             // The line alone names it: a term may hold line breaks, or be as long as the file.
             if (!byTerm.emplace(term, std::move(texts)).second) {
                 throw std::runtime_error(fmt::format("line {}: its term has a text already", line));
