@@ -44,10 +44,12 @@ TEST_F(IosClientsTest, RevenueIsReadByFieldName) {
     iOS::QuvMobSDKYornPlugin::GetInstance().adRevenueCallback = [this](const auto& paid) {
         heard.push_back(fmt::format("{} {}", paid->currency, paid->revenue));
     };
-    for (const char* json : {R"({"currency":"EUR","revenue":1.5})", "{}", "[oops"})
-        iOS::QuvMobSDKYornPlugin::OnAdRevenueListener(json);
+    const std::string deep(100'000, '[');
+    for (const std::string& json : {std::string(R"({"currency":"EUR","revenue":1.5})"), std::string("{}"),
+                                    std::string("[oops"), std::string("[1]"), deep})
+        iOS::QuvMobSDKYornPlugin::OnAdRevenueListener(json.c_str());
     EXPECT_THAT(heard, ElementsAre("EUR 1.5", " 0"));
-    EXPECT_EQ(TakeErrors().size(), 1u);
+    EXPECT_EQ(TakeErrors().size(), 3u);
 }
 
 }  // namespace

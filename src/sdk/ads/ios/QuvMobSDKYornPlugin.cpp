@@ -3,15 +3,17 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Prelude.h"
+#include "engine/system/Json.h"
 #include "sdk/ads/ios/Utils.h"
 
 namespace game::iOS {
 namespace {
 
 QuvAdRevenueEntity ReadRevenue(const std::string& text) {
-    auto object = nlohmann::json::parse(text).get<nlohmann::json::object_t>();
+    const Json object = ReadJson(text, JsonLimit::Reply);
+    if (!object.is_object()) throw std::runtime_error("it is not a record");
     const auto read = [&object](const char* name, auto& field) {
-        if (!object[name].is_null()) object[name].get_to(field);
+        if (const auto found = object.find(name); found != object.end() && !found->is_null()) found->get_to(field);
     };
     QuvAdRevenueEntity entity;
     read("adId", entity.adId);
@@ -35,11 +37,11 @@ QuvMobSDKYornPlugin& QuvMobSDKYornPlugin::GetInstance() {
 
 void QuvMobSDKYornPlugin::OnAdRevenueListener(const char* adRevenueJson) {
     const std::string text = Utils::TextOf(adRevenueJson);
-    Log::Info(fmt::format("ios plugin onAdRevenueListener :{}", text));
+    Log::Info(fmt::format("ios plugin onAdRevenueListener :{}", Log::Excerpt(text)));
     QuvAdRevenueEntity entity;
     try {
         entity = ReadRevenue(text);
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const std::exception& error) {
         return Log::Error(fmt::format("The ad revenue cannot be read: {}", error.what()));
     }
     Log::Info(fmt::format("ios plugin onAdRevenue entity:{}", entity.ToString()));
