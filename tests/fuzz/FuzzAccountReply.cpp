@@ -1,7 +1,7 @@
 // The replies of the account services: the three steps of the visitor's login at start-up, and the two form steps of
 // the device login. Each is logged, read and taken from as the game does, and what the next step makes of a request
 // token is made.
-#include "ShortLog.h"
+#include "Shared.h"
 #include "engine/http/HttpRequest.h"
 #include "net/Api.h"
 #include "net/account/CasLogin.h"

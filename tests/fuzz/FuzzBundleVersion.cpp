@@ -1,7 +1,7 @@
 // The bundle updater's version file, as it comes from the bundle server or lies in the external asset folder: read,
 // then compared with the (empty) folder as the remote and the local check do. A list that was read must list
 // without throwing for the local check, whose callers expect no exception.
-#include "ShortLog.h"
+#include "Shared.h"
 #include "core/bundles/BundleCheck.h"
 #include "core/bundles/Utils.h"
 

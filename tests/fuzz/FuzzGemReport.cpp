@@ -1,6 +1,6 @@
 // The business server's replies: to a gem report, which is accepted or not, and to the account query. Each is
 // logged and read as the game does, also as the body of a reply with an error status.
-#include "ShortLog.h"
+#include "Shared.h"
 #include "net/account/NetWorkUtil.h"
 #include "net/account/Replies.h"
 #include "net/store/PayNetwork.h"

@@ -5,12 +5,8 @@
 #include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzz::Engine();
-        engine::Log::Open("/dev/null", false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::Engine();
+    fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
     try {
         game::LanguageManager::ReadTable(text);

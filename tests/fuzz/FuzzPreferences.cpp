@@ -18,12 +18,8 @@ constexpr int KeysAsked = 64;
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    static const bool quiet = [] {
-        fuzz::Engine();
-        engine::Log::Open("/dev/null", false);
-        return true;
-    }();
-    (void)quiet;
+    fuzz::Engine();
+    fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
     std::ofstream(fuzz::DataFolder() / "preferences.json", std::ios::binary | std::ios::trunc) << text;
     try {

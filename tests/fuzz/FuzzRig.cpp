@@ -5,9 +5,8 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Engine();
-    // A picture that is not there is logged as the game logs it; the log starts afresh now and then.
-    static int read = 0;
-    if (++read % 4096 == 0) engine::Log::Open(fuzz::DataFolder() / "brennock.log", false);
+    // A picture that is not there is logged as the game logs it.
+    fuzz::KeepLogShort();
     try {
         const engine::Asset<engine::Rig> rig = engine::Rig::Read("rigs/cast/fuzz.json", fuzz::Text(data, size));
         for (const engine::Rig::Animation& animation : rig->animations) {

@@ -35,8 +35,6 @@ void LoadTablesOnce() {
     static bool loaded = false;
     if (std::exchange(loaded, true)) return;
     engine::Engine& run = fuzz::Engine();
-    // A record's complaints go nowhere, so that a long run does not fill the disk.
-    engine::Log::Open("/dev/null", false);
     bool done = false;
     game::DataManager::Instance().InitTableConfig(
         {engine::WholeRun(), [&](int) {
@@ -59,6 +57,7 @@ engine::Json Written(const SaveJsonData& record) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0) return 0;
     LoadTablesOnce();
+    fuzz::KeepLogShort();
     const auto record = Blank(data[0]);
     try {
         game::SaveDataMgr::ReadRecord(fuzz::Text(data + 1, size - 1), *record);

@@ -2,7 +2,7 @@
 // keys, read as the queue and the device login read them.
 #include <nlohmann/json.hpp>
 
-#include "ShortLog.h"
+#include "Shared.h"
 #include "net/Wire.h"
 #include "net/server/NetworkManager.h"
 #include "net/server/RespData.h"

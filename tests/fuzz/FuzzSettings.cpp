@@ -9,12 +9,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const std::filesystem::path file = [] {
         fuzz::Engine();
-        engine::Log::Open("/dev/null", false);
         engine::RunOptions options = engine::Application::Options();
         options.settingsFile = fuzz::DataFolder() / "settings.json";
         engine::Application::Configure(options);
         return options.settingsFile;
     }();
+    fuzz::KeepLogShort();
     std::ofstream(file, std::ios::binary | std::ios::trunc) << fuzz::Text(data, size);
     try {
         engine::Settings::Load();

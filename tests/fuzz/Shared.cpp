@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/base/Log.h"
 #include "engine/system/TempFolder.h"
 
 namespace fuzz {
@@ -25,6 +26,12 @@ Run& TheRun() {
 }
 
 }  // namespace
+
+void KeepLogShort() {
+    constexpr int InputsPerLog = 10000;
+    static int inputs = 0;
+    if (++inputs % InputsPerLog == 0) engine::Log::Open(DataFolder() / "brennock.log", false);
+}
 
 engine::Engine& Engine() {
     return *TheRun().engine;

@@ -13,6 +13,11 @@ namespace fuzz {
 engine::Engine& Engine();
 const std::filesystem::path& DataFolder();
 
+// The readers log what they refuse, which over millions of inputs would fill the disk: every so many inputs the
+// log in the run's data folder is begun afresh. Run a target with -close_fd_mask=2, as errors are also written to
+// the terminal.
+void KeepLogShort();
+
 inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
