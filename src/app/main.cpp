@@ -33,9 +33,7 @@ std::string OneLine(std::string text) {
     std::ranges::replace_if(
         text, [](unsigned char c) { return c < ' ' || c == 0x7f; }, ' ');
     if (text.size() <= LongestReason) return text;
-    std::size_t cut = LongestReason;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xc0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
+    return std::string(Log::Cut(text, LongestReason)) + "...";
 }
 
 }  // namespace

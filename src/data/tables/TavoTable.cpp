@@ -10,21 +10,13 @@
 #include "data/tables/ParseNumber.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Csv.h"
+#include "engine/base/Log.h"
 
 namespace game {
 namespace {
 
 [[noreturn]] void Refuse(int line, std::string_view column, std::string_view why) {
     throw std::runtime_error(fmt::format("line {}, column {}: {}", line, column, why));
-}
-
-// A cell as an error line shows it: quoted, and cut short, as a damaged table may hold a cell of any length.
-std::string Quote(std::string_view cell) {
-    constexpr std::size_t Longest = 64;
-    if (cell.size() <= Longest) return fmt::format("{:?}", cell);
-    std::size_t cut = Longest;
-    while (cut > 0 && (static_cast<unsigned char>(cell[cut]) & 0xC0) == 0x80) --cut;
-    return fmt::format("{:?}... ({} bytes)", cell.substr(0, cut), cell.size());
 }
 
 bool Append(std::vector<std::string>& column, const std::string& cell) {
@@ -46,7 +38,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
     if constexpr (std::is_same_v<Cell, std::string>) {
         if (rule.kind == Kind::Key) {
             if (engine::Assets::StaysInside(cell)) return std::nullopt;
-            return fmt::format("{} leads out of the resources folder", Quote(cell));
+            return fmt::format("{} leads out of the resources folder", engine::Log::Quote(cell));
         }
         // A cell that is no talent at all gives none; one that is must have a sound amount and price.
         const std::size_t bar = cell.find('|');
@@ -56,8 +48,8 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
         if (!amount || !price || (*amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice)) {
             return std::nullopt;
         }
-        return fmt::format("{} is not a talent with an amount from 0 to {} and a price from 0 to {}", Quote(cell),
-                           rule.most, rule.mostPrice);
+        return fmt::format("{} is not a talent with an amount from 0 to {} and a price from 0 to {}",
+                           engine::Log::Quote(cell), rule.most, rule.mostPrice);
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
         return cell < rule.least ? fmt::format("{} is less than {}", cell, rule.least)
@@ -92,7 +84,7 @@ void TavoTable::Read(std::string_view text) {
             if (!std::visit([&](auto* values) { return Append(*values, cell); }, columns[i].values)) {
                 const bool whole = std::holds_alternative<std::vector<int>*>(columns[i].values);
                 Refuse(row->line, columns[i].name,
-                       fmt::format("{} is not a {}number", Quote(cell), whole ? "whole " : ""));
+                       fmt::format("{} is not a {}number", engine::Log::Quote(cell), whole ? "whole " : ""));
             }
             for (const Rule& rule : rules) {
                 if (rule.column != columns[i].name) continue;

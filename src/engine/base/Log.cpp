@@ -54,13 +54,22 @@ bool Log::IsText(std::string_view text) {
     return true;
 }
 
+std::string_view Log::Cut(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return text;
+    std::size_t cut = longest;
+    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+    return text.substr(0, cut);
+}
+
 std::string Log::Excerpt(std::string_view text) {
     if (!IsText(text)) return fmt::format("({} bytes, not text)", text.size());
     if (text.size() <= LongestExcerpt) return std::string(text);
-    std::size_t cut = LongestExcerpt;
-    // Not inside a character.
-    while ((static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return fmt::format("{}... ({} bytes in all)", text.substr(0, cut), text.size());
+    return fmt::format("{}... ({} bytes in all)", Cut(text, LongestExcerpt), text.size());
+}
+
+std::string Log::Quote(std::string_view text, std::size_t longest) {
+    if (text.size() <= longest) return fmt::format("{:?}", text);
+    return fmt::format("{:?}... ({} bytes)", Cut(text, longest), text.size());
 }
 
 void Log::Write(LogLevel level, std::string_view text) {

@@ -35,6 +35,11 @@ void CountSilentError();
 std::string Excerpt(std::string_view text);
 bool IsText(std::string_view text);
 inline constexpr std::size_t LongestExcerpt = 512;
+// The longest start of the text of at most `longest` bytes that does not end inside a character.
+std::string_view Cut(std::string_view text, std::size_t longest);
+// A name or value from outside as an error line shows it: quoted, escaped, and cut short, so that the line stays one
+// line of a length to read.
+std::string Quote(std::string_view text, std::size_t longest = 64);
 
 // Starts afresh. With `verbose` the terminal gets every line.
 void Open(const std::filesystem::path& file, bool verbose);

@@ -28,14 +28,6 @@ constexpr KeyRule KeyRules[] = {{"save_key", 16, false},        {"data_key", 16,
     Fatal(fmt::format("{}: {}", file.string(), why));
 }
 
-// A member's name as a message shows it: quoted, escaped and cut short, so that the message stays one line.
-std::string Shown(const std::string& name) {
-    constexpr std::size_t Longest = 64;
-    Json cut = name.substr(0, Longest);
-    if (name.size() > Longest) cut.get_ref<std::string&>().append("...");
-    return cut.dump(-1, ' ', false, Json::error_handler_t::replace);
-}
-
 // The reader's messages say where, never what: the file holds keys.
 Json ReadObject(const std::filesystem::path& file) {
     std::string text;
@@ -71,7 +63,7 @@ void Settings::Load() {
     if (file.empty()) return;
     const Json overrides = ReadObject(file);
     for (const auto& [name, value] : overrides.items()) {
-        if (!members.contains(name)) Refuse(file, fmt::format("there is no setting {}", Shown(name)));
+        if (!members.contains(name)) Refuse(file, fmt::format("there is no setting {}", Log::Quote(name)));
         if (std::string_view(value.type_name()) != members[name].type_name()) {
             Refuse(file, fmt::format("\"{}\" must be a {}", name, members[name].type_name()));
         }

@@ -42,7 +42,7 @@ Asset<MapPlan> MapPlan::Load(const std::string& key) {
     auto plan = std::make_shared<MapPlan>(Files::Read(Assets::Path(key), PlanBytes));
     // The theme names the folder of the map's own pictures.
     Require(!Sprite::KeysStartingWith("Assets/Asset/Maps/" + plan->theme + "/").empty(),
-            fmt::format("its theme {:?} has no pictures", plan->theme));
+            fmt::format("its theme {} has no pictures", Log::Quote(plan->theme)));
     return plan;
 }
 
@@ -53,7 +53,7 @@ MapPlan::MapPlan(const std::string& text) {
     while (std::getline(lines, line) && !line.empty()) ReadRow(line);
     Require(!theme.empty(), "it names no theme");
     Require(theme.size() <= 32 && std::ranges::all_of(theme, [](char c) { return c >= 'a' && c <= 'z'; }),
-            fmt::format("its theme {:?} is not a word in small letters", theme.substr(0, 32)));
+            fmt::format("its theme {} is not a word in small letters", Log::Quote(theme)));
     Require(!rows.empty() && size.x % 2 == 0 && size.y % 2 == 0, "its grid must have an even width and height");
     Require(CellsOf(signs::BossStart).size() == 1 && !CellsOf(signs::BossHome).empty(),
             "the boss needs one start and a home");
@@ -70,7 +70,7 @@ void MapPlan::ReadSetting(const std::string& line) {
         (name == "theme" && words >> theme) || (name == "guide" && words >> guideRoom) ||
         (name == "soldier-interval" && words >> soldierInterval) ||
         (name == "weather" && words >> weather.rate >> weather.lifetime >> weather.drift.x >> weather.drift.y);
-    Require(read, fmt::format("{:?} is no setting", line.substr(0, 64)));
+    Require(read, fmt::format("{} is no setting", Log::Quote(line)));
 }
 
 void MapPlan::ReadRow(std::string line) {
