@@ -22,15 +22,8 @@ int Whole(const engine::Json& value, std::string_view name, Span span) {
         if (span.low == INT_MIN && span.high == INT_MAX) return std::string("a whole number in range");
         return fmt::format("a whole number from {} to {}", span.low, span.high);
     };
-    if (value.is_number_unsigned()) {
-        const auto number = value.get<std::uint64_t>();
-        if (span.high >= 0 && number <= static_cast<std::uint64_t>(span.high) &&
-            static_cast<std::int64_t>(number) >= span.low) {
-            return static_cast<int>(number);
-        }
-    } else if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= span.low && number <= span.high) return static_cast<int>(number);
+    if (const auto number = engine::WholeNumber(value); number && *number >= span.low && *number <= span.high) {
+        return static_cast<int>(*number);
     }
     Refuse(value, name, wanted());
 }

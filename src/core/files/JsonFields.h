@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/system/Settings.h"
+#include "engine/system/Json.h"
 
 // Members of outside JSON read for what they mean, past what the library itself checks. Each refusal throws
 // std::out_of_range naming the member and, for a number, its value; it never quotes a text the file holds.

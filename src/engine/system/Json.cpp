@@ -5,6 +5,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/system/Files.h"
@@ -131,6 +132,16 @@ Json ReadJson(std::string_view text, const JsonLimits& limits) {
     }
     if (!read) throw JsonError(builder.Failure().empty() ? "not valid JSON" : builder.Failure());
     return builder.TakeResult();
+}
+
+std::optional<std::int64_t> WholeNumber(const Json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (std::in_range<std::int64_t>(number)) return static_cast<std::int64_t>(number);
+        return std::nullopt;
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    return std::nullopt;
 }
 
 Json ReadJsonFile(const std::filesystem::path& file, const JsonLimits& limits) {

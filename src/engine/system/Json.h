@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +45,10 @@ public:
 // for a double are refused, as is a document past its limits. Values read here may be copied and compared freely,
 // as their depth is bounded.
 Json ReadJson(std::string_view text, const JsonLimits& limits);
+
+// The value as a whole number, or nothing: a fraction (1.0 too, as the game writes whole numbers as plain digits),
+// a number past the range of 64 bits and any other kind of value are none.
+std::optional<std::int64_t> WholeNumber(const Json& value);
 
 // Reads a whole file, refusing one longer than the limit before it is read. Every error, a std::system_error for
 // the file or a JsonError for its text, starts with the file's path.

@@ -78,12 +78,8 @@ std::string Preferences::GetString(const std::string& key, const std::string& fa
 
 int Preferences::GetInt(const std::string& key, int fallback) {
     const Json value = Lookup(key);
-    if (value.is_number_unsigned()) {
-        return value.get<std::uint64_t>() <= std::numeric_limits<int>::max() ? value.get<int>() : fallback;
-    }
-    if (!value.is_number_integer()) return fallback;
-    const auto number = value.get<std::int64_t>();
-    return std::in_range<int>(number) ? static_cast<int>(number) : fallback;
+    const auto number = WholeNumber(value);
+    return number && std::in_range<int>(*number) ? static_cast<int>(*number) : fallback;
 }
 
 float Preferences::GetFloat(const std::string& key, float fallback) {
