@@ -141,13 +141,18 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
     using Change = std::function<void(nlohmann::ordered_json&)>;
     const std::tuple<const char*, Change, const char*> cases[] = {
         {"a role that is no character", [](auto& record) { record["playerInfo"]["RoleId"] = 999; }, "role 999"},
-        {"gems beyond a whole number", [](auto& record) { record["playerInfo"]["Gem"] = 3000000000u; }, "Gem"},
+        {"gems beyond a whole number", [](auto& record) { record["playerInfo"]["Gem"] = 3000000000u; },
+         "playerInfo.Gem is 3000000000, not a whole number from 0 to 1,000,000,000"},
         {"a level with a fraction", [](auto& record) { record["playerInfo"]["playerLevel"] = 1.5; }, "playerLevel"},
-        {"a name that is a number", [](auto& record) { record["playerInfo"]["NickName"] = 5; }, "string"},
-        {"the miner as a list", [](auto& record) { record["playerInfo"] = nlohmann::json::array(); }, "object"},
-        {"a map that is nothing", [](auto& record) { record["mapInfoList"][0] = nullptr; }, "object"},
+        {"a name that is a number", [](auto& record) { record["playerInfo"]["NickName"] = 5; },
+         "playerInfo.NickName is 5, not a text"},
+        {"the miner as a list", [](auto& record) { record["playerInfo"] = nlohmann::json::array(); },
+         "playerInfo is a list, not an object"},
+        {"a map that is nothing", [](auto& record) { record["mapInfoList"][0] = nullptr; },
+         "mapInfoList[0] is null, not an object"},
         {"no map open", [](auto& record) { record["mapInfoList"] = nlohmann::json::array(); }, "no map is open"},
-        {"an opening that is text", [](auto& record) { record["mapInfoList"][0]["Unlock"] = "yes"; }, "boolean"},
+        {"an opening that is text", [](auto& record) { record["mapInfoList"][0]["Unlock"] = "yes"; },
+         "mapInfoList[0].Unlock is a text, not true or false"},
         // Gems and experience at the top would wrap on the next reward, and be saved negative.
         {"gems at the top", [](auto& record) { record["playerInfo"]["Gem"] = INT_MAX; }, "Gem"},
         {"gems below zero", [](auto& record) { record["playerInfo"]["Gem"] = -1; }, "Gem"},

@@ -1,9 +1,11 @@
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <nlohmann/json.hpp>
 
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 #include "engine/system/TempFolder.h"
 
 namespace engine {
@@ -85,6 +87,45 @@ TEST(JsonTest, AFileIsRefusedBeforeItIsReadWholeAndEveryErrorNamesIt) {
     EXPECT_THROW(ReadJsonFile(folder.Path() / "none.json", Small), std::system_error);
     Files::Write(file, R"({"a": [1, 2.5, null, true, "x"]})");
     EXPECT_EQ(ReadJsonFile(file, Small).dump(), R"({"a":[1,2.5,null,true,"x"]})");
+}
+
+// Each refusal names the member by its path, says what stands there without quoting a text, and what belongs there.
+TEST(JsonFieldTest, ARefusalNamesTheMemberWhatStandsThereAndWhatBelongs) {
+    const Json document = ReadJson(R"({"player": {"gems": 1.5, "name": "secret", "maps": [{"open": "yes"}, 7],
+        "level": -1, "far": 9223372036854775808, "huge": 1e308}, "list": []})",
+                                   JsonLimit::SaveRecord);
+    const JsonField top(document);
+    const JsonField player = top["player"];
+    using Read = std::function<void()>;
+    const std::pair<Read, const char*> cases[] = {
+        {[&] { player["gems"].Int(0, 1'000'000'000); },
+         "player.gems is 1.5, not a whole number from 0 to 1,000,000,000"},
+        {[&] { player["name"].Int(); },
+         "player.name is a text, not a whole number from -2,147,483,648 to 2,147,483,647"},
+        {[&] { player["maps"][0]["open"].Bool(); }, "player.maps[0].open is a text, not true or false"},
+        {[&] { player["maps"][1].Find("open"); }, "player.maps[1] is 7, not an object"},
+        {[&] { player["maps"][2]; }, "player.maps has 2 elements, not the 3 it needs"},
+        {[&] { player["level"].Whole(0, INT64_MAX); }, "player.level is -1, not a whole number of at least 0"},
+        {[&] { player["far"].Whole(INT64_MIN, 10); },
+         "player.far is 9223372036854775808, not a whole number of at most 10"},
+        {[&] { player["huge"].Real(0, 86'400); }, "player.huge is 1e+308, not a number from 0 to 86,400"},
+        {[&] { player["lost"]; }, "player.lost is missing"},
+        {[&] { player.Text("gems", ""); }, "player.gems is 1.5, not a text"},
+        {[&] { top["list"].Members(); }, "list is a list, not an object"},
+        {[&] { top["player"].Elements(); }, "player is an object, not a list"},
+        {[&] { JsonField(document["list"], "").Text(); }, "the document is a list, not a text"},
+        {[&] { player["name"].RefuseBecause("names no miner"); }, "player.name names no miner"},
+    };
+    for (const auto& [read, message] : cases) {
+        SCOPED_TRACE(message);
+        EXPECT_THAT(read, ThrowsMessage<JsonFieldError>(testing::StrEq(message)));
+    }
+    // What means what its place asks for is read, and a missing member gives its fallback.
+    EXPECT_EQ(player["name"].Text(), "secret");
+    EXPECT_EQ(player["level"].Int(-1, 0), -1);
+    EXPECT_EQ(player.Int("lost", 4), 4);
+    EXPECT_EQ(player["maps"].Size(), 2u);
+    EXPECT_EQ(player["maps"].Elements()[1].Path(), "player.maps[1]");
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto record = Blank(data[0]);
     try {
         game::SaveDataMgr::ReadRecord(fuzz::Text(data + 1, size - 1), *record);
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);
         return 0;
     }
     const engine::Json written = Written(*record);

@@ -1,9 +1,12 @@
 #include "Shared.h"
 
+#include <cstdio>
+#include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/base/Log.h"
 #include "engine/system/TempFolder.h"
+#include "support/LibraryText.h"
 
 namespace fuzz {
 namespace {
@@ -31,6 +34,12 @@ void KeepLogShort() {
     constexpr int InputsPerLog = 10000;
     static int inputs = 0;
     if (++inputs % InputsPerLog == 0) engine::Log::Open(DataFolder() / "brennock.log", false);
+}
+
+void Refused(const std::exception& error) {
+    if (!dynamic_cast<const nlohmann::json::exception*>(&error) && !support::SpeaksOfALibrary(error.what())) return;
+    std::fprintf(stderr, "refused in a library's words: %s\n", error.what());
+    __builtin_trap();
 }
 
 engine::Engine& Engine() {

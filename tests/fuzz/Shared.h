@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <string>
 
 #include "engine/Engine.h"
@@ -17,6 +18,9 @@ const std::filesystem::path& DataFolder();
 // log in the run's data folder is begun afresh. Run a target with -close_fd_mask=2, as errors are also written to
 // the terminal.
 void KeepLogShort();
+
+// A reader's refusal, which must be in the game's own words: one in a library's words is a finding.
+void Refused(const std::exception& error);
 
 inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/files/ConfigFile.h"
-#include "core/files/JsonFields.h"
 
 namespace game::AssetBundles {
 
@@ -13,17 +12,14 @@ void Setting::InitSetting() {
 
     AssetBundleConfig& config = setting.config;
     config.RemoteBundleRootDomain = Settings::Text("bundle_url");
-    ReadConfigFile("AssetBundleConfig", [&](const Json& json) {
+    ReadConfigFile("AssetBundleConfig", [&](const JsonField& json) {
         // Seconds: a day is more than any download waits.
         constexpr float LongestTimeOut = 24 * 60 * 60;
-        if (const Json* timeOut = JsonFields::Find(json, "RequestTimeOut")) {
-            config.RequestTimeOut = JsonFields::Real(*timeOut, "RequestTimeOut", 0, LongestTimeOut);
+        config.RequestTimeOut = json.Float("RequestTimeOut", config.RequestTimeOut, 0, LongestTimeOut);
+        if (const auto mode = json.Find("bundleCheckMode")) {
+            config.bundleCheckMode = mode->Member(BundleCheckMode::MD5, BundleCheckMode::FILE_LENGTH);
         }
-        if (const Json* mode = JsonFields::Find(json, "bundleCheckMode")) {
-            config.bundleCheckMode =
-                JsonFields::Member(*mode, "bundleCheckMode", BundleCheckMode::MD5, BundleCheckMode::FILE_LENGTH);
-        }
-        config.BundleLoadPath = json.value("BundleLoadPath", config.BundleLoadPath);
+        config.BundleLoadPath = json.Text("BundleLoadPath", config.BundleLoadPath);
     });
     setting.LoadPath = config.BundleLoadPath;
     setting.RemoteRootDomain = config.RemoteBundleRootDomain;

@@ -8,7 +8,7 @@
 
 namespace game {
 
-void ReadConfigFile(const std::string& name, const std::function<void(const Json&)>& read) {
+void ReadConfigFile(const std::string& name, const std::function<void(const JsonField&)>& read) {
     const std::filesystem::path file = Assets::Path("config/" + name + ".json");
     std::string text;
     try {
@@ -17,7 +17,8 @@ void ReadConfigFile(const std::string& name, const std::function<void(const Json
         Fatal(error.what());
     }
     try {
-        read(ReadJson(text, JsonLimit::Config));
+        const Json json = ReadJson(text, JsonLimit::Config);
+        read(JsonField(json));
     } catch (const std::exception& error) {
         Fatal(fmt::format("{}: {}", file.string(), error.what()));
     }

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "core/files/ConfigFile.h"
-#include "core/files/JsonFields.h"
 #include "core/pools/loading/ILightObjectLoader.h"
 
 namespace game {
@@ -15,20 +14,20 @@ using engine::Json;
 // More copies made ahead than any screen shows at once would only cost the start its memory.
 constexpr int MostPrecount = 1000;
 
-LightObjectPoolSet ReadPoolSet(const Json& json) {
-    const std::string mode = json.value("poolMode", "SetActive");
-    if (mode != "SetActive" && mode != "TransPosition") throw std::runtime_error("unknown poolMode " + mode);
-    const Json* precount = JsonFields::Find(json, "instancePrecount");
-    return {json.at("assetPath"),
-            mode == "SetActive" ? LightObjectPoolMode::SetActive : LightObjectPoolMode::TransPosition,
-            precount ? JsonFields::Whole(*precount, "instancePrecount", {0, MostPrecount}) : 0};
+LightObjectPoolSet ReadPoolSet(const engine::JsonField& json) {
+    const auto mode = json.Find("poolMode");
+    const std::string name = mode ? mode->Text() : "SetActive";
+    if (name != "SetActive" && name != "TransPosition") mode->Refuse("SetActive or TransPosition");
+    return {json["assetPath"].Text(),
+            name == "SetActive" ? LightObjectPoolMode::SetActive : LightObjectPoolMode::TransPosition,
+            json.Int("instancePrecount", 0, 0, MostPrecount)};
 }
 
-LightObjectPoolPreload ReadPreload(const Json& json) {
-    LightObjectPoolPreload group{json.at("name")};
-    group.space = json.value("space", group.space);
-    group.autoPreload = json.value("autoPreload", false);
-    for (const Json& set : json.at("poolSets")) group.poolSets.push_back(ReadPoolSet(set));
+LightObjectPoolPreload ReadPreload(const engine::JsonField& json) {
+    LightObjectPoolPreload group{json["name"].Text()};
+    group.space = json.Text("space", group.space);
+    group.autoPreload = json.Bool("autoPreload", false);
+    for (const engine::JsonField& set : json["poolSets"].Elements()) group.poolSets.push_back(ReadPoolSet(set));
     return group;
 }
 
@@ -46,10 +45,15 @@ const LightObjectPoolPreload* LightObjectPoolConfig::GetPreload(const std::strin
 
 LightObjectPoolConfig LightObjectPoolConfig::Load() {
     LightObjectPoolConfig config;
-    ReadConfigFile("LightObjectPoolConfig", [&](const Json& json) {
-        config.ObjectLoaderType = json.value("ObjectLoaderType", config.ObjectLoaderType);
-        ILightObjectLoader::Create(config.ObjectLoaderType);  // An unknown name is this file's fault.
-        for (const Json& group : json.at("preloadConfigs")) config.preloadConfigs.push_back(ReadPreload(group));
+    ReadConfigFile("LightObjectPoolConfig", [&](const engine::JsonField& json) {
+        if (const auto type = json.Find("ObjectLoaderType")) {
+            config.ObjectLoaderType = type->Text();
+            if (config.ObjectLoaderType != "DefaultObjectLoader" && config.ObjectLoaderType != "AddressablesLoader")
+                type->Refuse("DefaultObjectLoader or AddressablesLoader");
+        }
+        for (const engine::JsonField& group : json["preloadConfigs"].Elements()) {
+            config.preloadConfigs.push_back(ReadPreload(group));
+        }
     });
     return config;
 }

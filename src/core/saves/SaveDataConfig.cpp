@@ -8,10 +8,13 @@ namespace game {
 
 SaveDataConfig SaveDataConfig::Load() {
     SaveDataConfig config{engine::Settings::Text("save_key")};
-    ReadConfigFile("SaveDataConfig", [&](const engine::Json& json) {
-        config.SAVE_DATA_VERSION = json.value("SAVE_DATA_VERSION", config.SAVE_DATA_VERSION);
-        config.USE_YORN_VERSION = json.value("USE_YORN_VERSION", config.USE_YORN_VERSION);
-        config.GENERATED_KEY = json.value("GENERATED_KEY", config.GENERATED_KEY);
+    ReadConfigFile("SaveDataConfig", [&](const engine::JsonField& json) {
+        config.SAVE_DATA_VERSION = json.Text("SAVE_DATA_VERSION", config.SAVE_DATA_VERSION);
+        config.USE_YORN_VERSION = json.Bool("USE_YORN_VERSION", config.USE_YORN_VERSION);
+        if (const auto keys = json.Find("GENERATED_KEY")) {
+            config.GENERATED_KEY.clear();
+            for (const engine::JsonField& key : keys->Elements()) config.GENERATED_KEY.push_back(key.Text());
+        }
     });
     return config;
 }

@@ -9,6 +9,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
@@ -101,9 +102,9 @@ void SaveDataMgr::Parse(const std::string& content, SaveJsonData& record) const 
 
 void SaveDataMgr::ReadRecord(std::string_view text, SaveJsonData& record) {
     const Json json = ReadJson(text, JsonLimit::SaveRecord);
-    if (!json.is_object()) throw std::runtime_error("it holds no record");
+    if (!json.is_object()) JsonField(json).Refuse("an object");
     record.ReadFields(json);
-    record.isFirstLoad = json.value("isFirstLoad", false);
+    record.isFirstLoad = JsonField(json).Bool("isFirstLoad", false);
 }
 
 void SaveDataMgr::RealSaveData(const fs::path& folder, const SaveJsonData& record, const std::string& extension) const {

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonField.h"
+
 namespace game {
 
 void SaveVersion::WriteFields(engine::Json& json) const {
@@ -9,7 +11,7 @@ void SaveVersion::WriteFields(engine::Json& json) const {
 }
 
 void SaveVersion::ReadFields(const engine::Json& json) {
-    saveDataVersion = json.value("saveDataVersion", saveDataVersion);
+    saveDataVersion = engine::JsonField(json).Text("saveDataVersion", saveDataVersion);
 }
 
 }  // namespace game

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/system/JsonField.h"
+
 namespace game {
 
 void SettingData::WriteFields(engine::Json& json) const {
@@ -9,7 +11,7 @@ void SettingData::WriteFields(engine::Json& json) const {
 }
 
 void SettingData::ReadFields(const engine::Json& json) {
-    mute = json.value("mute", mute);
+    mute = engine::JsonField(json).Bool("mute", mute);
 }
 
 }  // namespace game

@@ -2,53 +2,48 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/files/JsonFields.h"
 #include "core/saves/SaveDataMgr.h"
 #include "data/DataManager.h"
+#include "data/profile/ProfileBounds.h"
 #include "data/queries/Lookup.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
 
 constexpr int UserId = 1;
 
-using JsonFields::Span;
+namespace Bounds = ProfileBounds;
 
-// What a saved number may be: ids and the like any whole number, amounts from 0 to their top.
-constexpr Span GemCount{0, MaxGems};
-constexpr Span ExpCount{0, MaxExp};
-constexpr Span LevelCount{0, MaxPlayerLevel};
-constexpr Span TalentEffect{0, MaxTalentEffect};
-
-// Each record's members with their JSON keys, for writing and reading alike. A whole number may come with the
-// values it may take, and an enumeration comes with all its members.
+// Each record's members with their JSON keys, for writing and reading alike. A whole number comes with the values
+// it may take, and an enumeration with all its members.
 
 void Members(const PlayerInfo*, auto visit) {
-    visit("Id", &PlayerInfo::Id);
+    visit("Id", &PlayerInfo::Id, Bounds::Any);
     visit("NickName", &PlayerInfo::NickName);
-    visit("RoleId", &PlayerInfo::RoleId);
-    visit("Gem", &PlayerInfo::Gem, GemCount);
-    visit("PlayerType", &PlayerInfo::PlayerType, Span{0, static_cast<int>(PlayerType::GameAI)});
-    visit("Sex", &PlayerInfo::Sex);
-    visit("playerLevel", &PlayerInfo::playerLevel, LevelCount);
-    visit("playerGainedExp", &PlayerInfo::playerGainedExp, ExpCount);
+    visit("RoleId", &PlayerInfo::RoleId, Bounds::Any);
+    visit("Gem", &PlayerInfo::Gem, Bounds::Gems);
+    visit("PlayerType", &PlayerInfo::PlayerType, Bounds::Player);
+    visit("Sex", &PlayerInfo::Sex, Bounds::Any);
+    visit("playerLevel", &PlayerInfo::playerLevel, Bounds::Level);
+    visit("playerGainedExp", &PlayerInfo::playerGainedExp, Bounds::Exp);
 }
 
 void Members(const MapInfo*, auto visit) {
-    visit("Id", &MapInfo::Id);
-    visit("UnlockCondition", &MapInfo::UnlockCondition);
+    visit("Id", &MapInfo::Id, Bounds::Any);
+    visit("UnlockCondition", &MapInfo::UnlockCondition, Bounds::Any);
     visit("Unlock", &MapInfo::Unlock);
     visit("Pass", &MapInfo::Pass);
 }
 
 void Members(const TalentInfo*, auto visit) {
-    visit("Id", &TalentInfo::Id);
-    visit("NextId", &TalentInfo::NextId);
-    visit("LevelId", &TalentInfo::LevelId, LevelCount);
-    visit("BuildingId", &TalentInfo::BuildingId);
-    visit("Price", &TalentInfo::Price, GemCount);
-    visit("Attribute", &TalentInfo::Attribute, TalentEffect);
-    visit("AttributeType", &TalentInfo::AttributeType, Span{0, static_cast<int>(TalentAttributeType::MiningIncome)});
+    visit("Id", &TalentInfo::Id, Bounds::Any);
+    visit("NextId", &TalentInfo::NextId, Bounds::Any);
+    visit("LevelId", &TalentInfo::LevelId, Bounds::Level);
+    visit("BuildingId", &TalentInfo::BuildingId, Bounds::Any);
+    visit("Price", &TalentInfo::Price, Bounds::Gems);
+    visit("Attribute", &TalentInfo::Attribute, Bounds::TalentEffect);
+    visit("AttributeType", &TalentInfo::AttributeType, Bounds::TalentKind);
 }
 
 void Members(const UnLockTalentData*, auto visit) {
@@ -56,38 +51,43 @@ void Members(const UnLockTalentData*, auto visit) {
     visit("TalentHighList", &UnLockTalentData::TalentHighList);
 }
 
-// A number that does not mean what the member holds, one with a fraction or out of its range, or an enumeration
-// that is none of its members, would otherwise be cut or taken without a word: such a file is damaged.
-template <class Value>
-void ReadMember(const Json& json, const char* key, Value& member, Span span = {}) {
-    const Json* found = JsonFields::Find(json, key);
-    if (!found) return;
-    if constexpr (std::is_same_v<Value, int>) {
-        member = JsonFields::Whole(*found, key, span);
-    } else if constexpr (std::is_enum_v<Value>) {
-        member = static_cast<Value>(JsonFields::Whole(*found, key, span));
-    } else {
-        found->get_to(member);
-    }
-}
-
 template <class T>
 concept Record = std::same_as<T, PlayerInfo> || std::same_as<T, MapInfo> || std::same_as<T, TalentInfo> ||
     std::same_as<T, UnLockTalentData>;
+
+template <Record T>
+void Read(const JsonField& field, T& record);
+
+// A number that does not mean what the member holds, one with a fraction or out of its range, or an enumeration
+// that is none of its members, would otherwise be cut or taken without a word: such a file is damaged. A missing
+// member keeps its value.
+template <class Value>
+void ReadMember(const JsonField& record, const char* key, Value& member, Bounds::Span span = {}) {
+    const auto found = record.Find(key);
+    if (!found) return;
+    if constexpr (std::is_same_v<Value, int> || std::is_enum_v<Value>) {
+        member = static_cast<Value>(found->Int(span.low, span.high));
+    } else if constexpr (std::is_same_v<Value, bool>) {
+        member = found->Bool();
+    } else if constexpr (std::is_same_v<Value, std::string>) {
+        member = found->Text();
+    } else {
+        member.clear();
+        for (const JsonField& element : found->Elements()) Read(element, member.emplace_back());
+    }
+}
+
+template <Record T>
+void Read(const JsonField& field, T& record) {
+    Members(&record,
+            [&](const char* key, auto member, auto... span) { ReadMember(field, key, record.*member, span...); });
+}
 
 }  // namespace
 
 template <Record T>
 void to_json(Json& json, const T& record) {
     Members(&record, [&](const char* key, auto member, auto...) { json[key] = record.*member; });
-}
-
-template <Record T>
-void from_json(const Json& json, T& record) {
-    if (!json.is_object())
-        throw std::invalid_argument(fmt::format("{} stands where an object belongs", JsonFields::KindOf(json)));
-    Members(&record,
-            [&](const char* key, auto member, auto... span) { ReadMember(json, key, record.*member, span...); });
 }
 
 PlayerSaveData& PlayerSaveData::Loaded() {
@@ -117,10 +117,13 @@ void PlayerSaveData::WriteFields(Json& json) const {
 
 void PlayerSaveData::ReadFields(const Json& json) {
     // Without a miner or maps there is nothing to play: such a file counts as damaged, and so is not written over.
-    json.at("playerInfo").get_to(playerInfo);
-    json.at("mapInfoList").get_to(mapInfoList);
+    const JsonField record(json);
+    Read(record["playerInfo"], playerInfo);
+    mapInfoList.clear();
+    for (const JsonField& entry : record["mapInfoList"].Elements()) Read(entry, mapInfoList.emplace_back());
     SetAsideUnknownMaps(json.at("mapInfoList"));
-    unLockTalentData = json.value("unLockTalentData", UnLockTalentData{});
+    unLockTalentData = {};
+    if (const auto talents = record.Find("unLockTalentData")) Read(*talents, unLockTalentData);
     if (std::ranges::none_of(mapInfoList, &MapInfo::Unlock)) throw std::out_of_range("no map is open");
     // The miner is made from its role's row. Without the tables, as in the map editor, no miner is made.
     if (!RowsOf<Character>().empty() && !DataManager::Instance().GetCharacterById(playerInfo.RoleId)) {

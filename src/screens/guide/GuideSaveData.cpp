@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/files/JsonFields.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 
@@ -15,26 +15,20 @@ void GuideSaveData::WriteFields(engine::Json& json) const {
 }
 
 void GuideSaveData::ReadFields(const engine::Json& json) {
-    using JsonFields::Find;
     guideStatus.clear();
-    const engine::Json* entries = Find(json, "guideStatus");
+    const auto entries = engine::JsonField(json).Find("guideStatus");
     if (!entries) return;
-    if (!entries->is_array())
-        throw std::out_of_range("guideStatus is " + JsonFields::KindOf(*entries) + ", not a list");
     // A state or type that is none of the enumeration's members, 1.5 say, would start a finished guide again.
-    for (const engine::Json& entry : *entries) {
+    for (const engine::JsonField& entry : entries->Elements()) {
         GuideStatus& status = guideStatus.emplace_back();
-        if (const engine::Json* type = Find(entry, "guideType")) {
-            status.guideType = JsonFields::Member(*type, "guideType", GuideDefine::Guide1, GuideDefine::Max);
+        if (const auto type = entry.Find("guideType")) {
+            status.guideType = type->Member(GuideDefine::Guide1, GuideDefine::Max);
         }
-        if (const engine::Json* state = Find(entry, "guideState")) {
-            status.guideState =
-                JsonFields::Member(*state, "guideState", GuideStateDefine::Unbegin, GuideStateDefine::Finished);
+        if (const auto state = entry.Find("guideState")) {
+            status.guideState = state->Member(GuideStateDefine::Unbegin, GuideStateDefine::Finished);
         }
-        if (const engine::Json* steps = Find(entry, "guideStep")) {
-            if (!steps->is_array())
-                throw std::out_of_range("guideStep is " + JsonFields::KindOf(*steps) + ", not a list");
-            for (const engine::Json& step : *steps) status.guideStep.push_back(JsonFields::Whole(step, "guideStep"));
+        if (const auto steps = entry.Find("guideStep")) {
+            for (const engine::JsonField& step : steps->Elements()) status.guideStep.push_back(step.Int());
         }
     }
 }

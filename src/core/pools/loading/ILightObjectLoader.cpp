@@ -59,7 +59,7 @@ std::unique_ptr<ILightObjectLoader> Make() {
 ILightObjectLoader::Class ILightObjectLoader::Find(const std::string& className) {
     if (className == "DefaultObjectLoader") return Make<DefaultObjectLoader>;
     if (className == "AddressablesLoader") return Make<AddressablesLoader>;
-    throw std::runtime_error("unknown loader " + className);
+    throw std::runtime_error("unknown loader " + Log::Quote(className));
 }
 
 }  // namespace game

@@ -3,7 +3,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
-#include "core/files/JsonFields.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 
@@ -23,18 +23,15 @@ void TestData::WriteFields(Json& json) const {
 }
 
 void TestData::ReadFields(const Json& json) {
-    using JsonFields::Find;
-    if (const Json* number = Find(json, "test_field1")) test_field1 = JsonFields::Whole(*number, "test_field1");
-    test_field2 = json.value("test_field2", test_field2);
-    const Json* list = Find(json, "test_field3");
+    const engine::JsonField record(json);
+    test_field1 = record.Int("test_field1", test_field1);
+    test_field2 = record.Text("test_field2", test_field2);
+    const auto list = record.Find("test_field3");
     if (!list) return;
-    if (!list->is_array()) throw std::out_of_range("test_field3 is " + JsonFields::KindOf(*list) + ", not a list");
-    for (const Json& entry : *list) {
+    for (const engine::JsonField& entry : list->Elements()) {
         test_curtom_data& data = test_field3.emplace_back();
-        if (const Json* value = Find(entry, "tc_field")) {
-            data.tc_field = JsonFields::Real(*value, "tc_field", std::numeric_limits<float>::lowest(),
-                                             std::numeric_limits<float>::max());
-        }
+        data.tc_field = entry.Float("tc_field", data.tc_field, std::numeric_limits<float>::lowest(),
+                                    std::numeric_limits<float>::max());
     }
 }
 
