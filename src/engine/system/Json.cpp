@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,7 @@ public:
     bool number_integer(Json::number_integer_t value) { return Put(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
     bool number_float(Json::number_float_t value, const std::string&) {
-        if (!std::isfinite(value)) return Fail("a number too large");
+        if (!std::isfinite(value)) return Fail(Where("holds a number too large", "a number too large"));
         return Put(value);
     }
     bool string(std::string& value) { return Put(std::move(value)); }
@@ -48,14 +49,18 @@ public:
             const auto [found, added] = level.index.emplace(name, list.size());
             if (!added) {
                 level.slot = &list[found->second].second;
+                level.key = &list[found->second].first;
                 return true;
             }
         } else if (const auto found = std::ranges::find(list, name, [](const auto& m) { return m.first; });
                    found != list.end()) {
             level.slot = &found->second;
+            level.key = &found->first;
             return true;
         }
-        level.slot = &list.emplace_back(std::move(name), Json()).second;
+        auto& member = list.emplace_back(std::move(name), Json());
+        level.slot = &member.second;
+        level.key = &member.first;
         return true;
     }
 
@@ -72,12 +77,35 @@ private:
     struct Level {
         Json* value;
         Json* slot = nullptr;  // where an object's next member goes, set by its name
+        const std::string* key = nullptr;  // that member's name
         std::unordered_map<std::string, std::size_t> index;
     };
 
     bool Fail(std::string why) {
         if (failure.empty()) failure = std::move(why);
         return false;
+    }
+
+    // The path of the value about to be placed, as a refusal names it: "deep[0][0]", "playerInfo.Gem". Each open
+    // container but the last holds its open child last.
+    std::string Path() const {
+        std::string path;
+        for (std::size_t i = 0; i < open.size(); ++i) {
+            const Level& level = open[i];
+            if (level.value->is_array()) {
+                const std::size_t size = level.value->size();
+                path += fmt::format("[{}]", i + 1 < open.size() ? size - 1 : size);
+            } else if (level.key) {
+                path = JoinedPath(path, *level.key);
+            }
+        }
+        return path;
+    }
+
+    // "{path} {what}" where the value has a path, else `otherwise`.
+    std::string Where(std::string_view what, std::string_view otherwise) const {
+        const std::string path = Path();
+        return path.empty() ? std::string(otherwise) : fmt::format("{} {}", path, what);
     }
 
     Json* Place(Json&& value) {
@@ -102,7 +130,8 @@ private:
 
     bool Open(Json&& container) {
         if (static_cast<int>(open.size()) >= limits.depth) {
-            return Fail(fmt::format("nested deeper than {} levels", limits.depth));
+            const std::string deeper = fmt::format("nested deeper than {} levels", limits.depth);
+            return Fail(Where("is " + deeper, deeper));
         }
         open.push_back({Place(std::move(container))});
         return true;

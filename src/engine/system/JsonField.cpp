@@ -69,8 +69,12 @@ std::string JsonField::Named() const {
     return path.empty() ? "the document" : path;
 }
 
+std::string JoinedPath(std::string_view path, std::string_view key) {
+    return path.empty() ? KeyShown(key) : fmt::format("{}.{}", path, KeyShown(key));
+}
+
 std::string JsonField::Joined(std::string_view key) const {
-    return path.empty() ? KeyShown(key) : path + "." + KeyShown(key);
+    return JoinedPath(path, key);
 }
 
 void JsonField::Refuse(std::string_view wanted) const {

@@ -84,6 +84,10 @@ private:
 // number as it stands.
 std::string Shown(const Json& value);
 
+// A path with one more member: "playerInfo" and "Gem" give "playerInfo.Gem". A key that does not read as a name is
+// quoted and cut short.
+std::string JoinedPath(std::string_view path, std::string_view key);
+
 // A whole number with its thousands grouped, as a person writes it: 1,000,000,000.
 std::string Grouped(std::int64_t number);
 
