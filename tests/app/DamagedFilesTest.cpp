@@ -16,6 +16,7 @@
 #include "core/saves/SaveDataMgr.h"
 #include "engine/system/Files.h"
 #include "engine/system/TempFolder.h"
+#include "support/LibraryText.h"
 
 namespace game {
 namespace {
@@ -203,6 +204,50 @@ std::string Garbled(std::string text) {
     return text;
 }
 
+// The names by which a refusal may point into the file: its members at any depth, a table's columns, the first
+// word of a plan's lines.
+std::set<std::string> MemberNames(const std::string& text, Format format) {
+    std::set<std::string> names;
+    if (format == Format::Json) {
+        std::vector<Json> open{Json::parse(text, nullptr, false)};
+        while (!open.empty()) {
+            const Json json = std::move(open.back());
+            open.pop_back();
+            if (json.is_object()) {
+                for (const auto& [key, member] : json.items()) names.insert(key);
+            }
+            if (json.is_structured()) {
+                for (const Json& member : json) open.push_back(member);
+            }
+        }
+        return names;
+    }
+    const std::vector<std::string> lines = Lines(text);
+    if (format == Format::Csv) {
+        if (lines.empty()) return names;
+        std::string cell;
+        for (const char c : lines.front() + ",") {
+            if (c == ',') {
+                if (!cell.empty()) names.insert(cell);
+                cell.clear();
+            } else if (c != '\r') {
+                cell.push_back(c);
+            }
+        }
+        return names;
+    }
+    for (const std::string& line : lines) {
+        const std::string word = line.substr(0, line.find(' '));
+        if (!word.empty() && !line.starts_with('#')) names.insert(word);
+    }
+    return names;
+}
+
+// Damage to what a member holds, which a refusal must then point to.
+bool InAMember(const Harm& harm) {
+    return harm.damage == Damage::WrongTypes || harm.damage == Damage::OutOfRange;
+}
+
 struct Keys {
     std::string save, data;
 };
@@ -350,7 +395,8 @@ protected:
     }
 
     // What is wrong with the outcome, or nothing.
-    std::optional<std::string> Judge(const Kind& kind, const Outcome& outcome, const std::set<std::string>& meant) {
+    std::optional<std::string> Judge(const Kind& kind, const Harm& harm, const Outcome& outcome,
+                                     const std::set<std::string>& meant) {
         const std::string name = fs::path(kind.file).filename().string();
         std::vector<std::string> faults;
         const std::vector<std::string> out = Lines(outcome.out);
@@ -366,6 +412,15 @@ protected:
             std::size_t longest = 0;
             for (const std::string& line : Lines(outcome.errors)) longest = std::max(longest, line.size());
             if (longest > LongestLine) faults.push_back(fmt::format("a line is too long to read ({} bytes)", longest));
+            if (support::SpeaksOfALibrary(outcome.errors)) faults.push_back("the line speaks a library's words");
+            if (InAMember(harm)) {
+                const std::set<std::string> names =
+                    MemberNames(Opened(engine::Files::Read(Original(kind)), kind.cipher, keys), kind.format);
+                if (std::ranges::none_of(names, [&](const std::string& member) {
+                        return outcome.errors.find(member) != std::string::npos;
+                    }))
+                    faults.push_back("the line names no member of the file");
+            }
         } else if (outcome.status == 137) {
             faults.push_back(fmt::format("it hung (killed after {} s)", SecondsARun));
         } else {
@@ -428,14 +483,15 @@ protected:
 
         std::atomic<std::size_t> next = 0;
         std::mutex mutex;
-        std::map<std::string, std::string> failures;
+        std::map<std::string, std::string> failures, refusals;
         const auto work = [&] {
             for (std::size_t at; (at = next++) < cases.size();) {
                 const Case& one = cases[at];
                 const std::string content = Damaged(engine::Files::Read(Original(one.kind)), one.kind, one.harm, keys);
                 const Outcome outcome = Play(fmt::format("case{}", at), one.kind, content);
-                if (auto fault = Judge(one.kind, outcome, meant.at(one.kind.place))) {
-                    std::lock_guard lock(mutex);
+                std::lock_guard lock(mutex);
+                if (outcome.status == 1 && !outcome.errors.empty()) refusals[one.name] = Lines(outcome.errors).front();
+                if (auto fault = Judge(one.kind, one.harm, outcome, meant.at(one.kind.place))) {
                     failures[one.name] = *fault;
                 }
             }
@@ -444,6 +500,8 @@ protected:
         for (int i = 0; i < Workers; ++i) workers.emplace_back(work);
         workers.clear();
 
+        // Every refusal as the player reads it, for a person to look over.
+        for (const auto& [name, line] : refusals) std::cout << name << " -> " << line << "\n";
         for (const auto& [name, fault] : failures) ADD_FAILURE() << name << ": " << fault;
         std::cout << fmt::format("{} cases, {} failed\n", cases.size(), failures.size());
     }

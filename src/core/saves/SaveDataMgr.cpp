@@ -131,8 +131,10 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
     try {
         Parse(Files::Read(file, RecordFileBytes), record);
     } catch (const std::exception& error) {
-        Fatal(
-            fmt::format("{}: cannot read this save file ({}); removing it starts afresh", file.string(), error.what()));
+        // The line names the file already.
+        const auto* tooLong = dynamic_cast<const Files::FileTooLong*>(&error);
+        Fatal(fmt::format("{}: cannot read this save file ({}); removing it starts afresh", file.string(),
+                          tooLong ? tooLong->Reason() : error.what()));
     }
     return true;
 }

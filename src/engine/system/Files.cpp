@@ -8,6 +8,8 @@
 #include <system_error>
 #include <utility>
 
+#include "engine/system/JsonField.h"
+
 namespace engine {
 namespace {
 
@@ -36,8 +38,7 @@ public:
         while (const ssize_t count = TEMP_FAILURE_RETRY(read(descriptor, buffer, sizeof buffer))) {
             Check(count > 0, "read", path);
             if (content.size() + count > limit) {
-                throw std::system_error(std::make_error_code(std::errc::file_too_large),
-                                        fmt::format("cannot read {}: longer than {} bytes", path.string(), limit));
+                throw Files::FileTooLong(path, limit);
             }
             content.append(buffer, count);
         }
@@ -63,6 +64,11 @@ private:
 };
 
 }  // namespace
+
+Files::FileTooLong::FileTooLong(const fs::path& file, std::size_t limit)
+    : std::system_error(std::make_error_code(std::errc::file_too_large)),
+      reason(fmt::format("it is longer than the {} bytes that such a file may hold", Grouped(limit))),
+      message(fmt::format("cannot read {}: {}", file.string(), reason)) {}
 
 std::string Files::Read(const fs::path& file, std::size_t limit) {
     return OpenFile(file, O_RDONLY).ReadAll(limit);

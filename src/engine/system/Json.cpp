@@ -76,7 +76,7 @@ private:
 
     struct Level {
         Json* value;
-        Json* slot = nullptr;  // where an object's next member goes, set by its name
+        Json* slot = nullptr;              // where an object's next member goes, set by its name
         const std::string* key = nullptr;  // that member's name
         std::unordered_map<std::string, std::size_t> index;
     };
