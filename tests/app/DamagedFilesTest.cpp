@@ -205,7 +205,7 @@ std::string Garbled(std::string text) {
 }
 
 // The names by which a refusal may point into the file: its members at any depth, a table's columns, the first
-// word of a plan's lines.
+// word of a plan's setting lines or a row of its grid.
 std::set<std::string> MemberNames(const std::string& text, Format format) {
     std::set<std::string> names;
     if (format == Format::Json) {
@@ -236,9 +236,10 @@ std::set<std::string> MemberNames(const std::string& text, Format format) {
         }
         return names;
     }
+    names.insert("row ");
     for (const std::string& line : lines) {
-        const std::string word = line.substr(0, line.find(' '));
-        if (!word.empty() && !line.starts_with('#')) names.insert(word);
+        if (line.find(' ') == line.npos) continue;
+        names.insert(line.substr(0, line.find(' ')));
     }
     return names;
 }
