@@ -3,11 +3,15 @@
 #include <limits>
 #include <map>
 
+#include "data/profile/ProfileBounds.h"
+
 namespace game {
 namespace {
 
 using Rule = TavoTable::Rule;
-constexpr Rule::Kind Range = Rule::Kind::Range, Key = Rule::Kind::Key, TalentCell = Rule::Kind::Talent;
+constexpr Rule::Kind Range = Rule::Kind::Range, Key = Rule::Kind::Key, TalentCell = Rule::Kind::Talent,
+                     Readable = Rule::Kind::Text;
+namespace Bounds = ProfileBounds;
 
 // Prices, yields, health, damage, rewards and experience: never negative, and small enough that what the game makes
 // of them fits an int: a level's health with every talent on it, the thorns' share of the boss's health, a player's
@@ -60,6 +64,7 @@ std::vector<Rule> RulesOf(std::string_view table) {
           {"RepairProb", Range, NoLeast, 100}}},
         {"Character", {{"ResIcon", Key}, {"ResSpine", Key}}},
         {"characterlevel", {{"Id", Range, 1, Ids}, {"Exp", Range, 0, Amount}, {"Rewards", Range, 0, Amount}}},
+        {"Nickname", {{"Name", Readable, 0, Bounds::NicknameBytes}}},
         {"Talent",
          {{"GunHarm", TalentCell, 0, Percent, Amount},
           {"Door", TalentCell, 0, Percent, Amount},
