@@ -25,4 +25,8 @@ inline constexpr Span Player{0, static_cast<int>(PlayerType::GameAI)};
 // Ids, roles and the like: any whole number an int holds.
 inline constexpr Span Any{};
 
+// The reader takes a nickname of any length, but the record as a whole must stay within what a save file may hold,
+// and the name shows on one line beside the avatar: the names that a new profile draws from are kept to this.
+inline constexpr int NicknameBytes = 64;
+
 }  // namespace game::ProfileBounds

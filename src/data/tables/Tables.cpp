@@ -3,14 +3,18 @@
 #include <limits>
 #include <map>
 
+#include "data/profile/ProfileBounds.h"
+
 namespace game {
 namespace {
 
 using Rule = TavoTable::Rule;
-constexpr Rule::Kind Range = Rule::Kind::Range, Key = Rule::Kind::Key, TalentCell = Rule::Kind::Talent;
+constexpr Rule::Kind Range = Rule::Kind::Range, Key = Rule::Kind::Key, TalentCell = Rule::Kind::Talent,
+                     Readable = Rule::Kind::Text;
+namespace Bounds = ProfileBounds;
 
-// Prices, yields, health, damage, rewards and experience: never negative, and small enough that what the game makes
-// of them fits an int: a level's health with every talent on it, the thorns' share of the boss's health, a player's
+// Prices, yields, health, damage and experience: never negative, and small enough that what the game makes of them
+// fits an int: a level's health with every talent on it, the thorns' share of the boss's health, a player's
 // experience over every level, a purse over a whole match.
 constexpr double Amount = 1'000'000;
 // Shares in percent that the game multiplies by an amount.
@@ -18,6 +22,17 @@ constexpr double Percent = 1000;
 constexpr double NoLeast = std::numeric_limits<int>::min();
 // Map ids and player levels are counted up to the highest one by one, and the game looks at the one before a map.
 constexpr double Ids = 1000;
+
+// What goes into the profile, as it is or added up, is held to what the profile reader takes, so that the game
+// never writes a profile that it refuses at the next start.
+constexpr Rule Kept(std::string_view column, Bounds::Span span) {
+    return {column, Range, static_cast<double>(span.low), static_cast<double>(span.high)};
+}
+constexpr Rule TalentRule(std::string_view column) {
+    return {column, TalentCell, 0, Bounds::TalentEffect.high, Bounds::Gems.high};
+}
+// A talent cell is checked from 0 on.
+static_assert(Bounds::TalentEffect.low == 0 && Bounds::Gems.low == 0);
 
 std::vector<Rule> RulesOf(std::string_view table) {
     static const std::map<std::string_view, std::vector<Rule>> rules{
@@ -36,12 +51,14 @@ std::vector<Rule> RulesOf(std::string_view table) {
           {"RemoveGold", Range, 0, Amount},
           {"RemoveElectric", Range, 0, Amount}}},
         {"Props", {{"Price", Range, 0, Amount}, {"Remove", Range, 0, Amount}, {"Result", Range, 0, Percent}}},
+        // A map's key is its id, and every map has an entry in every profile.
         {"LevelValue",
-         {{"LevelId", Range, 1, Ids},
-          {"SuccessGem", Range, 0, Amount},
-          {"FailGem", Range, 0, Amount},
-          {"SuccessExp", Range, 0, Amount},
-          {"FailExp", Range, 0, Amount},
+         {{"Id", Range, 1, Ids},
+          {"LevelId", Range, 1, Ids},
+          Kept("SuccessGem", Bounds::Gems),
+          Kept("FailGem", Bounds::Gems),
+          Kept("SuccessExp", Bounds::Exp),
+          Kept("FailExp", Bounds::Exp),
           {"MapTileAsset", Key}}},
         {"Room", {{"RoomPath", Key}, {"RoomAttackedPath", Key}}},
         // Every soldier of a wave is made, and listed before.
@@ -59,13 +76,12 @@ std::vector<Rule> RulesOf(std::string_view table) {
           {"Repair", Range, 0, Amount},
           {"RepairProb", Range, NoLeast, 100}}},
         {"Character", {{"ResIcon", Key}, {"ResSpine", Key}}},
-        {"characterlevel", {{"Id", Range, 1, Ids}, {"Exp", Range, 0, Amount}, {"Rewards", Range, 0, Amount}}},
+        {"characterlevel", {{"Id", Range, 1, Ids}, {"Exp", Range, 0, Amount}, Kept("Rewards", Bounds::Gems)}},
+        {"Nickname", {{"Name", Readable, 0, Bounds::NicknameBytes}}},
+        // A bought talent is kept in the profile as the table made it.
         {"Talent",
-         {{"GunHarm", TalentCell, 0, Percent, Amount},
-          {"Door", TalentCell, 0, Percent, Amount},
-          {"Harm", TalentCell, 0, Percent, Amount},
-          {"Repair", TalentCell, 0, Percent, Amount},
-          {"Mining", TalentCell, 0, Percent, Amount}}},
+         {Kept("LevelId", Bounds::Level), TalentRule("GunHarm"), TalentRule("Door"), TalentRule("Harm"),
+          TalentRule("Repair"), TalentRule("Mining")}},
         {"Sound", {{"Path", Key}}},
     };
     const auto found = rules.find(table);

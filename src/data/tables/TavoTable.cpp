@@ -40,6 +40,10 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
             if (engine::Assets::StaysInside(cell)) return std::nullopt;
             return fmt::format("{} leads out of the resources folder", engine::Log::Quote(cell));
         }
+        if (rule.kind == Kind::Text) {
+            if (engine::Log::IsText(cell) && cell.size() <= rule.most) return std::nullopt;
+            return fmt::format("{} is not a text of at most {} bytes", engine::Log::Quote(cell), rule.most);
+        }
         // A cell that is no talent at all gives none; one that is must have a sound amount and price.
         const std::size_t bar = cell.find('|');
         if (rule.kind != Kind::Talent || bar == cell.npos) return std::nullopt;

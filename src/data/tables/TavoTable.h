@@ -22,6 +22,7 @@ public:
             Range,   // a number from `least` to `most`
             Key,     // a text that names a place inside the resources folder
             Talent,  // a cell "amount|price" has an amount from 0 to `most` and a price from 0 to `mostPrice`
+            Text,    // readable text, no control characters but tabs and line ends, of at most `most` bytes
         };
         std::string_view column;
         Kind kind = Kind::Range;
