@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (part.channels.move.keys[i].time < part.channels.move.keys[i - 1].time) __builtin_trap();
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

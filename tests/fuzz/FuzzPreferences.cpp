@@ -24,7 +24,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ofstream(fuzz::DataFolder() / "preferences.json", std::ios::binary | std::ios::trunc) << text;
     try {
         engine::Preferences::Load();
-    } catch (const engine::FatalError&) {
+    } catch (const engine::FatalError& error) {
+        fuzz::Refused(error);
         return 0;
     }
     // Read as Load took it, so its keys are known here.

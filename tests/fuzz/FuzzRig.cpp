@@ -16,7 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 1; i < rig->bones.size(); ++i) {
             if (rig->bones[i].parent < 0 || std::size_t(rig->bones[i].parent) >= i) __builtin_trap();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }
