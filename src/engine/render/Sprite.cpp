@@ -31,7 +31,7 @@ JsonField Named(const std::string& key, const JsonField& facts) {
     return plain ? JsonField(facts.Value(), key) : facts;
 }
 
-// A list of exactly as many numbers as it needs, or more, each within both ends.
+// The first numbers of a list, each within both ends; more are let be, as they always were.
 template <std::size_t Count>
 std::array<float, Count> Numbers(const JsonField& list, float low, float high) {
     list[Count - 1];  // Refused first when the list is short, so that the refusal says how long it must be.
