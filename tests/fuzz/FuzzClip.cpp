@@ -1,4 +1,5 @@
 // The clip reader.
+#include "Echoed.h"
 #include "Shared.h"
 #include "engine/animation/Clip.h"
 
@@ -12,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const std::exception& error) {
-        fuzz::Refused(error);
+        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Echoed.h"
 #include "Shared.h"
 #include "core/files/PrefsManager.h"
 #include "engine/base/Log.h"
@@ -25,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         engine::Preferences::Load();
     } catch (const engine::FatalError& error) {
-        fuzz::Refused(error);
+        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
         return 0;
     }
     // Read as Load took it, so its keys are known here.

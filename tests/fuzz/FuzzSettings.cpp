@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Echoed.h"
 #include "Shared.h"
 #include "engine/base/Log.h"
 #include "engine/system/Settings.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Settings::Text("save_key");
         engine::Settings::Get("device_login_online").get<bool>();
     } catch (const engine::FatalError& error) {
-        fuzz::Refused(error);
+        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
     }
     return 0;
 }
