@@ -3,7 +3,9 @@
 #include "engine/assets/Csv.h"
 #include "engine/assets/Localization.h"
 #include "engine/base/Log.h"
+#include "engine/system/Application.h"
 #include "engine/system/Files.h"
+#include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
 #include "engine/system/Settings.h"
 #include "support/EngineTest.h"
@@ -13,6 +15,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StrEq;
 using testing::ThrowsMessage;
 using SystemTest = EngineTest;
 
@@ -23,23 +26,56 @@ TEST_F(SystemTest, SettingsAreOverriddenByMemberAndBadOnesRefusedWithoutShowingK
     EXPECT_EQ(Settings::Text("save_key"), "0123456789abcdef");
     EXPECT_EQ(Settings::Text("data_key"), shippedKey);
 
-    const std::pair<std::string, const char*> cases[] = {
-        {R"({"save_key": "secret)", "not valid JSON"},
-        {"[]", "JSON object"},
-        {R"({"save_key": "secret"})", "16 characters"},
-        {R"({"account_url": 5})", "must be a string"},
-        {R"({"acount_url": ""})", "no setting"},
-        {R"({"line\nbreak": ""})", "no setting"},
-        {R"({"bundle_url": [[[["secret"]]]]})", "nested deeper"},
-        {R"({"bundle_url": ")" + std::string(100'000, 'x') + "\"}", "longer than"},
+    // One line each, the file in place of {}, with the member and never the value: it may be a key.
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"save_key": "secret)", "{}: not valid JSON at byte 21"},
+        {"[]", "{}: the document is a list, not an object"},
+        {R"({"save_key": "secret"})", "{}: save_key is a text, but not one of 16 characters"},
+        {R"({"client_id": "0123456789abcdef0123456789abcdeg"})",
+         "{}: client_id is a text, but not one of 32 hexadecimal characters"},
+        {R"({"client_secret": null})", "{}: client_secret is null, not a text of 32 hexadecimal characters"},
+        {R"({"account_url": 5})", "{}: account_url is 5, not a text"},
+        {R"({"device_login_online": "secret"})", "{}: device_login_online is a text, not true or false"},
+        {R"({"acount_url": ""})", "{}: acount_url is no setting"},
+        {R"({"line\nbreak": ""})", R"({}: "line\nbreak" is no setting)"},
+        {R"({"bundle_url": [[[["secret"]]]]})", "{}: nested deeper than 4 levels"},
+        {R"({"bundle_url": ")" + std::string(100'000, 'x') + "\"}",
+         "cannot read {}: longer than 65536 bytes: File too large"},
     };
     for (const auto& [json, why] : cases) {
         OverrideSettings(json);
-        EXPECT_THAT([&] { Restart(); },
-                    ThrowsMessage<FatalError>(AllOf(HasSubstr("settings.json"), HasSubstr(why),
-                                                    Not(HasSubstr("secret")), Not(HasSubstr("\n")))))
-            << json.substr(0, 40);
+        const std::string line = fmt::format(fmt::runtime(why), options.settingsFile.string());
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(StrEq(line))) << json.substr(0, 40);
     }
+}
+
+// The shipped file is read as strictly, and its settings are of fixed kinds: texts, and true or false for flags.
+TEST_F(SystemTest, AShippedSettingOfTheWrongKindStopsTheStartByName) {
+    const std::string shipped = Files::Read(Application::ResourceFolder() / "settings.json");
+    const auto with = [&](std::string_view member, std::string_view value) {
+        std::string text = shipped;
+        const std::size_t at = text.find(fmt::format("\"{}\":", member));
+        const std::size_t end = text.find_first_of(",\n}", text.find(':', at));
+        return text.replace(at, end - at, fmt::format("\"{}\": {}", member, value));
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {with("account_url", "null"), "account_url is null, not a text"},
+        {with("business_url", "80"), "business_url is 80, not a text"},
+        {with("device_login_online", "\"false\""), "device_login_online is a text, not true or false"},
+        {with("data_key", "\"short\""), "data_key is a text, but not one of 16 characters"},
+    };
+    for (const auto& [text, why] : cases) {
+        ReplaceResource("settings.json", text);
+        const std::string file = (options.resourceFolder / "settings.json").string();
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(StrEq(file + ": " + why))) << why;
+    }
+
+    ReplaceResource("settings.json", shipped);
+    Restart();
+    const std::string file = (options.resourceFolder / "settings.json").string();
+    EXPECT_THAT([] { Settings::Text("lobby_url"); }, ThrowsMessage<JsonError>(StrEq(file + ": lobby_url is missing")));
+    EXPECT_THAT([] { Settings::Text("device_login_online"); },
+                ThrowsMessage<JsonError>(StrEq(file + ": device_login_online is false, not a text")));
 }
 
 TEST_F(SystemTest, PreferencesOutlastTheRunAndADamagedFileIsLeftAlone) {
@@ -52,14 +88,16 @@ TEST_F(SystemTest, PreferencesOutlastTheRunAndADamagedFileIsLeftAlone) {
 
     const auto file = options.dataFolder / "preferences.json";
     const std::pair<std::string, const char*> damages[] = {
-        {"{\"name", "not valid JSON"},
-        {"[]", "no object"},
-        {R"({"name": {"deeper": [[["than preferences go"]]]}})", "nested deeper"},
-        {"{\"name\": \"" + std::string(2 << 20, 'x') + "\"}", "longer than"},
+        {"{\"name", "{} is damaged (not valid JSON at byte 7); removing it resets the preferences"},
+        {"[]", "{} is damaged (the document is a list, not an object); removing it resets the preferences"},
+        {R"({"name": {"deeper": [[["than preferences go"]]]}})",
+         "{} is damaged (nested deeper than 4 levels); removing it resets the preferences"},
+        {"{\"name\": \"" + std::string(2 << 20, 'x') + "\"}",
+         "cannot read {}: longer than 1048576 bytes: File too large"},
     };
     for (const auto& [damage, why] : damages) {
         Files::Write(file, damage);
-        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(file.string()), HasSubstr(why))))
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(StrEq(fmt::format(fmt::runtime(why), file.string()))))
             << damage.substr(0, 40);
         EXPECT_EQ(Files::Read(file), damage);
     }
@@ -101,7 +139,8 @@ TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
 }
 
 TEST_F(SystemTest, TextsFollowTheLanguage) {
-    ReplaceResource("text/test.csv", "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");
+    ReplaceResource("text/test.csv",
+                    "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");
     Restart();
     EXPECT_EQ(Localization::Format("Test/level", 3), "Level 3");
     // A text that does not fit its values stands unfilled, where it would have thrown out of the screen's set-up.

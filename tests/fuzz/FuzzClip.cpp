@@ -1,4 +1,5 @@
 // The clip reader.
+#include "Echoed.h"
 #include "Shared.h"
 #include "engine/animation/Clip.h"
 
@@ -11,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 if (part.channels.move.keys[i].time < part.channels.move.keys[i - 1].time) __builtin_trap();
             }
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
     }
     return 0;
 }

@@ -9,7 +9,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const engine::Json read = engine::ReadJson(fuzz::Text(data, size), engine::JsonLimit::Reply);
         // What was read writes and reads back as itself.
         if (engine::ReadJson(read.dump(), {std::size_t(-1), engine::JsonLimit::Reply.depth}) != read) __builtin_trap();
-    } catch (const engine::JsonError&) {
+    } catch (const engine::JsonError& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

@@ -1,4 +1,5 @@
 // The rig reader, on the text of a rig beside the shipped ones: it may extend them, and names their pictures.
+#include "Echoed.h"
 #include "Shared.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/Log.h"
@@ -16,7 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t i = 1; i < rig->bones.size(); ++i) {
             if (rig->bones[i].parent < 0 || std::size_t(rig->bones[i].parent) >= i) __builtin_trap();
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
     }
     return 0;
 }

@@ -2,6 +2,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Echoed.h"
 #include "Shared.h"
 #include "engine/base/Log.h"
 #include "engine/system/Settings.h"
@@ -21,7 +22,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // What start-up then takes from them.
         engine::Settings::Text("save_key");
         engine::Settings::Get("device_login_online").get<bool>();
-    } catch (const engine::FatalError&) {
+    } catch (const engine::FatalError& error) {
+        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
     }
     return 0;
 }

@@ -18,34 +18,71 @@ constexpr std::size_t MaxSlots = 128;
 constexpr std::size_t MaxSkins = 16;
 constexpr std::size_t MaxAnimations = 64;
 
-void CheckCount(const Json& list, std::size_t most, const char* what) {
-    if (list.size() > most) throw std::runtime_error(fmt::format("more than {} {}", most, what));
+// A rig's document with those it extends merged in. Each entry of its bones and slots keeps the path by which the
+// file that last changed it names it, so that a refusal points into the file that the author has to mend.
+struct Merged {
+    Json json;
+    std::vector<std::string> bones, slots;
+};
+
+void CheckCount(const JsonField& field, std::size_t count, std::size_t most) {
+    if (count > most) field.RefuseBecause(fmt::format("has {} entries, more than the {} a rig may have", count, most));
 }
 
-void PatchByName(Json& list, const Json& patches) {
-    if (list.is_null()) list = Json::array();
-    const auto named = [&](const Json& name) {
-        return std::find_if(list.begin(), list.end(), [&](const Json& entry) { return entry.at("name") == name; });
+// A rig that extends no other: its entries are where the file has them.
+Merged Own(Json json) {
+    Merged own{std::move(json)};
+    for (auto [name, paths] : {std::pair{"bones", &own.bones}, std::pair{"slots", &own.slots}}) {
+        const auto list = own.json.find(name);
+        if (list == own.json.end() || !list->is_array()) continue;
+        for (std::size_t i = 0; i < list->size(); ++i) paths->push_back(fmt::format("{}[{}]", name, i));
+    }
+    return own;
+}
+
+void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& patches) {
+    if (!list.is_array()) {
+        list = Json::array();
+        paths.clear();
+    }
+    // The index of the entry of that name, or the list's length.
+    const auto named = [&](const std::string& name) {
+        const auto found = std::ranges::find_if(list, [&](const Json& entry) {
+            const auto member = entry.find("name");
+            return member != entry.end() && *member == name;
+        });
+        return static_cast<std::size_t>(found - list.begin());
     };
-    for (const Json& patch : patches) {
-        const auto old = named(patch.at("name"));
-        if (old == list.end()) {
-            list.insert(named(Optional(patch, "before")), patch);
-        } else if (patch.value("remove", false)) {
-            list.erase(old);
+    for (const JsonField& patch : patches.Elements()) {
+        const std::size_t old = named(patch["name"].Text());
+        if (patch.Bool("remove", false)) {
+            // Dropping what is not there leaves the list as it is.
+            if (old < list.size()) {
+                list.erase(list.begin() + static_cast<std::ptrdiff_t>(old));
+                paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(old));
+            }
+        } else if (old < list.size()) {
+            list[old].update(patch.Value());
+            paths[old] = patch.Path();
         } else {
-            old->update(patch);
+            const auto before = patch.Find("before");
+            const std::size_t at = before ? named(before->Text()) : list.size();
+            list.insert(list.begin() + static_cast<std::ptrdiff_t>(at), patch.Value());
+            paths.insert(paths.begin() + static_cast<std::ptrdiff_t>(at), patch.Path());
         }
     }
 }
 
 // `own` is what the file of `key` holds; the rig that it extends lies beside it.
-Json WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) {
-    if (!own.contains("extends")) return own;
+Merged WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) {
+    const JsonField file(own);
+    const auto extends = file.Find("extends");
+    if (!extends) return Own(std::move(own));
     if (depth >= MaxAncestors) throw std::runtime_error("the rig extends itself");
 
-    const std::filesystem::path ancestor = key.parent_path() / own["extends"].get<std::string>();
-    Json merged;
+    const std::filesystem::path ancestor = key.parent_path() / extends->Text();
+    if (!Assets::StaysInside(ancestor.string())) extends->RefuseBecause("leads out of the resources folder");
+    Merged merged;
     try {
         merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
     } catch (const Assets::FileError&) {
@@ -54,15 +91,16 @@ Json WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) {
         // Every rig that extends a damaged one fails alike: the damaged one is named, once.
         throw Assets::FileError(ancestor.string(), error.what());
     }
-    for (const auto& [name, value] : own.items()) {
+    for (const auto& [name, value] : file.Members()) {
+        Json& into = merged.json[name];
         if (name == "bones" || name == "slots") {
             // Patching looks each entry up by name, so the lists are bounded before it.
-            CheckCount(value, name == "bones" ? MaxBones : MaxSlots, name.c_str());
-            PatchByName(merged[name], value);
-        } else if (value.is_object()) {
-            merged[name].update(value);
+            CheckCount(value, value.Size(), name == "bones" ? MaxBones : MaxSlots);
+            PatchByName(into, name == "bones" ? merged.bones : merged.slots, value);
+        } else if (value.Value().is_object() && into.is_object()) {
+            into.update(value.Value());
         } else {
-            merged[name] = value;
+            into = value.Value();
         }
     }
     return merged;
@@ -75,50 +113,126 @@ int IndexOf(const std::vector<Part>& parts, const std::string& name) {
     return found == parts.end() ? -1 : static_cast<int>(found - parts.begin());
 }
 
-int BoneNamed(const Rig& rig, const std::string& name) {
-    const int index = IndexOf(rig.bones, name);
-    if (index < 0) throw std::runtime_error("no bone named " + name);
+int BoneNamed(const Rig& rig, const JsonField& name, std::string_view why) {
+    const int index = IndexOf(rig.bones, name.Text());
+    if (index < 0) name.RefuseBecause(why);
     return index;
 }
 
-Rig::Slot ReadSlot(const Rig& rig, const Json& json, const std::vector<std::string>& prefixes) {
-    Rig::Slot slot{json.at("name")};
-    slot.bone = json.contains("bone") ? BoneNamed(rig, json["bone"]) : std::max(IndexOf(rig.bones, slot.name), 0);
-    slot.onBone = Affine::From(ReadVector(Optional(json, "at"), {0, 0}), json.value("rotate", 0.f),
-                               ReadVector(Optional(json, "scale"), {1, 1}));
-    slot.color = ReadColor(Optional(json, "tint")).WithAlpha(json.value("alpha", 1.f));
-    slot.hidden = json.value("hidden", false);
+// The entries of a merged list, named as the files that last changed them name them.
+std::vector<JsonField> Entries(const std::optional<JsonField>& list, const std::vector<std::string>& paths,
+                               std::size_t most) {
+    if (!list) return {};
+    std::vector<JsonField> entries = list->Elements();
+    CheckCount(*list, entries.size(), most);
+    if (paths.size() != entries.size()) return entries;
+    for (std::size_t i = 0; i < entries.size(); ++i) entries[i] = JsonField(entries[i].Value(), paths[i]);
+    return entries;
+}
 
-    const auto attach = [&](const std::string& name, const std::string& picture) {
-        auto& bySkin = slot.attachments[name];
+std::vector<std::pair<std::string, JsonField>> Named(const std::optional<JsonField>& object, std::size_t most) {
+    if (!object) return {};
+    auto members = object->Members();
+    CheckCount(*object, members.size(), most);
+    return members;
+}
+
+// What the pictures of a skin are named after, and the member that says so.
+struct Prefix {
+    std::string text;
+    std::string member;
+};
+
+Rig::Slot ReadSlot(const Rig& rig, const JsonField& json, const std::vector<Prefix>& prefixes) {
+    const JsonField name = json["name"];
+    Rig::Slot slot{name.Text()};
+    const auto bone = json.Find("bone");
+    slot.bone = bone ? BoneNamed(rig, *bone, "names no bone") : std::max(IndexOf(rig.bones, slot.name), 0);
+    slot.onBone =
+        Affine::From(ReadVector(Optional(json, "at"), {0, 0}), json.Float("rotate", 0, -LargestValue, LargestValue),
+                     ReadVector(Optional(json, "scale"), {1, 1}));
+    slot.color = ReadColor(Optional(json, "tint")).WithAlpha(json.Float("alpha", 1, -LargestValue, LargestValue));
+    slot.hidden = json.Bool("hidden", false);
+
+    const auto attach = [&](const std::string& attachment, const JsonField& pictureField) {
+        const std::string picture = pictureField.Text();
+        auto& bySkin = slot.attachments[attachment];
         bySkin.clear();
-        for (const std::string& prefix : prefixes) {
-            const std::string key =
-                "Assets/Asset/" + (picture.starts_with('/') ? picture.substr(1) : prefix + picture) + ".png";
-            if (!Assets::StaysInside(key)) throw std::runtime_error(fmt::format("the picture {:?} leads out", key));
+        for (const Prefix& prefix : prefixes) {
+            const bool own = picture.starts_with('/');
+            const std::string key = "Assets/Asset/" + (own ? picture.substr(1) : prefix.text + picture) + ".png";
+            if (!Assets::StaysInside(key)) {
+                pictureField.RefuseBecause(own ? "leads out of the resources folder"
+                                               : "leads out of the resources folder after " + prefix.member);
+            }
             // A skin need only redraw some of the pictures.
             bySkin.push_back(bySkin.empty() || Sprite::Exists(key) ? Assets::Get<Sprite>(key) : bySkin.front());
         }
     };
-    const bool onlyOthers = slot.hidden && json.contains("attachments") && !json.contains("picture");
-    if (!onlyOthers) attach(slot.name, json.value("picture", slot.name));
-    for (const auto& [name, picture] : Optional(json, "attachments").items()) attach(name, picture);
+    const auto picture = json.Find("picture");
+    const bool onlyOthers = slot.hidden && json.Has("attachments") && !picture;
+    if (!onlyOthers) attach(slot.name, picture ? *picture : name);
+    if (const auto attachments = Optional(json, "attachments")) {
+        for (const auto& [attachment, pictureField] : attachments->Members()) attach(attachment, pictureField);
+    }
     return slot;
 }
 
-Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json& json) {
+Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const JsonField& json) {
     std::vector<Channels> bones(rig.bones.size()), slots(rig.slots.size());
     float lastKeyTime = 0;
-    const auto read = [&](Channels& channels, const Json& keys) {
+    const auto read = [&](Channels& channels, const JsonField& keys) {
         channels = ReadChannels(keys);
         lastKeyTime = std::max(lastKeyTime, channels.LastKeyTime());
     };
-    for (const auto& [bone, keys] : Optional(json, "bones").items()) read(bones[BoneNamed(rig, bone)], keys);
-    for (const auto& [slot, keys] : Optional(json, "slots").items()) {
-        // An inherited animation may key a slot that this rig has removed.
-        if (const int index = IndexOf(rig.slots, slot); index >= 0) read(slots[index], keys);
+    if (const auto keyed = Optional(json, "bones")) {
+        for (const auto& [bone, keys] : keyed->Members()) {
+            const int index = IndexOf(rig.bones, bone);
+            if (index < 0) keys.RefuseBecause("is no bone of this rig");
+            read(bones[index], keys);
+        }
+    }
+    if (const auto keyed = Optional(json, "slots")) {
+        for (const auto& [slot, keys] : keyed->Members()) {
+            // An inherited animation may key a slot that this rig has removed.
+            if (const int index = IndexOf(rig.slots, slot); index >= 0) read(slots[index], keys);
+        }
     }
     return {ReadTimeline(name, json, lastKeyTime), std::move(bones), std::move(slots)};
+}
+
+Asset<Rig> Build(const std::string& key, const Merged& merged) {
+    const JsonField json(merged.json);
+    const std::vector<JsonField> bones = Entries(Optional(json, "bones"), merged.bones, MaxBones);
+    // A rig names its slots, if only as null, which stands for none as everywhere in these files.
+    const JsonField slotList = json["slots"];
+    const std::vector<JsonField> slots =
+        Entries(slotList.IsNull() ? std::nullopt : std::optional(slotList), merged.slots, MaxSlots);
+    const auto skins = Named(Optional(json, "skins"), MaxSkins);
+    const auto animations = Named(Optional(json, "animations"), MaxAnimations);
+    auto rig = std::make_shared<Rig>();
+    rig->key = key;
+
+    rig->bones.push_back({.name = "root", .scale = ReadVector(Optional(json, "scale"), {1, 1})});
+    for (const JsonField& bone : bones) {
+        const auto parent = bone.Find("parent");
+        rig->bones.push_back({bone["name"].Text(), parent ? BoneNamed(*rig, *parent, "names no bone before it") : 0,
+                              ReadVector(Optional(bone, "at"), {0, 0}),
+                              bone.Float("rotate", 0, -LargestValue, LargestValue),
+                              ReadVector(Optional(bone, "scale"), {1, 1})});
+    }
+
+    rig->skins = {Rig::DefaultSkin};
+    std::vector<Prefix> prefixes{{json.Text("pictures", ""), "pictures"}};
+    for (const auto& [name, skin] : skins) {
+        rig->skins.push_back(name);
+        const JsonField pictures = skin["pictures"];
+        prefixes.push_back({pictures.Text(), pictures.Path()});
+    }
+
+    for (const JsonField& slot : slots) rig->slots.push_back(ReadSlot(*rig, slot, prefixes));
+    for (const auto& [name, animation] : animations) rig->animations.push_back(ReadAnimation(*rig, name, animation));
+    return rig;
 }
 
 }  // namespace
@@ -128,9 +242,9 @@ Asset<Rig> Rig::Load(const std::string& key) {
     // A damaged base fails every rig that extends it alike: it alone is named, and once. While a base is being
     // loaded itself, the depth check below stops a rig that comes back to it.
     static std::set<std::string> loading;
-    const auto extends = own.find("extends");
-    if (extends != own.end() && extends->is_string() && loading.insert(key).second) {
-        const std::string base = (std::filesystem::path(key).parent_path() / extends->get<std::string>()).string();
+    const auto extends = JsonField(own).Find("extends");
+    if (extends && extends->Value().is_string() && loading.insert(key).second) {
+        const std::string base = (std::filesystem::path(key).parent_path() / extends->Text()).string();
         const bool whole = loading.contains(base) || !Assets::StaysInside(base) || Assets::Get<Rig>(base) != nullptr;
         loading.erase(key);
         if (!whole) throw Assets::FileError(base, "it cannot be loaded");
@@ -140,35 +254,6 @@ Asset<Rig> Rig::Load(const std::string& key) {
 
 Asset<Rig> Rig::Read(const std::string& key, std::string_view text) {
     return Build(key, WithAncestors(key, ReadJson(text, JsonLimit::Rig)));
-}
-
-Asset<Rig> Rig::Build(const std::string& key, const Json& json) {
-    CheckCount(Optional(json, "bones"), MaxBones, "bones");
-    CheckCount(Optional(json, "slots"), MaxSlots, "slots");
-    CheckCount(Optional(json, "skins"), MaxSkins, "skins");
-    CheckCount(Optional(json, "animations"), MaxAnimations, "animations");
-    auto rig = std::make_shared<Rig>();
-    rig->key = key;
-
-    rig->bones.push_back({.name = "root", .scale = ReadVector(Optional(json, "scale"), {1, 1})});
-    for (const Json& bone : Optional(json, "bones")) {
-        rig->bones.push_back({bone.at("name"), BoneNamed(*rig, bone.value("parent", "root")),
-                              ReadVector(Optional(bone, "at"), {0, 0}), bone.value("rotate", 0.f),
-                              ReadVector(Optional(bone, "scale"), {1, 1})});
-    }
-
-    rig->skins = {DefaultSkin};
-    std::vector<std::string> prefixes{json.value("pictures", "")};
-    for (const auto& [name, skin] : Optional(json, "skins").items()) {
-        rig->skins.push_back(name);
-        prefixes.push_back(skin.at("pictures"));
-    }
-
-    for (const Json& slot : json.at("slots")) rig->slots.push_back(ReadSlot(*rig, slot, prefixes));
-    for (const auto& [name, animation] : Optional(json, "animations").items()) {
-        rig->animations.push_back(ReadAnimation(*rig, name, animation));
-    }
-    return rig;
 }
 
 const Rig::Animation* Rig::FindAnimation(std::string_view name) const {

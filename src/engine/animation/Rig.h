@@ -48,9 +48,6 @@ public:
     std::vector<Slot> slots;
     std::vector<std::string> skins;
     std::vector<Animation> animations;
-
-private:
-    static Asset<Rig> Build(const std::string& key, const Json& json);
 };
 
 }  // namespace engine

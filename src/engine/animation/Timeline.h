@@ -1,11 +1,13 @@
 #pragma once
 
 #include <nlohmann/json_fwd.hpp>
+#include <optional>
 #include <string>
 
 #include "engine/animation/Track.h"
 #include "engine/base/Color.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 
 namespace engine {
 
@@ -34,16 +36,23 @@ struct Timeline {
     std::vector<Event> events;
 };
 
-// Pieces of the formats in assets/rigs/README.md. All throw on what is malformed.
+// Pieces of the formats in assets/rigs/README.md. All refuse what is malformed by its member's path.
 namespace timeline_json {
+// Far past any figure or clip, and within what a float holds: times in seconds, and every other number, be it
+// pixels, degrees or a share.
+inline constexpr float LongestTime = 3600;
+inline constexpr float LargestValue = 1'000'000;
+
 // The file of that key, read within those limits.
 Json ReadFile(const std::string& key, const JsonLimits& limits);
-// The member of that name, or null.
-const Json& Optional(const Json& json, const char* name);
-Vec2 ReadVector(const Json& json, Vec2 fallback);
-Color ReadColor(const Json& json);
-Channels ReadChannels(const Json& json);
-Timeline ReadTimeline(std::string name, const Json& json, float lastKeyTime);
+// A list, object, vector or colour that may be missing: these files have always let null stand for none.
+std::optional<JsonField> Optional(const JsonField& field, std::string_view key);
+// A number for both, or a list of two; the fallback when the member is missing.
+Vec2 ReadVector(const std::optional<JsonField>& field, Vec2 fallback);
+// "#rrggbb"; white when the member is missing.
+Color ReadColor(const std::optional<JsonField>& field);
+Channels ReadChannels(const JsonField& field);
+Timeline ReadTimeline(std::string name, const JsonField& field, float lastKeyTime);
 }  // namespace timeline_json
 
 }  // namespace engine

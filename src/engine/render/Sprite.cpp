@@ -1,5 +1,7 @@
 #include "engine/render/Sprite.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <nlohmann/json.hpp>
 
@@ -7,9 +9,36 @@
 #include "engine/base/Service.h"
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 
 namespace engine {
 namespace {
+
+// Far past any picture the build makes, and well within what a float holds: lengths in pixels of the source, the
+// pivot as a share of the size (it may lie outside), and pixels in the file to one of the source.
+constexpr float LargestLength = 100'000;
+constexpr float LargestPivot = 1'000;
+constexpr float LargestDensity = 1'000;
+// Longer keys are cut short where a refusal names them.
+constexpr std::size_t LongestKeyShown = 200;
+
+// The field of a picture, named by its whole key where that is a plain path, as the build writes them.
+JsonField Named(const std::string& key, const JsonField& facts) {
+    const bool plain = !key.empty() && key.size() <= LongestKeyShown && std::ranges::all_of(key, [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
+               c == '/' || c == '.';
+    });
+    return plain ? JsonField(facts.Value(), key) : facts;
+}
+
+// The first numbers of a list, each within both ends; more are let be, as they always were.
+template <std::size_t Count>
+std::array<float, Count> Numbers(const JsonField& list, float low, float high) {
+    list[Count - 1];  // Refused first when the list is short, so that the refusal says how long it must be.
+    std::array<float, Count> numbers;
+    for (std::size_t i = 0; i < Count; ++i) numbers[i] = list[i].Float(low, high);
+    return numbers;
+}
 
 // The measures of all pictures, as the build wrote them down.
 struct Catalogue {
@@ -17,25 +46,23 @@ struct Catalogue {
         const std::filesystem::path file = Assets::Path("pictures.json");
         try {
             const Json document = ReadJson(Files::Read(file, JsonLimit::Picture.bytes), JsonLimit::Picture);
-            for (const auto& [key, facts] : document.items()) Add(key, facts);
+            for (const auto& [key, facts] : JsonField(document).Members()) Add(key, Named(key, facts));
         } catch (const std::exception& error) {
             Fatal(fmt::format("{}: {}", file.string(), error.what()));
         }
     }
 
-    void Add(const std::string& key, const Json& facts) {
+    void Add(const std::string& key, const JsonField& facts) {
         // A picture's file is read from its key when it is first drawn.
-        if (!Assets::StaysInside(key)) throw std::runtime_error(fmt::format("the picture {:?} leads out", key));
-        auto pair = [&](const char* name) {
-            return Vec2(facts.at(name).at(0).get<float>(), facts.at(name).at(1).get<float>());
-        };
-        const auto& border = facts.at("border");
-        sprites.emplace(key, Sprite{key,
-                                    pair("size"),
-                                    pair("pivot"),
-                                    {border.at(0), border.at(1), border.at(2), border.at(3)},
-                                    facts.at("density"),
-                                    int(sprites.size())});
+        if (!Assets::StaysInside(key)) facts.RefuseBecause("leads out of the resources folder");
+        const auto [width, height] = Numbers<2>(facts["size"], 0, LargestLength);
+        const auto [x, y] = Numbers<2>(facts["pivot"], -LargestPivot, LargestPivot);
+        const auto [left, top, right, bottom] = Numbers<4>(facts["border"], 0, LargestLength);
+        const float density = facts["density"].Float(0, LargestDensity);
+        sprites.emplace(
+            key,
+            Sprite{
+                key, {width, height}, {x, y}, {left, top, right, bottom}, density, static_cast<int>(sprites.size())});
     }
 
     std::map<std::string, Sprite> sprites;

@@ -10,6 +10,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 #include "engine/system/Settings.h"
 
 namespace engine {
@@ -27,7 +28,8 @@ std::filesystem::path File() {
 Json Lookup(const std::string& key) {
     Store& store = Service<Store>();
     std::lock_guard lock(store.mutex);
-    return store.values.value(key, Json());
+    const auto found = store.values.find(key);
+    return found == store.values.end() ? Json() : *found;
 }
 
 void Change(const std::function<void(Json&)>& change) {
@@ -55,15 +57,14 @@ void Preferences::Load() {
     } catch (const std::system_error& error) {
         Fatal(error.what());
     }
-    std::string damage;
     try {
-        values = ReadJson(text, JsonLimit::Preferences);
-        if (!values.is_object()) damage = "it holds no object";
+        Json read = ReadJson(text, JsonLimit::Preferences);
+        // Each value is asked for as some kind, and one of another kind reads as the fallback: only the whole
+        // must be an object.
+        if (!read.is_object()) JsonField(read).Refuse("an object");
+        values = std::move(read);
     } catch (const JsonError& error) {
-        damage = error.what();
-    }
-    if (!damage.empty()) {
-        Fatal(fmt::format("{} is damaged ({}); removing it resets the preferences", File().string(), damage));
+        Fatal(fmt::format("{} is damaged ({}); removing it resets the preferences", File().string(), error.what()));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "engine/system/Application.h"
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 
 namespace engine {
 namespace {
@@ -14,6 +15,9 @@ namespace {
 struct Values {
     Json members;
 };
+
+// Every setting is a text, but for these, which are true or false.
+constexpr std::string_view Flags[] = {"device_login_online"};
 
 struct KeyRule {
     const char* name;
@@ -24,12 +28,43 @@ constexpr KeyRule KeyRules[] = {{"save_key", 16, false},        {"data_key", 16,
                                 {"client_id", 32, true},        {"client_secret", 32, true},
                                 {"device_client_id", 32, true}, {"device_client_secret", 32, true}};
 
+std::filesystem::path ShippedFile() {
+    return Application::ResourceFolder() / "settings.json";
+}
+
 [[noreturn]] void Refuse(const std::filesystem::path& file, const std::string& why) {
     Fatal(fmt::format("{}: {}", file.string(), why));
 }
 
-// The reader's messages say where, never what: the file holds keys.
-Json ReadObject(const std::filesystem::path& file) {
+// A key is checked for its length and letters, and never shown: it is a secret.
+void CheckKey(const JsonField& value, const KeyRule& rule) {
+    const std::string wanted = fmt::format("{} {}characters", rule.length, rule.hexadecimal ? "hexadecimal " : "");
+    if (!value.Value().is_string()) value.Refuse("a text of " + wanted);
+    const std::string key = value.Text();
+    if (key.size() != rule.length ||
+        (rule.hexadecimal && key.find_first_not_of("0123456789abcdefABCDEF") != std::string::npos)) {
+        value.RefuseBecause("is a text, but not one of " + wanted);
+    }
+}
+
+// A setting of the kind that it has in the shipped file, or for the shipped file itself, of the kind it is meant to
+// have.
+void CheckValue(const std::string& name, const JsonField& value, const Json* shipped) {
+    if (const auto rule = std::ranges::find(KeyRules, name, &KeyRule::name); rule != std::end(KeyRules)) {
+        CheckKey(value, *rule);
+        return;
+    }
+    const bool flag = shipped ? shipped->is_boolean() : std::ranges::find(Flags, name) != std::end(Flags);
+    if (flag) {
+        value.Bool();
+    } else {
+        value.Text();
+    }
+}
+
+// The reader's messages say where, never what: the file holds keys. The members of a file given to --settings
+// must be settings of the shipped file, of the same kind.
+Json ReadObject(const std::filesystem::path& file, const Json* shipped) {
     std::string text;
     try {
         text = Files::Read(file, JsonLimit::Settings.bytes);
@@ -39,48 +74,55 @@ Json ReadObject(const std::filesystem::path& file) {
     Json json;
     try {
         json = ReadJson(text, JsonLimit::Settings);
+        for (const auto& [name, value] : JsonField(json).Members()) {
+            const Json* same = nullptr;
+            if (shipped) {
+                const auto found = shipped->find(name);
+                if (found == shipped->end()) value.RefuseBecause("is no setting");
+                same = &*found;
+            }
+            CheckValue(name, value, same);
+        }
     } catch (const JsonError& error) {
         Refuse(file, error.what());
     }
-    if (!json.is_object()) Refuse(file, "the settings must be a JSON object");
-
-    for (const auto& [name, length, hexadecimal] : KeyRules) {
-        if (!json.contains(name)) continue;
-        const std::string key = json[name].is_string() ? json[name].get<std::string>() : "";
-        if (key.size() != length || (hexadecimal && key.find_first_not_of("0123456789abcdefABCDEF") != key.npos)) {
-            Refuse(file,
-                   fmt::format("\"{}\" must be {} {}characters", name, length, hexadecimal ? "hexadecimal " : ""));
-        }
-    }
     return json;
+}
+
+// A setting that the shipped file lacks, or one of another kind than asked for, is a fault of the shipped file,
+// as a file given to --settings can hold only what that one holds.
+Json& Member(const std::string& name) {
+    Json& members = Service<Values>().members;
+    const auto found = members.find(name);
+    if (found == members.end()) throw JsonFieldError(fmt::format("{}: {} is missing", ShippedFile().string(), name));
+    return *found;
 }
 
 }  // namespace
 
 void Settings::Load() {
-    Json& members = Service<Values>().members = ReadObject(Application::ResourceFolder() / "settings.json");
+    Json& members = Service<Values>().members = ReadObject(ShippedFile(), nullptr);
     const auto& file = Application::Options().settingsFile;
     if (file.empty()) return;
-    const Json overrides = ReadObject(file);
-    for (const auto& [name, value] : overrides.items()) {
-        if (!members.contains(name)) Refuse(file, fmt::format("there is no setting {}", Log::Quote(name)));
-        if (std::string_view(value.type_name()) != members[name].type_name()) {
-            Refuse(file, fmt::format("\"{}\" must be a {}", name, members[name].type_name()));
-        }
-        members[name] = value;
-    }
+    const Json overrides = ReadObject(file, &members);
+    for (const auto& [name, value] : overrides.items()) members[name] = value;
 }
 
 const Json& Settings::Get(const std::string& name) {
-    return Service<Values>().members.at(name);
+    return Member(name);
 }
 
 void Settings::Supply(const std::string& name, const std::string& text) {
-    Service<Values>().members.at(name) = text;
+    Member(name) = text;
 }
 
 std::string Settings::Text(const std::string& name) {
-    return Get(name).get<std::string>();
+    const JsonField value(Member(name), name);
+    try {
+        return value.Text();
+    } catch (const JsonFieldError& error) {
+        throw JsonFieldError(fmt::format("{}: {}", ShippedFile().string(), error.what()));
+    }
 }
 
 }  // namespace engine

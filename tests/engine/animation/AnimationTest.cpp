@@ -99,46 +99,96 @@ TEST_F(AnimationTest, SlotsShowTheirAttachmentsAndAnHeirPatchesThem) {
     EXPECT_EQ(Pictures(heir), "");
 }
 
-TEST_F(AnimationTest, MalformedRigIsOneErrorAndShowsNothing) {
+// Each refusal is one line that names the file and the member, in the words of the file's format.
+TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
     const auto many = [](int count, const char* entry) {
         std::string list;
         for (int i = 0; i < count; ++i) list += fmt::format(fmt::runtime(entry), i) + (i + 1 < count ? "," : "");
         return list;
     };
     const std::string deep = std::string(100000, '[') + std::string(100000, ']');
-    for (const std::string& text : {
-             std::string("{"),
-             std::string(R"({"extends": "bad.json"})"),
-             std::string(R"({"slots": [{"name": "a", "bone": "missing"}]})"),
-             std::string(R"({"slots": [], "animations": {"a": {"bones": {"root": {"rotate": [[0, 1, "Wobble"]]}}}}})"),
-             // A bone hangs only on one that comes before it, so parents never loop.
-             std::string(R"({"bones": [{"name": "a", "parent": "a"}], "slots": []})"),
-             deep,
-             R"({"slots": [], "animations": {"a": )" + deep.substr(0, 20) + "1" + deep.substr(0, 20) + "}}",
-             // Other files and pictures are found inside the resources only.
-             std::string(R"({"extends": "../x.json"})"),
-             std::string(R"({"extends": "/etc/passwd"})"),
-             std::string(R"({"slots": [{"name": "a", "picture": "../../x"}]})"),
-             // Counts that would make a rig cost far more than its file.
-             R"({"slots": [], "bones": [)" + many(129, R"({{"name": "b{}"}})") + "]}",
-             R"({"slots": [], "skins": {)" + many(17, R"("s{}": {{"pictures": ""}})") + "}}",
-             R"({"slots": [], "animations": {)" + many(65, R"("a{}": {{}})") + "}}",
-         }) {
+    const auto keyed = [](const std::string& channels) {
+        return R"({"slots": [], "animations": {"a": {"bones": {"root": )" + channels + "}}}}";
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {"{", "not valid JSON at byte 2"},
+        {"[]", "the document is a list, not an object"},
+        {R"({"bones": []})", "slots is missing"},
+        {R"({"pictures": "ComnRes/Icon/", "slots": [{"name": "coin"}, {"bone": "root"}]})", "slots[1].name is missing"},
+        {R"({"extends": "bad.json"})", "the rig extends itself"},
+        {R"({"slots": [{"name": "a", "bone": "missing"}]})", "slots[0].bone names no bone"},
+        // A bone hangs only on one that comes before it, so parents never loop.
+        {R"({"bones": [{"name": "a", "parent": "a"}], "slots": []})", "bones[0].parent names no bone before it"},
+        {R"({"slots": [{"name": "a", "at": "left"}]})", "slots[0].at is a text, not a number or a list of two numbers"},
+        {R"({"slots": [{"name": "a", "scale": [2]}]})", "slots[0].scale has 1 elements, not the 2 it needs"},
+        {R"({"slots": [{"name": "a", "tint": "#zz0000"}]})", "slots[0].tint is a text, not a colour such as #ff8080"},
+        {R"({"slots": [{"name": "a", "hidden": 1}]})", "slots[0].hidden is 1, not true or false"},
+        {R"({"slots": [], "skins": {"gold": {}}})", "skins.gold.pictures is missing"},
+        {R"({"slots": [], "animations": {"walk": {"bones": {"hip": {}}}}})",
+         "animations.walk.bones.hip is no bone of this rig"},
+        {R"({"slots": [], "animations": {"a": []}})", "animations.a is a list, not an object"},
+        {keyed(R"({"rotate": [[0, 1, "Wobble"]]})"), "animations.a.bones.root.rotate[0][2] names no easing"},
+        {keyed(R"({"rotate": [[0.5, 1], [0.2, 2]]})"),
+         "animations.a.bones.root.rotate[1] is at 0.2 s, earlier than the key before it at 0.5 s"},
+        {keyed(R"({"move": [[0, 1]]})"), "animations.a.bones.root.move[0] has 2 elements, not the 3 it needs"},
+        {keyed(R"({"move": [[0, 0, 1e300]]})"),
+         "animations.a.bones.root.move[0][2] is 1e+300, not a number from -1,000,000 to 1,000,000"},
+        {keyed(R"({"show": [[-1, "a"]]})"), "animations.a.bones.root.show[0][0] is -1, not a number from 0 to 3,600"},
+        {R"({"slots": [], "animations": {"a": {"events": [[0, 5]]}}})", "animations.a.events[0][1] is 5, not a text"},
+        // An heir is named by its own entries, wherever they land among those of the rig it extends.
+        {R"({"extends": "figure.json", "slots": [{"name": "hat", "rotate": "x"}]})",
+         "slots[0].rotate is a text, not a number from -1,000,000 to 1,000,000"},
+        {R"({"extends": "figure.json", "slots": [{"name": "hat", "remove": "yes"}]})",
+         "slots[0].remove is a text, not true or false"},
+        {R"({"extends": "figure.json", "bones": {"name": "arm"}})", "bones is an object, not a list"},
+        {R"({"extends": 5})", "extends is 5, not a text"},
+        {deep, "nested deeper than 12 levels"},
+        {R"({"slots": [], "animations": {"a": )" + deep.substr(0, 20) + "1" + deep.substr(0, 20) + "}}",
+         "nested deeper than 12 levels"},
+        // Other files and pictures are found inside the resources only.
+        {R"({"extends": "../x.json"})", "extends leads out of the resources folder"},
+        {R"({"extends": "/etc/passwd"})", "extends leads out of the resources folder"},
+        {R"({"slots": [{"name": "a", "picture": "../../x"}]})",
+         "slots[0].picture leads out of the resources folder after pictures"},
+        // Counts that would make a rig cost far more than its file.
+        {R"({"slots": [], "bones": [)" + many(129, R"({{"name": "b{}"}})") + "]}",
+         "bones has 129 entries, more than the 128 a rig may have"},
+        {R"({"slots": [], "skins": {)" + many(17, R"("s{}": {{"pictures": ""}})") + "}}",
+         "skins has 17 entries, more than the 16 a rig may have"},
+        {R"({"slots": [], "animations": {)" + many(65, R"("a{}": {{}})") + "}}",
+         "animations has 65 entries, more than the 64 a rig may have"},
+    };
+    for (const auto& [text, why] : cases) {
         ReplaceResource("rigs/bad.json", text);
         Restart();
         Skeleton& figure = MakeFigure("rigs/bad.json");
         figure.Play("a", true);
         Step();
         EXPECT_TRUE(figure.Pose().empty());
-        EXPECT_EQ(TakeErrors().size(), 1u) << text.substr(0, 100);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot load rigs/bad.json: " + why)) << text.substr(0, 100);
     }
-    ReplaceResource("clips/Bad.json", std::string(1000, '[') + std::string(1000, ']'));
-    Restart();
-    EXPECT_EQ(Assets::Get<Clip>("clips/Bad.json"), nullptr);
-    EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("nested deeper")));
     // Named by a table.
     EXPECT_TRUE(MakeFigure("../rigs/figure.json").Pose().empty());
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("leads out of the resources folder")));
+}
+
+TEST_F(AnimationTest, MalformedClipIsOneErrorThatNamesTheMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"{}", "objects is missing"},
+        {R"({"objects": []})", "objects is a list, not an object"},
+        {R"({"objects": {"Toy": {"move": [[0, 0]]}}})", "objects.Toy.move[0] has 2 elements, not the 3 it needs"},
+        {R"({"objects": {"Toy": {"tint": [[0, "red"]]}}})",
+         "objects.Toy.tint[0][1] is a text, not a colour such as #ff8080"},
+        {R"({"objects": {}, "loop": "yes"})", "loop is a text, not true or false"},
+        {R"({"objects": {}, "duration": 86400})", "duration is 86400, not a number from 0 to 3,600"},
+        {std::string(1000, '[') + std::string(1000, ']'), "nested deeper than 12 levels"},
+    };
+    for (const auto& [text, why] : cases) {
+        ReplaceResource("clips/Bad.json", text);
+        Restart();
+        EXPECT_EQ(Assets::Get<Clip>("clips/Bad.json"), nullptr);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot load clips/Bad.json: " + why)) << text.substr(0, 100);
+    }
 }
 
 TEST_F(AnimationTest, ClipMovesInPixelsInTheWorldAndOnTheCanvasAndReplaysFromItsRest) {

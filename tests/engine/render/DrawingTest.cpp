@@ -1,3 +1,8 @@
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Stage.h"
@@ -11,6 +16,8 @@
 #include "engine/render/world/Trail.h"
 #include "engine/render/world/WorldText.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -273,6 +280,48 @@ TEST(MeshTest, SlicingKeepsTheBordersUntilTheyNoLongerFit) {
     EXPECT_FLOAT_EQ(wide.quads[2][0].uv.x, 0.7f);
     ASSERT_EQ(narrow.quads.size(), 2u);
     EXPECT_EQ(narrow.quads[1][0].position.x, 5);
+}
+
+using PictureListTest = EngineTest;
+
+// The build writes the measures of every picture into one list; a damaged one stops the run at the first picture,
+// in one line that names the list, the picture and the member.
+TEST_F(PictureListTest, ADamagedOneIsRefusedByPictureAndMember) {
+    using Json = nlohmann::ordered_json;
+    const Json shipped = Json::parse(Files::Read(Application::ResourceFolder() / "pictures.json"));
+    const auto with = [&](const std::function<void(Json&)>& damage) {
+        Json list = shipped;
+        damage(list);
+        return list.dump();
+    };
+    const std::pair<std::string, std::string> cases[] = {
+        {with([](Json& list) {
+             list[CoinPicture]["border"] = {1, 2};
+         }),
+         CoinPicture + ".border has 2 elements, not the 4 it needs"},
+        {with([](Json& list) { list[CoinPicture]["size"] = "big"; }), CoinPicture + ".size is a text, not a list"},
+        {with([](Json& list) { list[CoinPicture]["size"][0] = -5; }),
+         CoinPicture + ".size[0] is -5, not a number from 0 to 100,000"},
+        {with([](Json& list) { list[CoinPicture]["density"] = nullptr; }),
+         CoinPicture + ".density is null, not a number from 0 to 1,000"},
+        {with([](Json& list) { list[CoinPicture].erase("pivot"); }), CoinPicture + ".pivot is missing"},
+        {with([](Json& list) { list["../coin.png"] = list[CoinPicture]; }),
+         "../coin.png leads out of the resources folder"},
+        {"[]", "the document is a list, not an object"},
+    };
+    for (const auto& [text, why] : cases) {
+        ReplaceResource("pictures.json", text);
+        const std::string line = (options.resourceFolder / "pictures.json").string() + ": " + why;
+        EXPECT_THAT(
+            [&] {
+                Restart();
+                Sprite::Exists(CoinPicture);
+            },
+            testing::ThrowsMessage<FatalError>(testing::StrEq(line)));
+    }
+    ReplaceResource("pictures.json", shipped.dump());
+    Restart();
+    EXPECT_TRUE(Sprite::Exists(CoinPicture));
 }
 
 }  // namespace
