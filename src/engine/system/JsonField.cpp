@@ -116,7 +116,8 @@ std::vector<std::pair<std::string, JsonField>> JsonField::Members() const {
 JsonField JsonField::operator[](std::size_t index) const {
     if (!value->is_array()) Refuse("a list");
     if (index >= value->size()) {
-        throw JsonFieldError(fmt::format("{} has {} elements, not the {} it needs", Named(), value->size(), index + 1));
+        throw JsonFieldError(fmt::format("{} has {} element{}, not the {} it needs", Named(), value->size(),
+                                         value->size() == 1 ? "" : "s", index + 1));
     }
     return JsonField((*value)[index], fmt::format("{}[{}]", path, index));
 }

@@ -120,7 +120,7 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
         // A bone hangs only on one that comes before it, so parents never loop.
         {R"({"bones": [{"name": "a", "parent": "a"}], "slots": []})", "bones[0].parent names no bone before it"},
         {R"({"slots": [{"name": "a", "at": "left"}]})", "slots[0].at is a text, not a number or a list of two numbers"},
-        {R"({"slots": [{"name": "a", "scale": [2]}]})", "slots[0].scale has 1 elements, not the 2 it needs"},
+        {R"({"slots": [{"name": "a", "scale": [2]}]})", "slots[0].scale has 1 element, not the 2 it needs"},
         {R"({"slots": [{"name": "a", "tint": "#zz0000"}]})", "slots[0].tint is a text, not a colour such as #ff8080"},
         {R"({"slots": [{"name": "a", "hidden": 1}]})", "slots[0].hidden is 1, not true or false"},
         {R"({"slots": [], "skins": {"gold": {}}})", "skins.gold.pictures is missing"},
@@ -142,9 +142,9 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
          "slots[0].remove is a text, not true or false"},
         {R"({"extends": "figure.json", "bones": {"name": "arm"}})", "bones is an object, not a list"},
         {R"({"extends": 5})", "extends is 5, not a text"},
-        {deep, "nested deeper than 12 levels"},
+        {deep, "[0][0][0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
         {R"({"slots": [], "animations": {"a": )" + deep.substr(0, 20) + "1" + deep.substr(0, 20) + "}}",
-         "nested deeper than 12 levels"},
+         "animations.a[0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
         // Other files and pictures are found inside the resources only.
         {R"({"extends": "../x.json"})", "extends leads out of the resources folder"},
         {R"({"extends": "/etc/passwd"})", "extends leads out of the resources folder"},
@@ -181,7 +181,8 @@ TEST_F(AnimationTest, MalformedClipIsOneErrorThatNamesTheMember) {
          "objects.Toy.tint[0][1] is a text, not a colour such as #ff8080"},
         {R"({"objects": {}, "loop": "yes"})", "loop is a text, not true or false"},
         {R"({"objects": {}, "duration": 86400})", "duration is 86400, not a number from 0 to 3,600"},
-        {std::string(1000, '[') + std::string(1000, ']'), "nested deeper than 12 levels"},
+        {std::string(1000, '[') + std::string(1000, ']'),
+         "[0][0][0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
     };
     for (const auto& [text, why] : cases) {
         ReplaceResource("clips/Bad.json", text);
