@@ -85,7 +85,7 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
         {"Sound.csv", "Id,Path,Volume,Loop\n99999999999,a,1,0\n", "Sound.csv: line 2, column Id"},
         {"TavoSummary.json", "{\"TavoObjectsPath\": [", "TavoSummary.json: "},
         {"TavoSummary.json", std::nullopt, "TavoSummary.json: No such file"},
-        {"TavoSummary.json", std::string(100000, '[') + std::string(100000, ']'), "TavoSummary.json: nested deeper"},
+        {"TavoSummary.json", std::string(100000, '[') + std::string(100000, ']'), "TavoSummary.json: [0][0][0][0][0][0][0][0] is nested deeper than 8 levels"},
         {"TavoSummary.json", R"({"TavoObjectPosition": 1.5, "TavoObjectsPath": []})", "TavoObjectPosition"},
         // Numbers that would overflow, or grow a list or a loop past all bounds.
         {"Airdrop.csv",

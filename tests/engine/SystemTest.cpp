@@ -38,9 +38,9 @@ TEST_F(SystemTest, SettingsAreOverriddenByMemberAndBadOnesRefusedWithoutShowingK
         {R"({"device_login_online": "secret"})", "{}: device_login_online is a text, not true or false"},
         {R"({"acount_url": ""})", "{}: acount_url is no setting"},
         {R"({"line\nbreak": ""})", R"({}: "line\nbreak" is no setting)"},
-        {R"({"bundle_url": [[[["secret"]]]]})", "{}: nested deeper than 4 levels"},
+        {R"({"bundle_url": [[[["secret"]]]]})", "{}: bundle_url[0][0][0] is nested deeper than 4 levels"},
         {R"({"bundle_url": ")" + std::string(100'000, 'x') + "\"}",
-         "cannot read {}: longer than 65536 bytes: File too large"},
+         "cannot read {}: it is longer than the 65,536 bytes that such a file may hold"},
     };
     for (const auto& [json, why] : cases) {
         OverrideSettings(json);
@@ -91,9 +91,9 @@ TEST_F(SystemTest, PreferencesOutlastTheRunAndADamagedFileIsLeftAlone) {
         {"{\"name", "{} is damaged (not valid JSON at byte 7); removing it resets the preferences"},
         {"[]", "{} is damaged (the document is a list, not an object); removing it resets the preferences"},
         {R"({"name": {"deeper": [[["than preferences go"]]]}})",
-         "{} is damaged (nested deeper than 4 levels); removing it resets the preferences"},
+         "{} is damaged (name.deeper[0][0] is nested deeper than 4 levels); removing it resets the preferences"},
         {"{\"name\": \"" + std::string(2 << 20, 'x') + "\"}",
-         "cannot read {}: longer than 1048576 bytes: File too large"},
+         "cannot read {}: it is longer than the 1,048,576 bytes that such a file may hold"},
     };
     for (const auto& [damage, why] : damages) {
         Files::Write(file, damage);
