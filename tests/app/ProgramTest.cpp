@@ -75,10 +75,10 @@ TEST_F(ProgramTest, AStartThatCannotGoOnShowsItsLineInABoxOnTheDisplay) {
         SCOPED_TRACE(flags);
         const fs::path shot = buildFolder / "shots" / picture;
         fs::remove(shot);
-        const Outcome outcome = Shell(fmt::format(
-            "SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/message-box.sh' "
-            "'Brennock stopped' '{}' '{}' {}",
-            SOURCE_FOLDER, shot.string(), program, flags));
+        const Outcome outcome =
+            Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                              "bash '{0}/tests/app/message-box.sh' 'Brennock stopped' '{1}' '{2}' {3}",
+                              SOURCE_FOLDER, shot.string(), program, flags));
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.out, "box shown\n");
         EXPECT_THAT(outcome.errors, AllOf(HasSubstr(why), MatchesRegex("[^\n]{1,1003}\n")));
@@ -96,8 +96,8 @@ TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {
     Stop();
 
     const Outcome outcome =
-        Shell(fmt::format("SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/window.sh' "
-                          "'{}' data {} {} {} {}",
+        Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                          "bash '{0}/tests/app/window.sh' '{1}' data {2} {3} {4} {5}",
                           SOURCE_FOLDER, program, first.x, first.y, second.x, second.y));
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.out, HasSubstr("window 540x960"));
