@@ -4,6 +4,8 @@
 #
 # Tests that start servers side by side must not race for a display number, so the server picks a free one itself
 # and says which once it takes connections. It listens on no network port and lets in only holders of its cookie.
+# It never resets: a server resets whenever its last client leaves, and then drops any client that was still
+# connecting. A test that looks at the screen while the game closes its window and opens a box met that now and then.
 #
 # A test's timeout kills every process below the test at once, this script too, and nothing of it could clean up.
 # So the server runs under a keeper that has left that tree: when its pipe from this script closes, however the
@@ -13,7 +15,7 @@ set -u
 if [ "${1:-}" = --keeper ]; then
     scratch=$2 screen=$3
     # The server writes its number to the keeper's output, which the script reads.
-    Xvfb -displayfd 1 -nolisten tcp -auth "$scratch/cookie" -screen 0 "$screen" </dev/null 2>"$scratch/log" &
+    Xvfb -displayfd 1 -nolisten tcp -noreset -auth "$scratch/cookie" -screen 0 "$screen" </dev/null 2>"$scratch/log" &
     server=$!
     cat <&0 >/dev/null &
     script=$!
