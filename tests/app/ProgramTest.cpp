@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
+#include <csignal>
+
 #include "engine/system/Files.h"
 #include "game_support/GameTest.h"
 
@@ -75,10 +77,10 @@ TEST_F(ProgramTest, AStartThatCannotGoOnShowsItsLineInABoxOnTheDisplay) {
         SCOPED_TRACE(flags);
         const fs::path shot = buildFolder / "shots" / picture;
         fs::remove(shot);
-        const Outcome outcome = Shell(fmt::format(
-            "SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/message-box.sh' "
-            "'Brennock stopped' '{}' '{}' {}",
-            SOURCE_FOLDER, shot.string(), program, flags));
+        const Outcome outcome =
+            Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                              "bash '{0}/tests/app/message-box.sh' 'Brennock stopped' '{1}' '{2}' {3}",
+                              SOURCE_FOLDER, shot.string(), program, flags));
         EXPECT_EQ(outcome.status, 1);
         EXPECT_EQ(outcome.out, "box shown\n");
         EXPECT_THAT(outcome.errors, AllOf(HasSubstr(why), MatchesRegex("[^\n]{1,1003}\n")));
@@ -96,8 +98,8 @@ TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {
     Stop();
 
     const Outcome outcome =
-        Shell(fmt::format("SDL_AUDIODRIVER=none xvfb-run -a -s '-screen 0 1280x1200x24' bash '{}/tests/app/window.sh' "
-                          "'{}' data {} {} {} {}",
+        Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                          "bash '{0}/tests/app/window.sh' '{1}' data {2} {3} {4} {5}",
                           SOURCE_FOLDER, program, first.x, first.y, second.x, second.y));
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
     EXPECT_THAT(outcome.out, HasSubstr("window 540x960"));
@@ -162,6 +164,33 @@ TEST_F(ProgramTest, AFullOrReadOnlyDataFolderIsALoggedErrorAndTheProfileStays) {
         EXPECT_EQ(saves("after"), before);
         EXPECT_EQ(Shell(fmt::format("'{}' --data-dir after run check.play", playtestProgram)).status, 0);
     }
+}
+
+TEST_F(ProgramTest, PlaytestLeavesNoTemporaryFolderWhenGivenOneOrWhenStopped) {
+    // Temporary folders of its own, to see what is left there.
+    fs::create_directory(folder / "tmp");
+    // Stopped once its profile is made; the monkey would play on for an hour. The job control of `set -m` keeps a
+    // shell from starting it with SIGINT ignored.
+    Files::Write(folder / "stop.sh",
+                 "set -m\n"
+                 "TMPDIR=tmp \"$1\" $3 monkey --minutes 60 &\n"
+                 "while kill -0 $! && [ -z \"$(find . -name PlayerSaveData.json)\" ]; do sleep 0.1; done\n"
+                 "kill -$2 $!\n"
+                 "wait $!\n");
+    const std::tuple<const char*, const char*, int, const char*> cases[] = {
+        {"TERM", "", 1, "stopped by SIGTERM"},
+        {"INT", "", 1, "stopped by SIGINT"},
+        // Nothing to clean up after one that is killed at once.
+        {"KILL", "--data-dir profile", 128 + SIGKILL, ""},
+    };
+    for (const auto& [signal, flags, status, said] : cases) {
+        SCOPED_TRACE(signal);
+        const Outcome stopped = Shell(fmt::format("bash stop.sh '{}' {} '{}'", playtestProgram, signal, flags));
+        EXPECT_EQ(stopped.status, status) << stopped.errors;
+        EXPECT_THAT(stopped.out, HasSubstr(said));
+        EXPECT_TRUE(fs::is_empty(folder / "tmp"));
+    }
+    EXPECT_TRUE(fs::exists(folder / "profile/Save/PlayerSaveData.json"));
 }
 
 TEST_F(ProgramTest, AScriptFailsAtTheLineThatCannotBePlayed) {

@@ -1,6 +1,7 @@
 #include "playtest/Driver.h"
 
 #include <chrono>
+#include <csignal>
 #include <thread>
 
 #include "engine/base/Frame.h"
@@ -24,7 +25,28 @@ int FramesIn(float seconds) {
     return static_cast<int>(std::lround(seconds / FrameSeconds));
 }
 
+// Set inside a signal handler, so no more than a flag.
+volatile std::sig_atomic_t stopSignal = 0;
+
+void NoteStop(int signal) {
+    stopSignal = signal;
+}
+
 }  // namespace
+
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = NoteStop;
+    // The handler gives way to the default after one signal.
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM}) {
+        // One ignored from the start stays so, as a shell asks of what it runs in the background.
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
 
 Driver::Driver(Engine& engine) : engine(engine) {}
 
@@ -38,6 +60,8 @@ Driver::~Driver() = default;
 
 void Driver::Step(int frames) {
     for (int i = 0; i < frames; ++i) {
+        if (const int signal = stopSignal)
+            throw StepFailed(fmt::format("stopped by {}", signal == SIGINT ? "SIGINT" : "SIGTERM"));
         if (waitForThreads) WaitForBackgroundWork(std::chrono::seconds(30));
         if (pointer) window->PollEvents();
         engine.Step();

@@ -21,6 +21,10 @@ struct StepFailed : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// From now on SIGINT and SIGTERM fail a run's next frame, as a step that cannot be done does, so that the run ends
+// as usual and cleans up after itself. A second one ends the process at once.
+void StopOnSignals();
+
 // Runs the game in frames of 1/60 s as fast as it can, and acts on it as a person does: by pointer events that go
 // through the real hit-testing. What cannot be done throws StepFailed.
 //

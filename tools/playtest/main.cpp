@@ -85,8 +85,10 @@ int main(int argc, char** argv) {
 
     CLI11_PARSE(flags, argc, argv);
 
-    const TempFolder scratch;
-    if (options.dataFolder.empty()) options.dataFolder = scratch.Path();
+    StopOnSignals();
+    // Under $TMPDIR: a run killed at once leaves it to the next run there, or to the system.
+    std::optional<TempFolder> scratch;
+    if (options.dataFolder.empty()) options.dataFolder = scratch.emplace("brennock-playtest").Path();
     options.language = language == "zh" ? Language::ChineseSimplified : Language::English;
 
     Json report = Json::object();

@@ -1,13 +1,18 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 namespace engine {
 
-// A fresh folder that is removed with all it holds.
+// A fresh folder under $TMPDIR (or /tmp), named NAME-XXXXXX, that is removed with all it holds.
+//
+// A process that is killed cannot remove its folder. So beside each lies NAME-XXXXXX.lock, locked for as long as
+// its process lives, and the first folder a process makes under a name first removes those of that name whose
+// process has gone.
 class TempFolder {
 public:
-    TempFolder();
+    explicit TempFolder(std::string_view name = "brennock");
     TempFolder(const TempFolder&) = delete;
     ~TempFolder();
 
@@ -16,6 +21,7 @@ public:
 
 private:
     std::filesystem::path path;
+    int lock = -1;
 };
 
 }  // namespace engine
