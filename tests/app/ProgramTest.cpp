@@ -46,7 +46,8 @@ TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone
         {"env -u WAYLAND_DISPLAY DISPLAY=:4095 '{}' --data-dir data --settings bad.json", "bad.json"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir data --resources nowhere", "nowhere"},
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir damaged", "PlayerSaveData.json"},
-        {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short", "Sound.csv: line 2, column Loop"},
+        {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short",
+         "Sound.csv: line 2, the row has 3 cells, not the 4 of the header: it ends before Loop"},
     };
     for (const auto& [command, why] : cases) {
         const Outcome outcome = Shell(fmt::format(fmt::runtime(command), program));
