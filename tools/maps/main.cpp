@@ -18,6 +18,7 @@ int main(int argc, char** argv) try {
         const Asset<MapPlan> plan = Assets::Get<MapPlan>(MapPlan::KeyOf(id));
         if (!plan) return EXIT_FAILURE;
         exporter.grid = CreateDrawingGrid(*plan);
+        exporter.gridSource = MapPlan::KeyOf(id);
         if (!exporter.SaveMap(fmt::format("Map{}", id))) return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -29,9 +29,18 @@ bool MapManager::SaveLevel(const std::string& name) {
         ExportMap(*tileMap);
     }
     Log::Info(std::to_string(simpleTileMap.tiles.size()));
+    mtempJson = simpleTileMap.ToJson();
+    Log::Info(mtempJson);
+    // What is saved must be what the game reads: a grid wider than the game takes stops here, and with it the
+    // build, rather than a player's match.
     try {
-        mtempJson = simpleTileMap.ToJson();
-        Log::Info(mtempJson);
+        SimpleTileMap::FromJson(mtempJson);
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Save map data failed: {} makes a map that the game refuses: {}",
+                               gridSource.empty() ? name : gridSource, error.what()));
+        return false;
+    }
+    try {
         FileManager::SaveData(Assets::Path(ShippedMaps), name, mtempJson);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Save map data failed: {}", error.what()));
