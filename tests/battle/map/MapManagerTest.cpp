@@ -202,18 +202,29 @@ TEST_F(MapManagerTest, AShutBackDoorBarsTheWayOnceTheMatchRuns) {
     EXPECT_FALSE(passable(2));
 }
 
+// Each refusal is the whole line that the plan's author reads.
 TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
     const std::pair<const char*, const char*> cases[] = {
-        {"colour red\n\nZH\n..\n", "\"colour red\" is no setting"},
-        {"theme town\n\nZH\n...\n", "row 2 is not as long"},
-        {"theme town\n\nZH\n.?\n", "unknown sign '?'"},
-        {"theme town\n\nZH.\n...\n", "even width"},
-        {"theme town\n\nZHMM\nD1MM\n", "Room1 needs one door"},
-        {"theme town\n\nZHD.\n..1M\n", "Room1 needs a mine"},
+        {"colour red\n\nZH\n..\n",
+         "line 1 is \"colour red\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or guide RoomN"},
+        {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n", "line 2 gives a rate of 1000000000, not one from 0 to 100"},
+        {"theme town\nweather 2 5 0 -11\n\nZH\n..\n", "line 2 gives a drift up of -11, not one from -10 to 10"},
+        {"theme town\nsoldier-interval -1\n\nZH\n..\n", "line 2 gives a soldier interval of -1, not one from 0 to 10"},
+        {"soldier-interval 1\n\nZH\n..\n", "the settings name no theme"},
+        {"theme Town\n\nZH\n..\n", "the theme \"Town\" is not a word of at most 32 small letters"},
+        {"theme town\n", "there is no grid after the settings and an empty line"},
+        {"theme town\n\nZH\n...\n", "line 4 has 3 signs, not the 2 of the grid's first line"},
+        {"theme town\n\nZ H\n. ?\n", "line 4, column 3 is \"?\", not a sign of a plan"},
+        {"theme town\n\nZH.\n...\n", "the grid is 3 signs wide and 2 lines high, not an even width and height"},
+        {"theme town\n\nZZ\nH.\n", "the grid has 2 boss starts 'Z' and 1 home 'H', not one start and at least one home"},
+        {"theme town\n\nZHMM\nD1MM\n", "Room1 has 0 doors 'D' in its top or bottom wall, not one"},
+        {"theme town\n\nZHD.\n..1M\n", "Room1 has a mine 'M' of 1 cell, not one of two by two"},
     };
     for (const auto& [text, error] : cases) {
-        EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(error)));
+        EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
     }
+    // A last line without a line end is read like the others.
+    EXPECT_EQ(MapPlan("theme town\n\nZH\n..").WorldSize(), Vec2(2, 2) * MapCellSize);
 }
 
 }  // namespace
