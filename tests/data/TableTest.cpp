@@ -187,7 +187,8 @@ TEST_F(TableLoading, ATableWithoutARowTheGameCannotDoWithoutEndsTheStart) {
         {"Zombie", "Enemy_id,Level_id\n101,2\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
         {"LevelValue", "LevelId\n2\n", "LevelValue.csv: there is no row with LevelId 1, the first map"},
         {"LevelEnemy", "LevelId,EnemyId\n1,201\n2,102\n", "LevelEnemy.csv: map 1 has no row with a boss"},
-        {"Airdrop", "Coin\n1\n", "Airdrop.csv: there are fewer than 2 rows"},
+        {"Airdrop", "Coin\n1\n", "Airdrop.csv: it has 1 row, not the 2 of the first balloon and the rest"},
+        {"Airdrop", "Coin\n", "Airdrop.csv: it has 0 rows, not the 2 of the first balloon and the rest"},
     };
     for (const auto& [table, csv, message] : cases) {
         SCOPED_TRACE(message);
