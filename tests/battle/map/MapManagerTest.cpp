@@ -206,7 +206,8 @@ TEST_F(MapManagerTest, AShutBackDoorBarsTheWayOnceTheMatchRuns) {
 TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
     const std::pair<const char*, const char*> cases[] = {
         {"colour red\n\nZH\n..\n",
-         "line 1 is \"colour red\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or guide RoomN"},
+         "line 1 is \"colour red\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or guide "
+         "RoomN"},
         {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n", "line 2 gives a rate of 1000000000, not one from 0 to 100"},
         {"theme town\nweather 2 5 0 -11\n\nZH\n..\n", "line 2 gives a drift up of -11, not one from -10 to 10"},
         {"theme town\nsoldier-interval -1\n\nZH\n..\n", "line 2 gives a soldier interval of -1, not one from 0 to 10"},
@@ -216,7 +217,8 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         {"theme town\n\nZH\n...\n", "line 4 has 3 signs, not the 2 of the grid's first line"},
         {"theme town\n\nZ H\n. ?\n", "line 4, column 3 is \"?\", not a sign of a plan"},
         {"theme town\n\nZH.\n...\n", "the grid is 3 signs wide and 2 lines high, not an even width and height"},
-        {"theme town\n\nZZ\nH.\n", "the grid has 2 boss starts 'Z' and 1 home 'H', not one start and at least one home"},
+        {"theme town\n\nZZ\nH.\n",
+         "the grid has 2 boss starts 'Z' and 1 home 'H', not one start and at least one home"},
         {"theme town\n\nZHMM\nD1MM\n", "Room1 has 0 doors 'D' in its top or bottom wall, not one"},
         {"theme town\n\nZHD.\n..1M\n", "Room1 has a mine 'M' of 1 cell, not one of two by two"},
     };
