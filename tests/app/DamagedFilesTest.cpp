@@ -267,7 +267,18 @@ std::string Closed(const std::string& text, Cipher cipher, const Keys& keys) {
 
 // The file as damage leaves it: a cut is of the file on the disk, the rest lands inside any cipher.
 std::string Damaged(const std::string& stored, const Kind& kind, const Harm& harm, const Keys& keys) {
-    if (harm.damage == Damage::Cut) return stored.substr(0, stored.size() / 2);
+    if (harm.damage == Damage::Cut) {
+        std::string cut = stored.substr(0, stored.size() / 2);
+        // A table or file of texts cut at a line end, or inside the last cell of a line, is a shorter file of whole
+        // lines, which the game reads as it reads one written so: a last line needs no line end. The cut is made
+        // before the last cell of that line instead, which leaves the line short.
+        if (kind.format == Format::Csv && kind.cipher == Cipher::None) {
+            while (cut.ends_with('\n') || cut.ends_with('\r')) cut.pop_back();
+            const std::size_t line = cut.rfind('\n') == cut.npos ? 0 : cut.rfind('\n') + 1;
+            if (const std::size_t comma = cut.rfind(','); comma != cut.npos && comma >= line) cut.resize(comma);
+        }
+        return cut;
+    }
     const std::string text = Opened(stored, kind.cipher, keys);
     std::string damaged;
     if (harm.damage == Damage::Garbled) {

@@ -19,6 +19,14 @@ const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 const std::string program = (buildFolder / "brennock").string();
 const std::string playtestProgram = (buildFolder / "playtest").string();
 
+// A map plan of that width with only the boss's start and home, and a cell of the wilds in its top left corner.
+std::string PlanOfWidth(int width) {
+    const std::string ground(width, '.');
+    std::string boss = ground;
+    boss[width / 2] = 'Z';
+    return fmt::format("theme town\n\nX{}H\n{}\n{}\n{}\n", std::string(width - 2, '.'), ground, boss, ground);
+}
+
 // The built programs, run as a user runs them.
 class ProgramTest : public GameTest {
 protected:
@@ -48,7 +56,8 @@ TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone
         {"env -u WAYLAND_DISPLAY DISPLAY=:4095 '{}' --data-dir data --settings bad.json", "bad.json"},
         {"env -u DISPLAY -u WAYLAND_DISPLAY '{}' --data-dir data --resources nowhere", "nowhere"},
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir damaged", "PlayerSaveData.json"},
-        {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short", "Sound.csv: line 2, column Loop"},
+        {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short",
+         "Sound.csv: line 2, the row has 3 cells, not the 4 of the header: it ends before Loop"},
     };
     for (const auto& [command, why] : cases) {
         const Outcome outcome = Shell(fmt::format(fmt::runtime(command), program));
@@ -191,6 +200,28 @@ TEST_F(ProgramTest, PlaytestLeavesNoTemporaryFolderWhenGivenOneOrWhenStopped) {
         EXPECT_TRUE(fs::is_empty(folder / "tmp"));
     }
     EXPECT_TRUE(fs::exists(folder / "profile/Save/PlayerSaveData.json"));
+}
+
+// The build exports every plan as the game's map file. A plan wider than the game takes stops it with one line that
+// names the plan and its first cell past the bound, where it would otherwise end a player's match.
+TEST_F(ProgramTest, TheMapExportStopsAtAPlanWiderThanTheGameTakes) {
+    Shell(fmt::format("cp -rs '{}' resources", (buildFolder / "resources").string()));
+    const fs::path plan = folder / "resources/maps/Map6.txt";
+    const fs::path exported = folder / "resources/Assets/StreamingAssets/Map/Map6";
+    const std::string exporter = fmt::format("'{}' resources", (buildFolder / "export_maps").string());
+    Files::Write(plan, PlanOfWidth(80));
+    const Outcome widest = Shell(exporter);
+    EXPECT_EQ(widest.status, 0) << widest.errors;
+    EXPECT_TRUE(fs::exists(exported));
+
+    fs::remove(exported);
+    Files::Write(plan, PlanOfWidth(82));
+    const Outcome wider = Shell(exporter);
+    EXPECT_EQ(wider.status, 1);
+    EXPECT_EQ(wider.errors,
+              "Save map data failed: maps/Map6.txt makes a map that the game refuses: tiles.Wilds.tiles holds the "
+              "cell \"-41,1\", not one from -40 to 40 on both axes\n");
+    EXPECT_FALSE(fs::exists(exported));
 }
 
 TEST_F(ProgramTest, AScriptFailsAtTheLineThatCannotBePlayed) {

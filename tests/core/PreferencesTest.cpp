@@ -2,6 +2,7 @@
 
 #include "core/files/LanguageManager.h"
 #include "core/files/PrefsManager.h"
+#include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
 
 namespace game {
@@ -66,20 +67,29 @@ TEST_F(Preferences, TheFirstRunKeepsTheSystemLanguageAndItsColumnIsRead) {
     }
 }
 
-TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsRow) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"Key,Kind,Note,English,Chinese\nHello,Text,x,Hello,你好\nShort,Text\n", "row 3 is short"},
-        {"Hello,Text,x,Hello,你好\n\nHello,Text,x,Hi,嗨\n", "row 3 repeats a key"},
-        {"Lone\n", "row 1 is short"},
+TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsLine) {
+    const std::pair<std::string, const char*> cases[] = {
+        {"Key,Kind,Note,English,Chinese\nHello,Text,x,Hello,你好\nShort,Text\n",
+         "line 3 has 2 cells, not the 4 of key, kind, note and English"},
+        {"Hello,Text,x,Hello,你好\nOnlyChinese,Text,x,\n",
+         "line 2 has 4 cells, not the 5 of key, kind, note, English and Chinese"},
+        {"Hello,Text,x,Hello,你好\n\nHello,Text,x,Hi,嗨\n", "line 3 gives the key of line 1 again"},
+        {"Lone\n", "line 1 has 1 cell, not the 2 of key and kind"},
+        {std::string(2 << 20, ','), "it is longer than 1,048,576 bytes, more than the table may be"},
     };
     for (const auto& [table, why] : cases) {
+        SCOPED_TRACE(why);
         ReplaceResource("config/Localization.txt", table);
         Restart();
-        EXPECT_THAT([] { LanguageManager::Init(); },
-                    testing::ThrowsMessage<FatalError>(
-                        AllOf(HasSubstr("config/Localization.txt"), HasSubstr(why), testing::Not(HasSubstr("你好")))));
+        EXPECT_THAT([] { LanguageManager::Init(); }, testing::Throws<FatalError>());
+        EXPECT_EQ(FatalMessage(), Assets::Path("config/Localization.txt").string() + ": " + why);
         TakeErrors();
     }
+    // A last line without a line end is read like the others.
+    ReplaceResource("config/Localization.txt", "Hello,Text,x,Hello,你好\nLast,Text,x,Last,末");
+    Restart();
+    LanguageManager::Init();
+    EXPECT_EQ(LanguageManager::GetStr("Last"), "Last");
     // A text whose places do not fit its arguments stands as it is.
     ReplaceResource("config/Localization.txt", "Count,Text,x,{1} left,剩{1}\n");
     Restart();

@@ -2,13 +2,22 @@
 
 #include "data/TableFixture.h"
 #include "data/tables/TavoObjectMgr.h"
+#include "engine/assets/Localization.h"
 #include "game_support/GameTest.h"
+#include "support/LibraryText.h"
 
 namespace game {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+std::string Repeated(std::string_view text, int times) {
+    std::string repeated;
+    for (int i = 0; i < times; ++i) repeated += text;
+    return repeated;
+}
 
 std::vector<int> KeysOf(const Sound& table) {
     std::vector<int> keys;
@@ -69,50 +78,99 @@ TEST_F(TableLoading, ATableListedTwiceCountsTwiceAndTheLaterCopyIsKept) {
     EXPECT_EQ(TavoObjectMgr::GetLoadadObjectCount(), 1);
 }
 
+// Each refusal is the whole line an author reads: the file, the line and column, what stands there and what belongs.
 TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
+    const std::string sound = "Id,Path,Volume,Loop\n";
     const struct {
         std::string file;
         std::optional<std::string> content;
-        std::string message;
+        std::string line;
     } cases[] = {
-        {"Sound.csv", std::nullopt, "Sound.csv: No such file"},
-        {"Sound.csv", "", "Sound.csv: line 1, column Id"},
-        {"Sound.csv", "Id,Path,Loop\n1,a,0\n", "Sound.csv: line 1, column Volume"},
-        {"Sound.csv", "Id,Path,Volume,Loop\n1,a,1,0\n\n2,b\n", "Sound.csv: line 4, column Volume"},
-        {"Sound.csv", "Id,Path,Volume,Loop\n1,a,1,0,0\n", "Sound.csv: line 2, column Loop"},
-        {"Sound.csv", "Id,Path,Volume,Loop\n1,a,nan,0\n", "Sound.csv: line 2, column Volume"},
-        {"Sound.csv", "Id,Path,Volume,Loop\n1,a,1,\"1\n2\"\n", "Sound.csv: line 2, column Loop"},
-        {"Sound.csv", "Id,Path,Volume,Loop\n99999999999,a,1,0\n", "Sound.csv: line 2, column Id"},
-        {"TavoSummary.json", "{\"TavoObjectsPath\": [", "TavoSummary.json: "},
-        {"TavoSummary.json", std::nullopt, "TavoSummary.json: No such file"},
-        {"TavoSummary.json", std::string(100000, '[') + std::string(100000, ']'), "TavoSummary.json: [0][0][0][0][0][0][0][0] is nested deeper than 8 levels"},
-        {"TavoSummary.json", R"({"TavoObjectPosition": 1.5, "TavoObjectsPath": []})", "TavoObjectPosition"},
+        {"Sound.csv", std::nullopt, "No such file or directory"},
+        {"Sound.csv", "", "the file is empty, not a table with a header row"},
+        {"Sound.csv", "Id,Path,Loop\n1,a,0\n", "line 1, the header lacks the column Volume"},
+        {"Sound.csv", sound + "1,a,1,0\n\n2,b\n",
+         "line 4, the row has 2 cells, not the 4 of the header: it ends before Volume"},
+        {"Sound.csv", sound + "1,a,1,0,0\n", "line 2, the row has 5 cells, not the 4 of the header"},
+        {"Sound.csv", sound + "1,a,nan,0\n", "line 2, Volume is \"nan\", not a number"},
+        {"Sound.csv", sound + "1,a,,0\n", "line 2, Volume is empty, not a number"},
+        {"Sound.csv", sound + "1,a,1,\"1\n2\"\n",
+         "line 2, Loop is \"1\\n2\", not a whole number from -2,147,483,648 to 2,147,483,647"},
+        {"Sound.csv", sound + "99999999999,a,1,0\n",
+         "line 2, Id is 99999999999, not a whole number from -2,147,483,648 to 2,147,483,647"},
+        {"Sound.csv", sound + "1,a,1,0\n2,\"b,1,0\n3,c,1,0\n", "line 3, the quote that opens a cell is never closed"},
+        {"Sound.csv", sound + "1,a,1,0\n2,b,1,\"0", "line 3, the quote that opens a cell is never closed"},
+        {"Sound.csv", sound + "1,a,1," + std::string(300, '7') + "x\n",
+         fmt::format("line 2, Loop is \"{}\"... (301 bytes), not a whole number from -2,147,483,648 to 2,147,483,647",
+                     std::string(64, '7'))},
+        {"Sound.csv", sound + std::string(1 << 20, '1'), "it is longer than 1,048,576 bytes, more than a table may be"},
+        {"TavoSummary.json", "{\"TavoObjectsPath\": [", "not valid JSON at byte 22"},
+        {"TavoSummary.json", std::nullopt, "No such file or directory"},
+        {"TavoSummary.json", std::string(100000, '[') + std::string(100000, ']'),
+         "[0][0][0][0][0][0][0][0] is nested deeper than 8 levels"},
+        {"TavoSummary.json", R"({"TavoObjectsPath": []})", "TavoObjectPosition is missing"},
+        {"TavoSummary.json", R"({"TavoObjectPosition": 1.5, "TavoObjectsPath": []})",
+         "TavoObjectPosition is 1.5, not a whole number from 0 to 2"},
+        {"TavoSummary.json", R"({"TavoObjectPosition": 1, "TavoObjectsPath": {}})",
+         "TavoObjectsPath is an object, not a list"},
+        {"TavoSummary.json", R"({"TavoObjectPosition": 1, "TavoObjectsPath": ["tables/Sound.csv", null]})",
+         "TavoObjectsPath[1] is null, not a text"},
+        {"TavoSummary.json", R"({"TavoObjectPosition": 1, "TavoObjectsPath": ["tables/Sound.csv", "x/secret"]})",
+         "TavoObjectsPath[1] names no table of the game"},
+        {"TavoSummary.json",
+         R"({"TavoObjectPosition": 1, "TavoObjectsPath": [)" + Repeated("\"Sound\",", 100) + R"("Door"]})",
+         "TavoObjectsPath lists 101 tables, not at most 100"},
         // Numbers that would overflow, or grow a list or a loop past all bounds.
         {"Airdrop.csv",
          "ID,Coin,CoinProb,Electrical,ElectricalProb,Repair,RepairProb,DurTime\n1,1,2000000000,1,1,1,1,1\n",
-         "Airdrop.csv: line 2, column CoinProb: 2000000000 is more than 100"},
-        {"characterlevel.csv", "Id,Exp,Rewards\n1,60,20\n2147483647,1,1\n", "characterlevel.csv: line 3, column Id"},
-        {"characterlevel.csv", "Id,Exp,Rewards\n1,2000000000,20\n", "characterlevel.csv: line 2, column Exp"},
+         "line 2, CoinProb is 2000000000, not a whole number of at most 100"},
+        {"characterlevel.csv", "Id,Exp,Rewards\n1,60,20\n2147483647,1,1\n",
+         "line 3, Id is 2147483647, not a whole number from 1 to 1,000"},
+        {"characterlevel.csv", "Id,Exp,Rewards\n1,2000000000,20\n",
+         "line 2, Exp is 2000000000, not a whole number from 0 to 1,000,000"},
         {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,-5,1,1,1\n",
-         "Zombie.csv: line 2, column Hp: -5 is less than 0"},
+         "line 2, Hp is -5, not a whole number from 0 to 1,000,000"},
+        {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,1.5,1,1,1\n",
+         "line 2, Hp is 1.5, not a whole number from 0 to 1,000,000"},
         {"Talent.csv", "Id,LevelId,GunHarm,Door,Harm,Repair,Mining\n1,1,5|-2147483648,,,,\n",
-         "Talent.csv: line 2, column GunHarm"},
+         "line 2, GunHarm is \"5|-2147483648\", not a talent \"amount|price\" with an amount from 0 to 1,000 and a "
+         "price from 0 to 1,000,000"},
         // Keys that would lead out of the resources folder.
         {"Character.csv",
          "Id,CharacterId,CharacterName,Sex,Player,Speed,AiSpeed,ResIcon,ResSpine\n1,1,A,1,1,8,7,a,../x.json\n",
-         "Character.csv: line 2, column ResSpine: \"../x.json\" leads out of the resources folder"},
-        {"Sound.csv", "Id,Path,Volume,Loop\n1,/etc/passwd,1,0\n", "Sound.csv: line 2, column Path"},
+         "line 2, ResSpine is \"../x.json\", not a path that stays inside the resources folder"},
+        {"Sound.csv", sound + "1,/etc/passwd,1,0\n",
+         "line 2, Path is \"/etc/passwd\", not a path that stays inside the resources folder"},
     };
-    for (const auto& [file, content, message] : cases) {
+    for (const auto& [file, content, line] : cases) {
+        SCOPED_TRACE(line);
         const std::string key = "tables/" + file;
         const std::string shipped = Files::Read(Assets::Path(key));
         ReplaceResource(key, content);
         Load();
-        EXPECT_THAT(FatalMessage(), HasSubstr(message));
-        EXPECT_THAT(FatalMessage(), Not(HasSubstr("\n")));
+        EXPECT_EQ(FatalMessage(), Assets::Path(key).string() + ": " + line);
+        EXPECT_FALSE(support::SpeaksOfALibrary(FatalMessage()));
         TakeErrors();
         ReplaceResource(key, shipped);
     }
+}
+
+// Many editors save a table without a line end after its last row, and CSV allows it: that row is read like the
+// others, quoted cells and all, whichever line ends the file uses.
+TEST(Table, ALastRowWithoutALineEndIsARow) {
+    for (const std::string end : {"\n", "\r\n"}) {
+        Sound table;
+        table.Read("Id,Path,Volume,Loop" + end + "5,a,1,0" + end + "7,\"b, c\",0.5,\"1\"");
+        EXPECT_THAT(KeysOf(table), ElementsAre(5, 7));
+        EXPECT_EQ(table.GetRow(7)->Path, "b, c");
+        EXPECT_EQ(table.GetRow(7)->Loop, 1);
+    }
+    Sound quoted;
+    quoted.Read("Id,Path,Volume,Loop\n5,\"a \"\"b\"\"\",1,0");
+    EXPECT_THAT(quoted.Path, ElementsAre("a \"b\""));
+    Sound open;
+    EXPECT_THAT([&] { open.Read("Id,Path,Volume,Loop\n5,a,1,0\n7,\"b,0.5,1"); },
+                ThrowsMessage<std::runtime_error>("line 3, the quote that opens a cell is never closed"));
 }
 
 // What the game looks up without a way round: a start without it ends, naming the table and the row it lacks.
@@ -130,7 +188,8 @@ TEST_F(TableLoading, ATableWithoutARowTheGameCannotDoWithoutEndsTheStart) {
         {"Zombie", "Enemy_id,Level_id\n101,2\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
         {"LevelValue", "LevelId\n2\n", "LevelValue.csv: there is no row with LevelId 1, the first map"},
         {"LevelEnemy", "LevelId,EnemyId\n1,201\n2,102\n", "LevelEnemy.csv: map 1 has no row with a boss"},
-        {"Airdrop", "Coin\n1\n", "Airdrop.csv: there are fewer than 2 rows"},
+        {"Airdrop", "Coin\n1\n", "Airdrop.csv: it has 1 row, not the 2 of the first balloon and the rest"},
+        {"Airdrop", "Coin\n", "Airdrop.csv: it has 0 rows, not the 2 of the first balloon and the rest"},
     };
     for (const auto& [table, csv, message] : cases) {
         SCOPED_TRACE(message);
@@ -165,6 +224,25 @@ TEST_F(TablesInTheGame, AHeaderOnlyTableThatAMatchNeedsEndsTheStart) {
         ReplaceResource(key, content);
     }
     Restart();
+}
+
+// The start as the player meets it, on a table and a file of texts whose last lines have no line end: the menu's
+// music is the last row of the sounds, and the last term of the menus' texts is there.
+TEST_F(TablesInTheGame, ATableAndTextsWithoutALastLineEndAreReadWhole) {
+    const std::string sounds = Files::Read(Assets::Path("tables/Sound.csv"));
+    const std::string texts = Files::Read(Assets::Path("text/menus.csv"));
+    ASSERT_TRUE(sounds.ends_with("\n3001,menu_music,0.7,1\n"));
+    const std::string lastTerm = ParseCsv(texts).back().cells.front();
+    Stop();
+    ReplaceResource("tables/Sound.csv", sounds.substr(0, sounds.rfind("\n3001")) + "\n3001,\"menu_music\",0.7,\"1\"");
+    ReplaceResource("text/menus.csv", texts.substr(0, texts.size() - 1));
+    Restart();
+    const auto* music = DataManager::Instance().GetSoundById(3001);
+    ASSERT_NE(music, nullptr);
+    EXPECT_EQ(music->Path, "menu_music");
+    EXPECT_EQ(music->Loop, 1);
+    EXPECT_TRUE(Localization::Has(lastTerm));
+    driver->Until("UIMain");
 }
 
 }  // namespace

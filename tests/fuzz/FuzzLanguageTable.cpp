@@ -10,7 +10,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = fuzz::Text(data, size);
     try {
         game::LanguageManager::ReadTable(text);
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);
     }
     // Texts with places, as the editor fills them in.
     game::LanguageManager::GetStrFormat("Saved", "Map1");
@@ -19,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (const auto& [line, term, texts] : engine::Localization::ReadTerms(text)) {
             if (line < 1 || term == "term") __builtin_trap();
         }
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 // The table loader. The first line names the table whose columns and rules the rest is read by, so that one run
 // covers them all; "TavoSummary" is the list of tables.
+#include "OwnWords.h"
 #include "Shared.h"
 #include "data/tables/Tables.h"
 #include "data/tables/TavoSummary.h"
@@ -12,7 +13,8 @@ void ReadAs(std::string_view text) {
     Table table;
     try {
         table.Read(text);
-    } catch (const std::runtime_error&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(fuzz::InOwnWords(error, text));
         return;
     }
     for (const auto* row : table.GetRows()) {
@@ -34,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (name == game::TavoSummary::ObjectName) {
         try {
             game::TavoSummary summary{std::string(text)};
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            fuzz::Refused(fuzz::InOwnWords(error, text));
         }
     }
     return 0;

@@ -8,6 +8,7 @@ import base64
 import hashlib
 import itertools
 import json
+import math
 import os
 import subprocess
 import sys
@@ -17,6 +18,8 @@ from dataclasses import dataclass
 from pathlib import Path
 
 SVG = "http://www.w3.org/2000/svg"
+# The game reads the picture list only up to this size (engine/system/Json.h, JsonLimit::Picture).
+LONGEST_INDEX = 1 << 20
 COMMON = Path(__file__).resolve().parents[2] / "assets/art/common.svg"
 ET.register_namespace("", SVG)
 
@@ -59,11 +62,17 @@ def read_sheet(sheet):
     for symbol in (element for element in parse(sheet) if element.get("data-key")):
         left, top, width, height = map(float, symbol.get("viewBox").split())
         scale = float(symbol.get("data-scale", 1))
+        border = [float(side) for side in symbol.get("data-border", "0 0 0 0").split()]
+        # The game takes a picture's measures as finite numbers, four for the border, and divides by its size.
+        numbers = [left, top, width, height, scale, *border]
+        if not (width > 0 and height > 0 and scale > 0 and len(border) == 4 and all(map(math.isfinite, numbers))):
+            sys.exit(f"{sheet}: {symbol.get('data-key')} has the view box {symbol.get('viewBox')}, the scale {scale} "
+                     f"and the border {border}, not finite numbers with a size and scale above 0 and four sides")
         facts = {
             "size": [width, height],
             "pivot": [0.5, 0.5] if left == top == 0 else [-left / width, (top + height) / height],
             "density": scale,
-            "border": [float(side) for side in symbol.get("data-border", "0 0 0 0").split()],
+            "border": border,
         }
         for name, classes in variants(symbol.get("data-variants", "")):
             svg = (
@@ -92,6 +101,9 @@ def build(art, resources):
         for picture in read_sheet(sheet):
             if picture.key in index:
                 sys.exit(f"{sheet}: {picture.key} is drawn twice")
+            # The game reads a picture's file from its key, and only inside its resources.
+            if Path(picture.key).is_absolute() or ".." in Path(picture.key).parts:
+                sys.exit(f"{sheet}: the key {picture.key} leads out of the resources folder")
             index[picture.key] = picture.facts | {"source": hashlib.sha1(picture.svg.encode()).hexdigest()[:12]}
             if before.get(picture.key) != index[picture.key] or not (resources / picture.key).exists():
                 changed.append(picture)
@@ -100,11 +112,15 @@ def build(art, resources):
         (resources / picture.key).parent.mkdir(parents=True, exist_ok=True)
         (resources / picture.key).write_bytes(render(picture.svg))
 
+    text = json.dumps(index, allow_nan=False)
+    if len(text.encode()) > LONGEST_INDEX:
+        sys.exit(f"{index_file}: the list of {len(index):,} pictures takes {len(text.encode()):,} bytes, more than "
+                 f"the {LONGEST_INDEX:,} that the game reads")
     in_parallel(write, changed)
     for key in before.keys() - index.keys():
         (resources / key).unlink(missing_ok=True)
     resources.mkdir(parents=True, exist_ok=True)
-    index_file.write_text(json.dumps(index))
+    index_file.write_text(text)
 
 
 def preview(out, sheets, page_width=1600, gap=16):

@@ -118,6 +118,9 @@ def render(source, target):
                 getattr(recipe, kind)(arguments, body)
             except (AttributeError, KeyError, ValueError, subprocess.CalledProcessError) as error:
                 sys.exit(f"{source}:{number}: {error}")
+    # The game refuses a clip without a sound in it.
+    if not recipe.mix or peak(recipe.mix) == 0:
+        sys.exit(f"{source}: it makes no sound, and the game takes no clip without one")
     sox([*RAW, "-", "-C", "5", str(target)], mixed(recipe))
 
 

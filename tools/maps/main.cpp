@@ -15,9 +15,15 @@ int main(int argc, char** argv) try {
     const Engine engine({.dataFolder = dataFolder.Path(), .resourceFolder = argv[1], .simulated = true});
     MapManager& exporter = Scene::Create("MapManager").Add<MapManager>();
     for (int id = 1; std::filesystem::exists(Assets::Path(MapPlan::KeyOf(id))); ++id) {
+        // A plan that cannot be read is logged, naming it, as the game logs it.
         const Asset<MapPlan> plan = Assets::Get<MapPlan>(MapPlan::KeyOf(id));
         if (!plan) return EXIT_FAILURE;
-        exporter.grid = CreateDrawingGrid(*plan);
+        try {
+            exporter.grid = CreateDrawingGrid(*plan);
+        } catch (const std::exception& error) {
+            throw std::runtime_error(fmt::format("{}: {}", MapPlan::KeyOf(id), error.what()));
+        }
+        exporter.gridSource = MapPlan::KeyOf(id);
         if (!exporter.SaveMap(fmt::format("Map{}", id))) return EXIT_FAILURE;
     }
     return EXIT_SUCCESS;

@@ -17,10 +17,12 @@ namespace game {
 
 void CreateMapManager::BuildScene(const std::string& map) {
     MapManager& mapManager = Scene::Create("MapManager").Add<MapManager>();
-    const std::filesystem::path file = Assets::Path(MapPlan::KeyOf(map.starts_with("Map") ? map : "Map" + map));
+    const std::string key = MapPlan::KeyOf(map.starts_with("Map") ? map : "Map" + map);
+    const std::filesystem::path file = Assets::Path(key);
     try {
         const MapPlan plan(Files::Read(file));
         mapManager.grid = CreateDrawingGrid(plan);
+        mapManager.gridSource = key;
         Scene::Build("BackGround", [plan](Builder root) { BuildScenery(root, plan); });
         Scene::Create("Camera").Add<Camera>().halfHeight = plan.WorldSize().x / Camera::ViewSize(1).x;
     } catch (const std::exception& error) {

@@ -10,7 +10,12 @@ SceneObject& CreateDrawingGrid(const MapPlan& plan) {
     const std::vector<Asset<Tile>> palette = PaletteOf(plan);
     const auto tileNamed = [&](const std::string& name) {
         const auto tile = std::ranges::find(palette, name, &Tile::name);
-        if (tile == palette.end()) throw std::runtime_error(fmt::format("there is no tile {}", name));
+        if (tile == palette.end()) {
+            throw std::runtime_error(
+                fmt::format("its painting asks for the tile {}, which neither the common tiles "
+                            "nor those of the theme {} have",
+                            name, plan.theme));
+        }
         return *tile;
     };
     SceneObject& grid = MapLayers::CreateGrid("Grid");

@@ -14,6 +14,16 @@ bool IsPlainFileName(const std::string& name) {
     return name.find_first_not_of(". ") != name.npos && std::ranges::none_of(name, forbidden);
 }
 
+// Why the game would refuse the map file, when it would.
+std::optional<std::string> Refusal(const std::string& json) {
+    try {
+        SimpleTileMap::FromJson(json);
+        return std::nullopt;
+    } catch (const std::exception& error) {
+        return error.what();
+    }
+}
+
 }  // namespace
 
 bool MapManager::SaveLevel(const std::string& name) {
@@ -32,6 +42,13 @@ bool MapManager::SaveLevel(const std::string& name) {
     try {
         mtempJson = simpleTileMap.ToJson();
         Log::Info(mtempJson);
+        // What is saved must be what the game reads: a grid wider than the game takes stops here, and with it the
+        // build, rather than a player's match.
+        if (const auto why = Refusal(mtempJson)) {
+            Log::Error(fmt::format("Save map data failed: {} makes a map that the game refuses: {}",
+                                   gridSource.empty() ? name : gridSource, *why));
+            return false;
+        }
         FileManager::SaveData(Assets::Path(ShippedMaps), name, mtempJson);
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Save map data failed: {}", error.what()));

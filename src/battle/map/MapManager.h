@@ -47,12 +47,15 @@ public:
     Vec2Int GetTileMapCenter() const;
     Vec2 GetVector3IntPosition(Vec2Int cell) const;
 
-    // Writes the tile maps under `grid` as the shipped map of that name. False, and logged, when that fails.
+    // Writes the tile maps under `grid` as the shipped map of that name. False, and logged, when that fails, also
+    // when the game would refuse the map: the line then names `gridSource`, or the name when there is none.
     bool SaveMap(const std::string& name) { return SaveLevel(name); }
     bool SaveLevel(const std::string& name);
     void ExportMap(const TileMap& tileMap);
 
     Handle<SceneObject> grid;
+    // What the grid was painted from, such as "maps/Map6.txt".
+    std::string gridSource;
     std::string mtempJson;
     SimpleTileMap simpleTileMap;
     // From the palettes of all maps built so far; the first tile of a name stays.

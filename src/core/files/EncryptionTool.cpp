@@ -15,7 +15,7 @@ std::string DecryptString(const std::string& text, const std::string& key, const
         return crypto::Decrypt(crypto::Cipher::TripleDes, crypto::FromBase64(text), crypto::Md5(key));
     } catch (const crypto::Error& error) {
         const std::string where = source.empty() ? "" : source + ": ";
-        Log::Error(where + "DecryptString failed. return empty string." + error.what());
+        Log::Error(where + "DecryptString failed. return empty string. " + error.what());
         return "";
     }
 }

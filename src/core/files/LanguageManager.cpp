@@ -6,6 +6,7 @@
 #include "core/utils/Tools.h"
 #include "engine/assets/Localization.h"
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace game::LanguageManager {
 namespace {
@@ -15,7 +16,15 @@ constexpr const char* LocationPath = "config/Localization.txt";
 // Far more than the editor's few texts.
 constexpr std::size_t TableBytes = 1 << 20;
 
-enum Column { KeyColumn = 0, KindColumn = 1, ChineseColumn = 4 };
+enum Column { KeyColumn = 0, KindColumn = 1, EnglishColumn = 3, ChineseColumn = 4 };
+
+// The cells up to that one, as a refusal names them.
+std::string ColumnsTo(Column last) {
+    static constexpr const char* names[] = {"key", "kind", "note", "English", "Chinese"};
+    std::string listed;
+    for (int i = 0; i <= last; ++i) listed += fmt::format("{}{}", i == 0 ? "" : i == last ? " and " : ", ", names[i]);
+    return listed;
+}
 
 struct State {
     int languageType = English;
@@ -35,6 +44,12 @@ void LoadLanguageDictByTxt() {
     const std::filesystem::path file = Assets::Path(LocationPath);
     try {
         ReadTable(Files::Read(file, TableBytes));
+    } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_too_large) {
+            Fatal(fmt::format("{}: it is longer than {} bytes, more than the table may be", file.string(),
+                              Grouped(TableBytes)));
+        }
+        Fatal(fmt::format("{}: {}", file.string(), error.code().message()));
     } catch (const std::exception& error) {
         Fatal(fmt::format("{}: {}", file.string(), error.what()));
     }
@@ -50,21 +65,28 @@ void Init() {
 void ReadTable(const std::string& text) {
     State& state = Service<State>();
     state.languageDict.clear();
-    const auto column = static_cast<Column>(std::stoi(GetLanguageConfig()) + 2);
+    const Column column = GetLanguageConfig() == LanguageConfig::CN ? ChineseColumn : EnglishColumn;
+    // Where each key was given, for a repeat. A last line without a line end is read like any other.
+    std::map<std::string, int> lines;
     int number = 0;
     for (const std::string& row : Tools::Split(text, '\n')) {
         ++number;
         if (row.empty()) continue;
         const std::vector<std::string> cells = Tools::Split(row, ',');
-        // The row's number, not its text: a row may be as long as the file.
+        // The line's number, not its text: a line may be as long as the file.
         const auto cell = [&](Column wanted) {
-            if (wanted >= std::ssize(cells)) throw std::runtime_error(fmt::format("row {} is short", number));
+            if (wanted >= std::ssize(cells)) {
+                throw std::runtime_error(fmt::format("line {} has {} cell{}, not the {} of {}", number, cells.size(),
+                                                     cells.size() == 1 ? "" : "s", wanted + 1, ColumnsTo(wanted)));
+            }
             return cells[wanted];
         };
         if (cell(KindColumn) != "Text") continue;
-        if (!state.languageDict.emplace(cell(KeyColumn), cell(cell(column).empty() ? ChineseColumn : column)).second) {
-            throw std::runtime_error(fmt::format("row {} repeats a key", number));
+        const std::string& key = cell(KeyColumn);
+        if (!state.languageDict.emplace(key, cell(cell(column).empty() ? ChineseColumn : column)).second) {
+            throw std::runtime_error(fmt::format("line {} gives the key of line {} again", number, lines.at(key)));
         }
+        lines.emplace(key, number);
     }
 }
 

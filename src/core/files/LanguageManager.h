@@ -20,10 +20,10 @@ inline constexpr const char* EN = "1";
 inline constexpr const char* CN = "2";
 }  // namespace LanguageConfig
 
-// A missing table, a short row or a repeated key ends the run, with the file and the row.
+// A missing table, a short line or a repeated key ends the run, with the file and the line.
 void Init();
-// Reads the table from its text in the current language; the rows before a short or repeated one stay, and that
-// one throws std::runtime_error naming its row. Init reads the shipped table through this.
+// Reads the table from its text in the current language; the lines before a short or repeated one stay, and that
+// one throws std::runtime_error naming its line. Init reads the shipped table through this.
 void ReadTable(const std::string& text);
 // Does not read the table again.
 void ChangeLanguage(int languageType);

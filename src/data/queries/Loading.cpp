@@ -48,9 +48,9 @@ void DataManager::CheckTables() const {
     // A new profile opens the first map, and without it nobody can play. Another map that cannot be played is
     // refused when a match on it starts.
     if (const std::string lack = MapLacks(PlayerSaveData::FirstMap); !lack.empty()) Fatal(lack + ", the first map");
-    if (RowsOf<Airdrop>().size() < AirdropRows) {
-        Fatal(fmt::format("{}: there are fewer than {} rows, one for the first balloon and one for the rest",
-                          FileOf<Airdrop>(), AirdropRows));
+    if (const std::size_t rows = RowsOf<Airdrop>().size(); rows < AirdropRows) {
+        Fatal(fmt::format("{}: it has {} row{}, not the {} of the first balloon and the rest", FileOf<Airdrop>(), rows,
+                          rows == 1 ? "" : "s", AirdropRows));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "data/tables/Tables.h"
 #include "data/tables/TavoSummary.h"
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
@@ -21,10 +22,14 @@ std::shared_ptr<const TavoObject> TavoObject::Load(const std::string& key) {
         const std::string text = Files::Read(file, LongestTable);
         if (isSummary) return std::make_shared<TavoSummary>(text);
         const std::shared_ptr<TavoTable> table = MakeTable(objectName);
-        if (!table) throw std::runtime_error("the game has no table of this name");
+        if (!table) throw std::runtime_error("the summary lists it, but the game has no table of that name");
         table->Read(text);
         return table;
     } catch (const std::system_error& error) {
+        if (error.code() == std::errc::file_too_large) {
+            Fatal(fmt::format("{}: it is longer than {} bytes, more than a table may be", file.string(),
+                              engine::Grouped(LongestTable)));
+        }
         Fatal(fmt::format("{}: {}", file.string(), error.code().message()));
     } catch (const std::exception& error) {
         Fatal(fmt::format("{}: {}", file.string(), error.what()));

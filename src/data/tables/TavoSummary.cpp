@@ -2,10 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <filesystem>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
-#include "engine/system/Json.h"
+#include "data/tables/Tables.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
@@ -16,16 +17,18 @@ constexpr std::size_t MostTables = 100;
 }  // namespace
 
 TavoSummary::TavoSummary(const std::string& json) : TavoObject(ObjectName) {
-    const engine::Json members = engine::ReadJson(json, engine::JsonLimit::Config);
-    const engine::Json& position = members.at("TavoObjectPosition");
-    if (!position.is_number_integer() || position.get<std::int64_t>() < int(ResourcesPosition::Invalid) ||
-        position.get<std::int64_t>() > int(ResourcesPosition::External)) {
-        throw std::runtime_error("\"TavoObjectPosition\" is not 0, 1 or 2");
+    const engine::Json document = engine::ReadJson(json, engine::JsonLimit::Config);
+    const engine::JsonField summary(document);
+    TavoObjectPosition = summary["TavoObjectPosition"].Member(ResourcesPosition::Invalid, ResourcesPosition::External);
+    const engine::JsonField paths = summary["TavoObjectsPath"];
+    if (paths.Size() > MostTables) {
+        paths.RefuseBecause(fmt::format("lists {} tables, not at most {}", paths.Size(), MostTables));
     }
-    TavoObjectPosition = ResourcesPosition(position.get<int>());
-    members.at("TavoObjectsPath").get_to(TavoObjectsPath);
-    if (TavoObjectsPath.size() > MostTables) {
-        throw std::runtime_error(fmt::format("\"TavoObjectsPath\" lists more than {} tables", MostTables));
+    for (const engine::JsonField& path : paths.Elements()) {
+        // A table is known by the name of its file. The path is not quoted: the line names its place.
+        std::string text = path.Text();
+        if (!MakeTable(std::filesystem::path(text).stem().string())) path.RefuseBecause("names no table of the game");
+        TavoObjectsPath.push_back(std::move(text));
     }
 }
 

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <optional>
 #include <stdexcept>
 #include <type_traits>
@@ -11,34 +13,65 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Csv.h"
 #include "engine/base/Log.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
 
-[[noreturn]] void Refuse(int line, std::string_view column, std::string_view why) {
-    throw std::runtime_error(fmt::format("line {}, column {}: {}", line, column, why));
+// Longer than this, a cell is quoted and cut short even when it reads as a number.
+constexpr std::size_t LongestNumber = 24;
+
+[[noreturn]] void Refuse(int line, std::string_view why) {
+    throw std::runtime_error(fmt::format("line {}, {}", line, why));
 }
 
-bool Append(std::vector<std::string>& column, const std::string& cell) {
-    column.push_back(cell);
-    return true;
+std::string Cells(std::size_t count) {
+    return fmt::format("{} cell{}", count, count == 1 ? "" : "s");
 }
 
+std::string_view Trimmed(std::string_view text) {
+    while (text.starts_with(' ')) text.remove_prefix(1);
+    while (text.ends_with(' ')) text.remove_suffix(1);
+    return text;
+}
+
+// A cell as a refusal shows it: a number as it stands, any other text quoted and cut short.
+std::string Shown(const std::string& cell) {
+    const std::string_view number = Trimmed(cell);
+    if (number.empty()) return "empty";
+    if (number.size() <= LongestNumber && ParseNumber<double>(number)) return std::string(number);
+    return engine::Log::Quote(cell);
+}
+
+std::string End(double end) {
+    if (end == std::trunc(end) && std::abs(end) < 1e15) return engine::Grouped(static_cast<std::int64_t>(end));
+    return fmt::format("{}", end);
+}
+
+// What a cell of a number column must be: the column's range where it has one, else what the type holds.
 template <class Number>
-bool Append(std::vector<Number>& column, const std::string& cell) {
-    const auto number = ParseNumber<Number>(cell);
-    if (number) column.push_back(*number);
-    return number.has_value();
+std::string Wanted(const TavoTable::Rule* range) {
+    constexpr bool whole = std::is_integral_v<Number>;
+    const std::string_view kind = whole ? "a whole number" : "a number";
+    if (!range) {
+        if (!whole) return std::string(kind);
+        return fmt::format("{} from {} to {}", kind, End(std::numeric_limits<Number>::lowest()),
+                           End(std::numeric_limits<Number>::max()));
+    }
+    if (range->least <= std::numeric_limits<Number>::lowest()) {
+        return fmt::format("{} of at most {}", kind, End(range->most));
+    }
+    return fmt::format("{} from {} to {}", kind, End(range->least), End(range->most));
 }
 
-// The reason a cell breaks the rule, or nothing.
+// What the cell should have been, when it breaks the rule.
 template <class Cell>
 std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell) {
     using Kind = TavoTable::Rule::Kind;
     if constexpr (std::is_same_v<Cell, std::string>) {
         if (rule.kind == Kind::Key) {
             if (engine::Assets::StaysInside(cell)) return std::nullopt;
-            return fmt::format("{} leads out of the resources folder", engine::Log::Quote(cell));
+            return "a path that stays inside the resources folder";
         }
         if (rule.kind == Kind::Text) {
             if (engine::Log::IsText(cell) && cell.size() <= rule.most) return std::nullopt;
@@ -52,50 +85,64 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
         if (!amount || !price || (*amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice)) {
             return std::nullopt;
         }
-        return fmt::format("{} is not a talent with an amount from 0 to {} and a price from 0 to {}",
-                           engine::Log::Quote(cell), rule.most, rule.mostPrice);
+        return fmt::format("a talent \"amount|price\" with an amount from 0 to {} and a price from 0 to {}",
+                           End(rule.most), End(rule.mostPrice));
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
-        return cell < rule.least ? fmt::format("{} is less than {}", cell, rule.least)
-                                 : fmt::format("{} is more than {}", cell, rule.most);
+        return Wanted<Cell>(&rule);
     }
 }
 
 }  // namespace
 
 void TavoTable::Read(std::string_view text) {
-    // Every table is saved with a line end after its last row: one that stops inside a line was cut short, and its
-    // lost rows would be missed without a word.
-    if (!text.empty() && text.back() != '\n') {
-        throw std::runtime_error("the last line has no line end: the file is cut short");
-    }
-    std::vector<engine::CsvRow> rows = engine::ParseCsv(text);
-    if (rows.empty()) rows.push_back({1, {}});
+    // A last line without a line end is a row like any other: many editors save tables so.
+    const std::vector<engine::CsvRow> rows = engine::ParseCsv(text);
+    if (rows.empty()) throw std::runtime_error("the file is empty, not a table with a header row");
     const engine::CsvRow& header = rows.front();
 
     std::vector<size_t> places;
     for (const Column& column : columns) {
         const auto found = std::ranges::find(header.cells, column.name);
-        if (found == header.cells.end()) Refuse(header.line, column.name, "the header lacks this column");
+        if (found == header.cells.end()) {
+            Refuse(header.line, fmt::format("the header lacks the column {}", column.name));
+        }
         places.push_back(found - header.cells.begin());
     }
+    const size_t width = header.cells.size();
     for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
-        const size_t width = header.cells.size();
-        if (row->cells.size() < width) Refuse(row->line, header.cells[row->cells.size()], "the row ends before it");
-        if (row->cells.size() > width) Refuse(row->line, header.cells.back(), "the row goes on after the last column");
+        const size_t cells = row->cells.size();
+        if (cells < width) {
+            Refuse(row->line, fmt::format("the row has {}, not the {} of the header: it ends before {}", Cells(cells),
+                                          width, header.cells[cells]));
+        }
+        if (cells > width) {
+            Refuse(row->line, fmt::format("the row has {}, not the {} of the header", Cells(cells), width));
+        }
         for (size_t i = 0; i < columns.size(); ++i) {
             const std::string& cell = row->cells[places[i]];
-            if (!std::visit([&](auto* values) { return Append(*values, cell); }, columns[i].values)) {
-                const bool whole = std::holds_alternative<std::vector<int>*>(columns[i].values);
-                Refuse(row->line, columns[i].name,
-                       fmt::format("{} is not a {}number", engine::Log::Quote(cell), whole ? "whole " : ""));
-            }
-            for (const Rule& rule : rules) {
-                if (rule.column != columns[i].name) continue;
-                const auto why =
-                    std::visit([&](auto* values) { return Breaks(rule, values->back()); }, columns[i].values);
-                if (why) Refuse(row->line, rule.column, *why);
-            }
+            const auto range = std::ranges::find_if(rules, [&](const Rule& rule) {
+                return rule.column == columns[i].name && rule.kind == Rule::Kind::Range;
+            });
+            const auto refuse = [&](std::string_view wanted) {
+                Refuse(row->line, fmt::format("{} is {}, not {}", columns[i].name, Shown(cell), wanted));
+            };
+            std::visit(
+                [&](auto* values) {
+                    using Cell = typename std::remove_pointer_t<decltype(values)>::value_type;
+                    if constexpr (std::is_same_v<Cell, std::string>) {
+                        values->push_back(cell);
+                    } else {
+                        const auto number = ParseNumber<Cell>(cell);
+                        if (!number) refuse(Wanted<Cell>(range == rules.end() ? nullptr : &*range));
+                        values->push_back(*number);
+                    }
+                    for (const Rule& rule : rules) {
+                        if (rule.column != columns[i].name) continue;
+                        if (const auto wanted = Breaks(rule, values->back())) refuse(*wanted);
+                    }
+                },
+                columns[i].values);
         }
     }
 }

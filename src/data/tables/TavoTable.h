@@ -29,8 +29,9 @@ public:
         double least = 0, most = 0, mostPrice = 0;
     };
 
-    // Fills the columns from CSV text with a header row. A missing column, a short row, a cell that is not the
-    // number it should be, or one that breaks its column's rule, throws an error that names the line and the column.
+    // Fills the columns from CSV text with a header row; the last row needs no line end. A missing column, a short
+    // row, a cell that is not the number it should be, or one that breaks its column's rule, throws an error that
+    // names the line and the column, what stands there and what belongs there.
     void Read(std::string_view text);
 
     void InitKeyMap() const;

@@ -33,7 +33,10 @@ private:
         for (bool first = true; Skip("\""); first = false) {
             if (!first) cell += '"';
             const std::string_view quoted = TakeUntil("\"");
-            if (!Skip("\"")) throw std::runtime_error(fmt::format("line {}: a quote is never closed", firstLine));
+            if (!Skip("\"")) {
+                throw std::runtime_error(
+                    fmt::format("line {}, the quote that opens a cell is never closed", firstLine));
+            }
             line += std::count(quoted.begin(), quoted.end(), '\n');
             cell += quoted;
         }

@@ -12,7 +12,8 @@ struct CsvRow {
 };
 
 // Comma-separated rows; a cell in double quotes may hold commas, line breaks and doubled quotes. Empty lines and
-// lines that start with # are skipped. Throws when a quote is never closed.
+// lines that start with # are skipped, and the last line needs no line end. Throws, naming the line, when a quote
+// is never closed.
 std::vector<CsvRow> ParseCsv(std::string_view text);
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace engine {
 namespace {
@@ -25,38 +26,54 @@ std::string WithLineBreaks(const std::string& text) {
     return broken;
 }
 
+std::string Cells(std::size_t count) {
+    return fmt::format("{} cell{}", count, count == 1 ? "" : "s");
+}
+
 // Far more than a file of texts holds.
 constexpr std::size_t TextFileBytes = 1 << 20;
 
 struct Texts {
+    // Where a term was given first.
+    struct Place {
+        std::filesystem::path file;
+        int line;
+    };
+
     Texts() {
         std::filesystem::path reading = Assets::Path("text");
         try {
-            for (const auto& file : std::set<std::filesystem::path>(std::filesystem::directory_iterator(reading), {})) {
-                Read(reading = file);
+            std::set<std::filesystem::path> files;
+            for (const auto& entry : std::filesystem::directory_iterator(reading)) files.insert(entry.path());
+            for (const auto& file : files) Read(reading = file);
+        } catch (const std::system_error& error) {
+            if (error.code() == std::errc::file_too_large) {
+                Fatal(fmt::format("{}: it is longer than {} bytes, more than a file of texts may be", reading.string(),
+                                  Grouped(TextFileBytes)));
             }
+            Fatal(fmt::format("{}: {}", reading.string(), error.code().message()));
         } catch (const std::exception& error) {
             Fatal(fmt::format("{}: {}", reading.string(), error.what()));
         }
     }
 
+    // A last line without a line end is read like any other: many editors save files so.
     void Read(const std::filesystem::path& file) {
         const std::string content = Files::Read(file, TextFileBytes);
-        // Each file of texts ends with a line end: one that stops inside a line was cut short, and its lost terms
-        // would only show one by one as the screens ask for them.
-        if (!content.empty() && content.back() != '\n') {
-            throw std::runtime_error("the last line has no line end: the file is cut short");
-        }
         for (auto& [line, term, texts] : Localization::ReadTerms(content)) {
-            // The line alone names it: a term may hold line breaks, or be as long as the file.
-            if (!byTerm.emplace(term, std::move(texts)).second) {
-                throw std::runtime_error(fmt::format("line {}: its term has a text already", line));
-            }
+            // Lines alone name it: a term may hold line breaks, or be as long as the file.
+            const auto [first, added] = byTerm.try_emplace(term, Place{file, line}, std::move(texts));
+            if (added) continue;
+            const Place& before = first->second.first;
+            throw std::runtime_error(before.file == file
+                                         ? fmt::format("line {} gives the term of line {} again", line, before.line)
+                                         : fmt::format("line {} gives the term of {} line {} again", line,
+                                                       before.file.filename().string(), before.line));
         }
     }
 
     Language language = Application::SystemLanguage();
-    std::map<std::string, std::array<std::string, 2>> byTerm;
+    std::map<std::string, std::pair<Place, std::array<std::string, 2>>> byTerm;
 };
 
 }  // namespace
@@ -64,7 +81,10 @@ struct Texts {
 std::vector<Localization::TermTexts> Localization::ReadTerms(std::string_view content) {
     std::vector<TermTexts> terms;
     for (const auto& [line, cells] : ParseCsv(content)) {
-        if (cells.size() != 3) throw std::runtime_error(fmt::format("line {}: expected term, en and zh", line));
+        if (cells.size() != 3) {
+            throw std::runtime_error(
+                fmt::format("line {} has {}, not the 3 of term, en and zh", line, Cells(cells.size())));
+        }
         if (cells[0] == "term") continue;
         terms.push_back({line, cells[0], {WithLineBreaks(cells[1]), WithLineBreaks(cells[2])}});
     }
@@ -119,7 +139,7 @@ void Localization::ReportUnfit(const std::string& term) {
 std::string Localization::Get(const std::string& term) {
     const Texts& texts = Service<Texts>();
     if (const auto found = texts.byTerm.find(term); found != texts.byTerm.end()) {
-        return found->second[static_cast<int>(texts.language)];
+        return found->second.second[static_cast<int>(texts.language)];
     }
     Log::Error("No text for the term " + term);
     return term;

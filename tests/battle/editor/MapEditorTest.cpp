@@ -5,6 +5,7 @@
 #include "battle/map/MapFixture.h"
 #include "battle/map/MapLayers.h"
 #include "engine/system/Files.h"
+#include "playtest/Sight.h"
 #include "towers/TowerManager.h"
 
 namespace game {
@@ -60,6 +61,23 @@ TEST_F(MapEditorTest, ASaveThatCannotBeMadeIsAFailureAndThePanelStays) {
     EXPECT_FALSE(Logged("Save map data complete!!"));
     EXPECT_THROW(OpenEditor("Map9"), FatalError);
     TakeErrors();
+}
+
+// The editor keeps the bounds of the game's reader: a plan wider than the game takes is refused where its user
+// sees a failed save, naming the plan and its first cell past the bound, and nothing is written.
+TEST_F(MapEditorTest, APlanWiderThanTheGameTakesIsNotSaved) {
+    const std::string ground(82, '.');
+    std::string boss = ground;
+    boss[41] = 'Z';
+    ReplaceResource("maps/Map6.txt",
+                    fmt::format("theme town\n\nX{}H\n{}\n{}\n{}\n", std::string(80, '.'), ground, boss, ground));
+    OpenEditor("6");
+    SaveAs("Map6");
+    EXPECT_THAT(TakeErrors(), ElementsAre("Save map data failed: maps/Map6.txt makes a map that the game refuses: "
+                                          "tiles.Wilds.tiles holds the cell \"-41,1\", not one from -40 to 40 on both "
+                                          "axes"));
+    EXPECT_TRUE(playtest::IsShown("UITest/Save"));
+    EXPECT_FALSE(std::filesystem::exists(Assets::Path(MapFolder + "Map6")));
 }
 
 TEST_F(MapEditorTest, ASecondClickRightAfterTheFirstSavesNothing) {

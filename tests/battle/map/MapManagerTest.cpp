@@ -77,33 +77,54 @@ TEST_F(MapManagerTest, BuildsTheLayersAndAnswersWhatIsFloorAndFree) {
     EXPECT_EQ(Maps().GetRecentlyToDoorCanBuild(room), Vec2(0));
 }
 
+// Each refusal is one whole line that names the member, what stands there and what belongs there.
 TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
     LoadBackground(1);
     const int objects = SettledObjectCount();
-    const std::pair<std::optional<std::string>, const char*> cases[] = {
+    const std::string unread = "传入的字符串不能正确解析: ";
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
         {std::nullopt, "传入字符串为null"},
-        {"null", "传入的字符串不能正确解析"},
-        {SmallMap().substr(0, 200), "传入的字符串不能正确解析"},
-        {SmallMap("Room1", "3;5"), "\"3;5\" is not a cell"},
-        {R"({"tiles": {}})", "no rooms"},
-        {SmallMap("Room10"), "no door marker for Room10"},
+        {"null", unread + "the document is null, not an object"},
+        {"[]", unread + "the document is a list, not an object"},
+        {R"({"layers": {}})", unread + "tiles is missing"},
+        {R"({"tiles": []})", unread + "tiles is a list, not an object"},
+        {R"({"tiles": {"Wall": 5}})", unread + "tiles.Wall is 5, not an object"},
+        {SmallMap().substr(0, 200), unread + "not valid JSON at byte 201"},
+        {SmallMap("Room1", "3;5"),
+         unread + "tiles.Wall.tiles holds the key \"3;5\", not a cell \"x,y\" of two whole numbers from -40 to 40"},
+        {R"({"tiles": {}})", "The map has no rooms"},
+        {SmallMap("Room10"), "The map's layout has no door marker for Room10"},
         // Cells near the integers' ends would overflow the sums that tile maps and path finding make of them.
-        {SmallMap("Room1", "2147483647,5"), "layer \"Wall\": the cell \"2147483647,5\" lies beyond 40"},
-        {SmallMap("Room1", "0,-2147483648"), "the cell \"0,-2147483648\" lies beyond 40"},
-        {SmallMap("Room1", "41,0"), "lies beyond 40"},
-        {SmallMap("Room1", "99999999999,0"), "is not a cell"},
-        {std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
-        {Replaced(SmallMap(), "\"layer\": 8", "\"layer\": 40"), "\"layer\" is not a whole number from 0 to 31"},
-        {Replaced(SmallMap(), "\"renderOrder\": 3", "\"renderOrder\": 1.5"), "\"renderOrder\" is not a whole"},
-        {Replaced(SmallMap(), "\"x\": 0.5", "\"x\": 1e30"), "\"x\" is not a position within 1000"},
-        {Replaced(SmallMap(), "\"X\": 0.99", "\"X\": \"east\""), "\"X\" is not a position"},
-        {Replaced(SmallMap(), "\"havCollider\": true", "\"havCollider\": 1"), "\"havCollider\" is not true"},
-        {Replaced(SmallMap(), "\"town_wall_o\"", "7"), "the tile of \"-3,5\" is not a name"},
-        {Replaced(SmallMap(), "\"roomPos\": {\"X\": 999, \"Y\": 0}", "\"roomPos\": []"), "\"roomPos\" is not"},
+        {SmallMap("Room1", "2147483647,5"),
+         unread + "tiles.Wall.tiles holds the cell \"2147483647,5\", not one from -40 to 40 on both axes"},
+        {SmallMap("Room1", "0,-2147483648"),
+         unread + "tiles.Wall.tiles holds the cell \"0,-2147483648\", not one from -40 to 40 on both axes"},
+        {SmallMap("Room1", "41,0"),
+         unread + "tiles.Wall.tiles holds the cell \"41,0\", not one from -40 to 40 on both axes"},
+        {SmallMap("Room1", "99999999999,0"), unread + "tiles.Wall.tiles holds the key \"99999999999,0\", not a cell "
+                                                      "\"x,y\" of two whole numbers from -40 to 40"},
+        {std::string(100000, '[') + std::string(100000, ']'), unread + "nested deeper than 6 levels"},
+        {Replaced(SmallMap(), "\"layer\": 8", "\"layer\": 40"),
+         unread + "tiles.Wall.layer is 40, not a whole number from 0 to 31"},
+        {Replaced(SmallMap(), "\"renderOrder\": 3", "\"renderOrder\": 1.5"),
+         unread + "tiles.Wall.renderOrder is 1.5, not a whole number from -2,147,483,648 to 2,147,483,647"},
+        {Replaced(SmallMap(), "\"x\": 0.5", "\"x\": 1e30"),
+         unread + "tiles.Wall.x is 1e+30, not a number from -1,000 to 1,000"},
+        {Replaced(SmallMap(), "\"X\": 0.99", "\"X\": \"east\""),
+         unread + "tiles.Room1.roomPos.X is a text, not a number from -1,000 to 1,000"},
+        {Replaced(SmallMap(), "\"Y\": 0.99", "\"Y\": -1000.5"),
+         unread + "tiles.Room1.roomPos.Y is -1000.5, not a number from -1,000 to 1,000"},
+        {Replaced(SmallMap(), "\"havCollider\": true", "\"havCollider\": 1"),
+         unread + "tiles.Wall.havCollider is 1, not true or false"},
+        {Replaced(SmallMap(), "\"town_wall_o\"", "7"), unread + "tiles.Wall.tiles.\"-3,5\" is 7, not a text"},
+        {Replaced(SmallMap(), "\"roomPos\": {\"X\": 999, \"Y\": 0}", "\"roomPos\": []"),
+         unread + "tiles.Wall.roomPos is a list, not an object"},
+        {Replaced(SmallMap(), "\"roomPos\": {\"X\": 999, \"Y\": 0},", ""), unread + "tiles.Wall.roomPos is missing"},
+        {Replaced(SmallMap(), "\"tiles\": {\"-3,5\"", "\"cells\": {\"-3,5\""), unread + "tiles.Wall.tiles is missing"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_EQ(CreateMap(text), Failed) << error;
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(error)));
+        EXPECT_THAT(TakeErrors(), ElementsAre(error));
         EXPECT_EQ(Scene::ObjectCount(), objects) << error;
     }
     EXPECT_EQ(CreateMap(SmallMap()), 1);
@@ -181,18 +202,31 @@ TEST_F(MapManagerTest, AShutBackDoorBarsTheWayOnceTheMatchRuns) {
     EXPECT_FALSE(passable(2));
 }
 
+// Each refusal is the whole line that the plan's author reads.
 TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
     const std::pair<const char*, const char*> cases[] = {
-        {"colour red\n\nZH\n..\n", "\"colour red\" is no setting"},
-        {"theme town\n\nZH\n...\n", "row 2 is not as long"},
-        {"theme town\n\nZH\n.?\n", "unknown sign '?'"},
-        {"theme town\n\nZH.\n...\n", "even width"},
-        {"theme town\n\nZHMM\nD1MM\n", "Room1 needs one door"},
-        {"theme town\n\nZHD.\n..1M\n", "Room1 needs a mine"},
+        {"colour red\n\nZH\n..\n",
+         "line 1 is \"colour red\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or guide "
+         "RoomN"},
+        {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n", "line 2 gives a rate of 1000000000, not one from 0 to 100"},
+        {"theme town\nweather 2 5 0 -11\n\nZH\n..\n", "line 2 gives a drift up of -11, not one from -10 to 10"},
+        {"theme town\nsoldier-interval -1\n\nZH\n..\n", "line 2 gives a soldier interval of -1, not one from 0 to 10"},
+        {"soldier-interval 1\n\nZH\n..\n", "the settings name no theme"},
+        {"theme Town\n\nZH\n..\n", "the theme \"Town\" is not a word of at most 32 small letters"},
+        {"theme town\n", "there is no grid after the settings and an empty line"},
+        {"theme town\n\nZH\n...\n", "line 4 has 3 signs, not the 2 of the grid's first line"},
+        {"theme town\n\nZ H\n. ?\n", "line 4, column 3 is \"?\", not a sign of a plan"},
+        {"theme town\n\nZH.\n...\n", "the grid is 3 signs wide and 2 lines high, not an even width and height"},
+        {"theme town\n\nZZ\nH.\n",
+         "the grid has 2 boss starts 'Z' and 1 home 'H', not one start and at least one home"},
+        {"theme town\n\nZHMM\nD1MM\n", "Room1 has 0 doors 'D' in its top or bottom wall, not one"},
+        {"theme town\n\nZHD.\n..1M\n", "Room1 has a mine 'M' of 1 cell, not one of two by two"},
     };
     for (const auto& [text, error] : cases) {
-        EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(HasSubstr(error)));
+        EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
     }
+    // A last line without a line end is read like the others.
+    EXPECT_EQ(MapPlan("theme town\n\nZH\n..").WorldSize(), Vec2(2, 2) * MapCellSize);
 }
 
 }  // namespace

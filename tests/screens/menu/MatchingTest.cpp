@@ -134,12 +134,13 @@ TEST_F(MatchingTest, AMapThatFailsToLoadGivesTheStartButtonBack) {
     } cases[] = {
         {"empty", "", "the map file is empty"},
         {"cut", shipped.substr(0, shipped.size() / 2 + 1), "DecryptString failed"},
-        {"not Base64", std::string(5000, '%'), "DecryptString failed"},
+        {"not Base64", std::string(5000, '%'),
+         "DecryptString failed. return empty string. the text is not valid Base64"},
         {"its text cut", FileManager::Encryption(plain.substr(0, plain.size() / 2)), "not valid JSON"},
         {"a cell at the integers' top",
          FileManager::Encryption(plain.substr(0, plain.find("\"tiles\":{", 20) + 9) + "\"2147483647,0\":\"floor\"," +
                                  plain.substr(plain.find("\"tiles\":{", 20) + 9)),
-         "lies beyond"},
+         "holds the cell \"2147483647,0\", not one from -40 to 40 on both axes"},
         {"nested deep", FileManager::Encryption(std::string(50000, '[') + std::string(50000, ']')), "nested deeper"},
         {"too long", std::string(2 << 20, 'A'), "longer than"},
     };

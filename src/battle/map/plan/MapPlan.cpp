@@ -10,9 +10,17 @@ namespace {
 
 constexpr int MostRooms = 9;
 constexpr std::size_t MineCells = 4;
+// What a setting may be, with room to spare over the shipped maps: motes are made and drawn one by one, as many as
+// the rate times their life, and a soldier waits the interval before the next leaves its birth point.
+constexpr float MostInterval = 10, MostRate = 100, MostLifetime = 30, MostDrift = 10;
+constexpr std::size_t LongestTheme = 32;
 
 void Require(bool holds, const std::string& otherwise) {
     if (!holds) throw std::runtime_error(otherwise);
+}
+
+std::string Counted(std::size_t count, std::string_view what) {
+    return fmt::format("{} {}{}", count, what, count == 1 ? "" : "s");
 }
 
 bool IsFloor(char sign) {
@@ -42,26 +50,32 @@ Asset<MapPlan> MapPlan::Load(const std::string& key) {
     auto plan = std::make_shared<MapPlan>(Files::Read(Assets::Path(key), PlanBytes));
     // The theme names the folder of the map's own pictures.
     Require(!Sprite::KeysStartingWith("Assets/Asset/Maps/" + plan->theme + "/").empty(),
-            fmt::format("its theme {} has no pictures", Log::Quote(plan->theme)));
+            fmt::format("the theme {} has no pictures; they are drawn in assets/art/maps/{}.svg",
+                        Log::Quote(plan->theme), plan->theme));
     return plan;
 }
 
 MapPlan::MapPlan(const std::string& text) {
     std::istringstream lines(text);
     std::string line;
-    while (std::getline(lines, line) && !line.empty()) ReadSetting(line);
-    while (std::getline(lines, line) && !line.empty()) ReadRow(line);
-    Require(!theme.empty(), "it names no theme");
-    Require(theme.size() <= 32 && std::ranges::all_of(theme, [](char c) { return c >= 'a' && c <= 'z'; }),
-            fmt::format("its theme {} is not a word in small letters", Log::Quote(theme)));
-    Require(!rows.empty() && size.x % 2 == 0 && size.y % 2 == 0, "its grid must have an even width and height");
-    Require(CellsOf(signs::BossStart).size() == 1 && !CellsOf(signs::BossHome).empty(),
-            "the boss needs one start and a home");
-    for (int number = 1; number <= MostRooms && !CellsOf(char('0' + number)).empty(); ++number)
-        rooms.push_back(FindRoom(number));
+    int number = 0;
+    const auto next = [&] { return std::getline(lines, line) && (++number, true); };
+    while (next() && !line.empty()) ReadSetting(line, number);
+    while (next() && !line.empty()) ReadRow(line, number);
+    Require(!theme.empty(), "the settings name no theme");
+    Require(theme.size() <= LongestTheme && std::ranges::all_of(theme, [](char c) { return c >= 'a' && c <= 'z'; }),
+            fmt::format("the theme {} is not a word of at most {} small letters", Log::Quote(theme), LongestTheme));
+    Require(!rows.empty(), "there is no grid after the settings and an empty line");
+    Require(size.x % 2 == 0 && size.y % 2 == 0,
+            fmt::format("the grid is {} signs wide and {} lines high, not an even width and height", size.x, size.y));
+    const std::size_t starts = CellsOf(signs::BossStart).size(), homes = CellsOf(signs::BossHome).size();
+    Require(starts == 1 && homes > 0,
+            fmt::format("the grid has {} '{}' and {} '{}', not one start and at least one home",
+                        Counted(starts, "boss start"), signs::BossStart, Counted(homes, "home"), signs::BossHome));
+    for (int room = 1; room <= MostRooms && !CellsOf(char('0' + room)).empty(); ++room) rooms.push_back(FindRoom(room));
 }
 
-void MapPlan::ReadSetting(const std::string& line) {
+void MapPlan::ReadSetting(const std::string& line, int number) {
     if (line.starts_with(';')) return;
     std::istringstream words(line);
     std::string name;
@@ -70,14 +84,31 @@ void MapPlan::ReadSetting(const std::string& line) {
         (name == "theme" && words >> theme) || (name == "guide" && words >> guideRoom) ||
         (name == "soldier-interval" && words >> soldierInterval) ||
         (name == "weather" && words >> weather.rate >> weather.lifetime >> weather.drift.x >> weather.drift.y);
-    Require(read, fmt::format("{} is no setting", Log::Quote(line)));
+    Require(read, fmt::format("line {} is {}, not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
+                              "guide RoomN",
+                              number, Log::Quote(line)));
+    const auto within = [&](float value, float least, float most, std::string_view what) {
+        Require(value >= least && value <= most,
+                fmt::format("line {} gives {} {}, not one from {} to {}", number, what, value, least, most));
+    };
+    if (name == "soldier-interval") within(soldierInterval, 0, MostInterval, "a soldier interval of");
+    if (name != "weather") return;
+    within(weather.rate, 0, MostRate, "a rate of");
+    within(weather.lifetime, 0, MostLifetime, "a life of");
+    within(weather.drift.x, -MostDrift, MostDrift, "a drift across of");
+    within(weather.drift.y, -MostDrift, MostDrift, "a drift up of");
 }
 
-void MapPlan::ReadRow(std::string line) {
+void MapPlan::ReadRow(std::string line, int number) {
+    for (std::size_t column = 0; column < line.size(); ++column) {
+        if (line[column] == ' ' || IsKnown(line[column])) continue;
+        throw std::runtime_error(fmt::format("line {}, column {} is {}, not a sign of a plan", number, column + 1,
+                                             Log::Quote(line.substr(column, 1))));
+    }
     std::erase(line, ' ');
+    Require(rows.empty() || int(line.size()) == size.x,
+            fmt::format("line {} has {} signs, not the {} of the grid's first line", number, line.size(), size.x));
     ++size.y;
-    Require(rows.empty() || int(line.size()) == size.x, fmt::format("row {} is not as long as the first", size.y));
-    for (const char sign : line) Require(IsKnown(sign), fmt::format("row {} has the unknown sign '{}'", size.y, sign));
     size.x = int(line.size());
     rows.push_back(std::move(line));
 }
@@ -97,8 +128,10 @@ MapPlan::Room MapPlan::FindRoom(int number) const {
             }
         }
     }
-    Require(doors.size() == 1, room.Name() + " needs one door in its top or bottom wall");
-    Require(mine.size() == MineCells, room.Name() + " needs a mine of two by two cells");
+    Require(doors.size() == 1, fmt::format("{} has {} doors '{}' in its top or bottom wall, not one", room.Name(),
+                                           doors.size(), signs::Door));
+    Require(mine.size() == MineCells, fmt::format("{} has a mine '{}' of {}, not one of two by two", room.Name(),
+                                                  signs::Mine, Counted(mine.size(), "cell")));
     room.door = doors.front();
     room.mine = MiddleOf(mine);
     room.middle = MiddleOf(room.floor);

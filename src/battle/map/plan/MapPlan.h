@@ -70,8 +70,9 @@ public:
     std::vector<Room> rooms;
 
 private:
-    void ReadSetting(const std::string& line);
-    void ReadRow(std::string line);
+    // `number` is the line's in the file, from 1.
+    void ReadSetting(const std::string& line, int number);
+    void ReadRow(std::string line, int number);
     Room FindRoom(int number) const;
 
     std::vector<std::string> rows;  // top first
