@@ -91,7 +91,7 @@ std::string AccountManager::LOGIN_URL() {
 
 std::string AccountManager::DECICE_ID_ADDED() {
     const std::string counter = PrefsManager::Instance().GetString(CounterKey, std::to_string(FirstCounter));
-    Log::Info(counter);
+    Log::Info(Log::Excerpt(counter));
     return counter;
 }
 
