@@ -13,8 +13,8 @@
 
 // For the targets whose readers log a refusal rather than throw it, as the game's handlers of replies do, or quote
 // in it what they found, as the readers of text files do. A refusal may quote the input, which the fuzzer fills with
-// the very words it sees compared: an input that holds a library's words, as it stands or once its escapes are read,
-// is let pass.
+// the very words it sees compared: an input that holds a library's words, as it stands, once its escapes are read or
+// as a quote escapes it, is let pass.
 namespace fuzz {
 
 inline std::atomic<bool>& InputSpeaksOfALibrary() {
@@ -41,7 +41,9 @@ inline void WatchLogWhileReading(const std::string& input) {
     } catch (const std::exception&) {
         // Not JSON: a line can only quote it as it stands.
     }
-    InputSpeaksOfALibrary() = support::SpeaksOfALibrary(input) || support::SpeaksOfALibrary(read);
+    // A quote escapes what is not text, and "\x9c" before "annot use" reads as "cannot use".
+    InputSpeaksOfALibrary() = support::SpeaksOfALibrary(input) || support::SpeaksOfALibrary(read) ||
+                              support::SpeaksOfALibrary(engine::Log::Quote(input, input.size()));
 }
 
 // Refused, for a reader that quotes what it found.
