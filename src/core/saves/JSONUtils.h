@@ -21,8 +21,7 @@ template <class T>
 concept List = requires(const T& list) {
     typename T::value_type;
     list.begin();
-}
-&&!std::is_convertible_v<T, std::string>;
+} && !std::is_convertible_v<T, std::string>;
 
 // Throws a JsonError that names the member at fault, as "[2] is null, not true or false". A list is read as it
 // stands: wrapped, a text that is no list could pass for one.

@@ -30,7 +30,7 @@ std::invoke_result_t<Read, JsonField> ParseOrEmpty(const char* key, const std::s
 
 AdUtils::ShownFlags AdUtils::GetInfo() {
     const std::string text = PrefsManager::Instance().GetString(UpgradesKey, "");
-    Log::Info("GetInfo:" + text);
+    Log::Info("GetInfo:" + Log::Excerpt(text));
     return ParseOrEmpty(UpgradesKey, text, [](const JsonField& json) {
         ShownFlags flags;
         for (const auto& [code, shown] : json.Members()) {
