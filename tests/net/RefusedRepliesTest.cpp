@@ -70,6 +70,8 @@ TEST_F(RefusedRepliesTest, AreNamedInOneLineOfTheGamesOwnWords) {
 
         {Asker::DeviceLogin, "/user/v1/info", R"({"code":"0"})",
          "The reply to user/v1/info cannot be read: code is a text, not " + intRange},
+        {Asker::DeviceLogin, "/user/v1/info", R"({"code":-2147483649})",
+         "The reply to user/v1/info cannot be read: code is -2147483649, not " + intRange},
         {Asker::DeviceLogin, "/user/v1/info", "null",
          "The reply to user/v1/info cannot be read: the document is null, not an object"},
         {Asker::DeviceLogin, "/user/v1/info", R"({"code":0,"data":[]})",
