@@ -1,30 +1,44 @@
 #pragma once
 
+#include <fmt/format.h>
+
 #include <charconv>
+#include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <utility>
 
+#include "engine/base/Log.h"
+#include "engine/system/JsonField.h"
 #include "net/JsonMembers.h"
 
 namespace game {
 
 // Reads and writes records that list their JSON_MEMBERS. A missing member keeps its default and an unknown one is
-// ignored; a member of the wrong type throws. Null suits anything but a plain number or flag, and leaves it empty.
+// ignored; a member of the wrong kind is refused, naming its path. Null suits anything but a plain number or flag, and
+// leaves it empty.
 class JsonRecord {
 public:
+    // The value read from the document's top: a refusal names "the document" or a member's path from there.
     template <class T>
     static void Read(const JsonValue& value, T& target) {
-        if constexpr (std::is_same_v<T, JsonValue> || std::is_same_v<T, bool>) {
-            value.get_to(target);
+        Read(engine::JsonField(value), target);
+    }
+
+    template <class T>
+    static void Read(const engine::JsonField& field, T& target) {
+        if constexpr (std::is_same_v<T, JsonValue>) {
+            target = field.Value();
+        } else if constexpr (std::is_same_v<T, bool>) {
+            target = field.Bool();
         } else if constexpr (std::is_integral_v<T>) {
-            const bool fits = value.is_number_unsigned()
-                                  ? std::in_range<T>(value.get<uint64_t>())
-                                  : value.is_number_integer() && std::in_range<T>(value.get<int64_t>());
-            Expect(fits, "a whole number in range", value);
-            value.get_to(target);
-        } else if (!value.is_null()) {
-            ReadPresent(value, target);
+            static_assert(sizeof(T) <= sizeof(int64_t), "a whole number of more than 64 bits");
+            constexpr auto high = std::min<uint64_t>(std::numeric_limits<T>::max(), INT64_MAX);
+            target = static_cast<T>(field.Whole(std::numeric_limits<T>::min(), static_cast<int64_t>(high)));
+        } else if constexpr (std::is_floating_point_v<T>) {
+            if (!field.Value().is_number()) field.Refuse("a number");
+            target = static_cast<T>(field.Real(std::numeric_limits<T>::lowest(), std::numeric_limits<T>::max()));
+        } else if (!field.IsNull()) {
+            ReadPresent(field, target);
         }
     }
 
@@ -49,13 +63,16 @@ public:
         }
     }
 
-    // A map's key from the name of a member.
+    // A map's key from the name of a member of `object`, which is refused when the name means no such key.
     template <class Key>
-    static Key KeyFrom(const std::string& name) {
+    static Key KeyFrom(const engine::JsonField& object, const std::string& name) {
         if constexpr (std::is_integral_v<Key>) {
             Key key = 0;
             const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), key);
-            if (error != std::errc() || *end != '\0') throw std::invalid_argument("a member's name is not a number");
+            if (error != std::errc() || end != name.data() + name.size()) {
+                object.RefuseBecause(
+                    fmt::format("has a member named {}, not a whole number", engine::Log::Quote(name, LongestName)));
+            }
             return key;
         } else {
             return name;
@@ -75,40 +92,38 @@ public:
     }
 
 private:
-    static void Expect(bool holds, const std::string& wanted, const JsonValue& value) {
-        if (!holds) throw std::invalid_argument("expected " + wanted + " but found " + value.type_name());
-    }
+    // As long as a path shows a name.
+    static constexpr std::size_t LongestName = 48;
 
-    static void ReadPresent(const JsonValue& value, std::string& text) { value.get_to(text); }
-
-    template <class T>
-    static void ReadPresent(const JsonValue& value, std::optional<T>& target) {
-        Read(value, target.emplace());
-    }
+    static void ReadPresent(const engine::JsonField& field, std::string& text) { text = field.Text(); }
 
     template <class T>
-    static void ReadPresent(const JsonValue& value, std::shared_ptr<T>& target) {
+    static void ReadPresent(const engine::JsonField& field, std::optional<T>& target) {
+        Read(field, target.emplace());
+    }
+
+    template <class T>
+    static void ReadPresent(const engine::JsonField& field, std::shared_ptr<T>& target) {
         target = std::make_shared<T>();
-        Read(value, *target);
+        Read(field, *target);
     }
 
     template <class T>
-    static void ReadPresent(const JsonValue& value, std::vector<T>& list) {
-        Expect(value.is_array(), "an array", value);
-        for (const JsonValue& item : value) Read(item, list.emplace_back());
+    static void ReadPresent(const engine::JsonField& field, std::vector<T>& list) {
+        // One element at a time: a long list of small values would otherwise hold a path for each at once.
+        for (std::size_t at = 0, size = field.Size(); at < size; ++at) Read(field[at], list.emplace_back());
     }
 
     template <class Key, class T>
-    static void ReadPresent(const JsonValue& value, std::map<Key, T>& map) {
-        Expect(value.is_object(), "an object", value);
-        for (const auto& [name, item] : value.items()) Read(item, map[KeyFrom<Key>(name)]);
+    static void ReadPresent(const engine::JsonField& field, std::map<Key, T>& map) {
+        for (const auto& [name, item] : field.Members()) Read(item, map[KeyFrom<Key>(field, name)]);
     }
 
     template <class Record>
-    static void ReadPresent(const JsonValue& value, Record& record) {
-        Expect(value.is_object(), "an object", value);
+    static void ReadPresent(const engine::JsonField& field, Record& record) {
+        if (!field.Value().is_object()) field.Refuse("an object");
         ForEachMember(record, [&](const std::string& name, auto& member) {
-            if (const auto found = value.find(name); found != value.end()) Read(*found, member);
+            if (const auto found = field.Find(name)) Read(*found, member);
         });
     }
 

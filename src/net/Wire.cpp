@@ -61,4 +61,15 @@ std::string TextForLog(const std::string& text) {
     }
 }
 
+std::string PathOf(std::string_view url) {
+    const std::size_t scheme = url.find("://");
+    if (scheme == url.npos) return std::string(url);
+    const std::size_t path = url.find('/', scheme + 3);
+    return path == url.npos ? "/" : std::string(url.substr(path));
+}
+
+std::string Unreadable(std::string_view request, const std::exception& why) {
+    return fmt::format("The reply to {} cannot be read: {}", request, why.what());
+}
+
 }  // namespace game::Wire

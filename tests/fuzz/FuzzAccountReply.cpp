@@ -1,6 +1,7 @@
 // The replies of the account services: the three steps of the visitor's login at start-up, and the two form steps of
 // the device login. Each is logged, read and taken from as the game does, and what the next step makes of a request
-// token is made.
+// token is made. Every refusal, thrown or logged, must be in the game's words.
+#include "LoggedRefusals.h"
 #include "Shared.h"
 #include "engine/http/HttpRequest.h"
 #include "net/Api.h"
@@ -19,8 +20,9 @@ constexpr const char* Secret = "00000000abcdef0123456789ffffffff";
 template <class Record>
 void Step(const char* path, const HttpResponse& response, const std::function<void(const Record&)>& take) {
     NetWorkUtil::Complete(path, response, {WholeRun(), [&](const std::string& text) {
-                                               if (const auto record = NetWorkUtil::Read<Record>(text, LogLevel::Error))
-                                                   take(*record);
+                                               const auto record =
+                                                   NetWorkUtil::Read<Record>(text, LogLevel::Error, path);
+                                               if (record) take(*record);
                                            }});
 }
 
@@ -29,8 +31,9 @@ void UseToken(const std::string& token) {
     try {
         const std::string code = CasLogin::LoginCode(token, "device", Secret);
         HttpRequest::PostForm("", {{"code", code}});
-    } catch (const std::exception&) {
-        // The game's own start of a request catches this and fails the request.
+    } catch (const std::exception& error) {
+        // The game's own start of a request catches this, logs it and fails the request.
+        fuzz::Refused(error);
     }
 }
 
@@ -40,6 +43,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const HttpResponse response{.state = TransferState::Finished, .status = 200, .body = fuzz::Text(data, size)};
+    fuzz::WatchLogWhileReading(response.body);
 
     Step<Ret<RequestTokenData>>(Api::CasRequestToken, response, [](const auto& reply) {
         if (reply.data && !reply.data->requestToken.empty()) UseToken(reply.data->requestToken);
@@ -54,13 +58,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const JsonValue reply = Wire::Parse(response.body);
         try {
             UseToken(AccountManager::RequestTokenOf(reply));
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            fuzz::Refused(error);
         }
         try {
             AccountManager::TokensOf(reply);
-        } catch (const std::exception&) {
+        } catch (const std::exception& error) {
+            fuzz::Refused(error);
         }
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        fuzz::Refused(error);
     }
     return 0;
 }

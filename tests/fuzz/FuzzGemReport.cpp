@@ -1,5 +1,7 @@
 // The business server's replies: to a gem report, which is accepted or not, and to the account query. Each is
-// logged and read as the game does, also as the body of a reply with an error status.
+// logged and read as the game does, also as the body of a reply with an error status. Whatever the game logs of
+// them must be in its own words.
+#include "LoggedRefusals.h"
 #include "Shared.h"
 #include "net/account/NetWorkUtil.h"
 #include "net/account/Replies.h"
@@ -10,16 +12,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
+    fuzz::WatchLogWhileReading(text);
     const auto read = [](const std::string& body) {
         PayNetwork::IsAccepted(body);
-        if (const auto reply = NetWorkUtil::Read<Ret<CasData>>(body, LogLevel::Info); reply && reply->data)
-            Log::Info(Log::Excerpt(reply->data->casId));
+        const auto reply = NetWorkUtil::Read<Ret<CasData>>(body, LogLevel::Info, "/ostrak/common/queryCasInfo");
+        if (reply && reply->data) Log::Info(Log::Excerpt(reply->data->casId));
     };
-    NetWorkUtil::Complete("/ostrak/user/assets/take",
+    NetWorkUtil::Complete(PayNetwork::GemReportPath,
                           {.state = TransferState::Finished, .status = 200, .statusMessage = "OK", .body = text},
                           {WholeRun(), read});
     // A server's status line may say anything.
-    NetWorkUtil::Complete("/ostrak/user/assets/take",
+    NetWorkUtil::Complete(PayNetwork::GemReportPath,
                           {.state = TransferState::Finished, .status = 500, .statusMessage = text, .body = text},
                           {WholeRun(), read});
     return 0;

@@ -28,18 +28,21 @@ TEST_F(ReplyRecordsTest, ReadsTheRecordOfTheKeyAskedFor) {
     EXPECT_EQ(dice.itemStepMap.at("a").at("b"), 2);
 }
 
-TEST_F(ReplyRecordsTest, GivesNothingWhereThereIsNoSuchRecord) {
-    const std::tuple<std::string, std::string, size_t> cases[] = {
-        {"[]", "userInfo", 0},
-        {R"([{"userInfo":{}}])", "UserInfo", 0},
-        {R"([{"a":1,"b":2}])", "messageList", 2},
-        {R"([{"userInfo":{}},{"userInfo":null}])", "userInfo", 0},
-        {R"([{"userInfo":4}])", "userInfo", 1},
-        {R"([{"userCapital":{"one":1}}])", "userCapital", 1},
+TEST_F(ReplyRecordsTest, GivesNothingWhereThereIsNoSuchRecordAndNamesTheMemberOfAnotherShape) {
+    using Lines = std::vector<std::string>;
+    const std::tuple<std::string, std::string, Lines> cases[] = {
+        {"[]", "userInfo", {}},
+        {R"([{"userInfo":{}}])", "UserInfo", {}},
+        {R"([{"a":1,"b":2}])", "messageList", {"rp key not found: messageList", "rp key not found: messageList"}},
+        {R"([{"userInfo":{}},{"userInfo":null}])", "userInfo", {}},
+        {R"([{"userInfo":4}])", "userInfo", {"A reply holds no UserInfo: data.userInfo is 4, not an object"}},
+        {R"([{"userCapital":{"one":1}}])",
+         "userCapital",
+         {R"(A reply holds no map from int to int: data.userCapital has a member named "one", not a whole number)"}},
     };
     for (const auto& [maps, key, errors] : cases) {
         EXPECT_FALSE(Analyse(maps, key).has_value()) << maps;
-        EXPECT_EQ(TakeErrors().size(), errors) << maps;
+        EXPECT_EQ(TakeErrors(), errors) << maps;
     }
 }
 

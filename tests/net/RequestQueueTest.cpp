@@ -147,7 +147,7 @@ TEST_F(RequestQueueTest, AnAbortedTransferEndsItsBatchAndTheQueueMovesOn) {
     EXPECT_THAT(Paths(), testing::Not(testing::Contains("/b")));
 }
 
-TEST_F(RequestQueueTest, AFormKeepsItsOwnEntriesButNotItsTimeStamp) {
+TEST_F(RequestQueueTest, AFormKeepsItsOwnEntriesButNotItsTimeStampAndIsAnObject) {
     const int64_t before = NetworkManager::timeStamp();
     NetworkManager::Request("a", {{"n", 1}, {"timestamp", 5}}, Success(), Failure());
     EXPECT_THAT(Drain(), ElementsAre("a"));
@@ -156,6 +156,10 @@ TEST_F(RequestQueueTest, AFormKeepsItsOwnEntriesButNotItsTimeStamp) {
     EXPECT_THAT(sent.at("timestamp").get<int64_t>(),
                 testing::AllOf(testing::Ge(before), testing::Le(NetworkManager::timeStamp())));
     EXPECT_EQ(sent.size(), 9u);
+
+    NetworkManager::Request("b", JsonValue::array({1}), Success(), Failure());
+    EXPECT_THAT(Drain(), ElementsAre("0"));
+    EXPECT_THAT(TakeErrors(), ElementsAre("b cannot be sent: its form is a list, not an object"));
 }
 
 TEST_F(RequestQueueTest, RequestsBeforeALoginFailOneByOne) {

@@ -1,6 +1,7 @@
 #include "engine/base/Frame.h"
 #include "engine/ui/pointer/HitTest.h"
 #include "platform/Platform.h"
+#include "platform/ads/HouseAd.h"
 #include "playtest/Driver.h"
 #include "sdk/AdSdkTest.h"
 #include "sdk/ads/audio/QuvAudioAd.h"
@@ -28,6 +29,20 @@ protected:
         return TakeHeard();
     }
 };
+
+// A setter of the house's records needs the new value; a caller that gives none is told so in the bridge's words.
+TEST_F(AdPluginTest, AHouseRecordsSetterWithoutItsValueIsRefusedByName) {
+    const BridgeRef record = platform::HouseAd::Record("p");
+    record->Call("setTitle", std::string("t"));
+    EXPECT_EQ(record->Call<std::string>("getTitle"), "t");
+    try {
+        record->Call("setTitle");
+        ADD_FAILURE() << "a setter took no value";
+    } catch (const BridgeError& error) {
+        EXPECT_STREQ(error.what(), "setTitle takes the new value");
+    }
+    EXPECT_EQ(record->Call<std::string>("getTitle"), "t");
+}
 
 TEST_F(AdPluginTest, TheHouseVideoRewardsOnlyThoseWhoWatchItsFiveSeconds) {
     const auto video = QuvRewardVideoAd::GetQuvRewardVideoAd();

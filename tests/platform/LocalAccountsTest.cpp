@@ -76,6 +76,16 @@ TEST_F(LocalAccountsTest, RefusesAWrongSignCodeOrToken) {
     EXPECT_EQ(Refusal("/api/user_info", {{"access_token", "x"}, {"openid", "y"}}), "wrong access token");
     EXPECT_EQ(Refusal("/ostrak/user/assets/take", {{"data", {{"amount", 5}}}, {"sign", "x"}, {"timestamp", 1}}),
               "wrong sign");
+
+    // What a client is told of a request it cannot have meant.
+    const std::tuple<const char*, Json, const char*> malformed[] = {
+        {"/api/rt", {{"clientId", 5}}, "malformed request"},
+        {"/api/rt", Json::array({id}), "malformed request"},
+        {"/api/user_info", {{"openid", "y"}}, "malformed request"},
+        {"/ostrak/user/assets/take", {{"sign", "x"}, {"timestamp", 1}}, "malformed request"},
+        {"/ostrak/user/assets/take", {{"data", nullptr}, {"sign", "x"}, {"timestamp", "1"}}, "not a whole number"},
+    };
+    for (const auto& [path, body, answer] : malformed) EXPECT_EQ(Refusal(path, body), answer) << body.dump();
 }
 
 // The listening socket of the port that the game's settings name, as another process or the system could break it.

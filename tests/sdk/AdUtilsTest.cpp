@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "sdk/ads/AdUtils.h"
 
 #include "core/Prelude.h"
@@ -30,13 +32,24 @@ TEST_F(AdUtilsTest, TheStoreOffersThreeVideosADay) {
     EXPECT_EQ(AdUtils::GetStoreGemAdCount(), 3);
 }
 
-TEST_F(AdUtilsTest, ADamagedEntryCostsOneErrorAndCountsAsEmpty) {
-    for (const char* text : {"{oops", "[1]", R"({"Key":5,"101":true})"}) {
+TEST_F(AdUtilsTest, ADamagedEntryCostsOneLineAndCountsAsEmpty) {
+    const std::string upgrades = "The preference device_ad_info cannot be read: ";
+    const std::string store = "The preference store_gem_ad_info cannot be read: ";
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"{oops", "not valid JSON at byte 2", "not valid JSON at byte 2"},
+        {"[1]", "the document is a list, not an object", "the document is a list, not an object"},
+        {R"({"Key":5,"101":true})", R"(the document has a member named "Key", not a whole number)",
+         "Key is 5, not a text"},
+        {R"({"101":1})", "101 is 1, not true or false", "Key is missing"},
+        {R"({"Key":")" + AdUtils::GetToday() + R"(","Value":7})",
+         R"(the document has a member named "Key", not a whole number)", "Value is 7, not a whole number from 0 to 3"},
+    };
+    for (const auto& [text, upgradesWhy, storeWhy] : cases) {
         Preferences::SetString("device_ad_info", text);
         Preferences::SetString("store_gem_ad_info", text);
         EXPECT_FALSE(AdUtils::HasShown(TowerType::DigTower)) << text;
         EXPECT_EQ(AdUtils::GetStoreGemAdCount(), 3) << text;
-        EXPECT_EQ(TakeErrors().size(), 2u) << text;
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(upgrades + upgradesWhy, store + storeWhy)) << text;
     }
 }
 

@@ -40,16 +40,26 @@ TEST_F(IosClientsTest, FullScreenCallbacksReachOnlyTheClientRegisteredLast) {
     EXPECT_FALSE(Logged("InterstitialAdclose 3------"));
 }
 
-TEST_F(IosClientsTest, RevenueIsReadByFieldName) {
+TEST_F(IosClientsTest, RevenueIsReadByFieldNameAndARecordOfAnotherShapeIsNamedInOneLine) {
     iOS::QuvMobSDKYornPlugin::GetInstance().adRevenueCallback = [this](const auto& paid) {
         heard.push_back(fmt::format("{} {}", paid->currency, paid->revenue));
     };
-    const std::string deep(100'000, '[');
-    for (const std::string& json : {std::string(R"({"currency":"EUR","revenue":1.5})"), std::string("{}"),
-                                    std::string("[oops"), std::string("[1]"), deep})
+    for (const char* json : {R"({"currency":"EUR","revenue":1.5})", "{}", R"({"currency":null,"revenue":null})"})
+        iOS::QuvMobSDKYornPlugin::OnAdRevenueListener(json);
+    EXPECT_THAT(heard, ElementsAre("EUR 1.5", " 0", " 0"));
+
+    const std::pair<std::string, std::string> refused[] = {
+        {"[oops", "not valid JSON at byte 2"},
+        {"[1]", "the document is a list, not an object"},
+        {std::string(100'000, '['), "nested deeper than 32 levels"},
+        {R"({"currency":"EUR","revenue":"1.5"})", "revenue is a text, not a number"},
+        {R"({"adId":["x"]})", "adId is a list, not a text"},
+    };
+    for (const auto& [json, why] : refused) {
         iOS::QuvMobSDKYornPlugin::OnAdRevenueListener(json.c_str());
-    EXPECT_THAT(heard, ElementsAre("EUR 1.5", " 0"));
-    EXPECT_EQ(TakeErrors().size(), 3u);
+        EXPECT_THAT(TakeErrors(), ElementsAre("The ad revenue cannot be read: " + why)) << json.substr(0, 40);
+    }
+    EXPECT_EQ(heard.size(), 3u);
 }
 
 }  // namespace

@@ -36,6 +36,27 @@ TEST_F(SdkClientTest, SurvivesAMissingPluginAndAMissingSettingsAsset) {
     EXPECT_THAT(TakeErrors(), ElementsAre("QuvMobSDKYornPlugin pre Init failed!", testing::HasSubstr("QuvConfig")));
 }
 
+// The asset holds the studio's keys: a damaged one is named in one line that quotes none of them.
+TEST_F(SdkClientTest, ADamagedSettingsAssetIsRefusedInOneLineAndGivesEmptyKeys) {
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"rovidudApiToken_droid":"secret-a","rovidudAppKey_droid":5})", "rovidudAppKey_droid is 5, not a text"},
+        {R"({"rovidudApiToken_iOS":null})", "rovidudApiToken_iOS is null, not a text"},
+        {R"(["secret-a"])", "the document is a list, not an object"},
+        {R"({"rovidudApiToken_droid":"secret-a)", "not valid JSON at byte 35"},
+    };
+    for (const auto& [text, why] : cases) {
+        SCOPED_TRACE(text);
+        ReplaceResource("QuvConfig.json", text);
+        Restart();
+        InstallPlugin();
+        Client().Init();
+        EXPECT_THAT(plugin.TakeCalls(), ElementsAre("getInstance()", "init('', '')"));
+        EXPECT_THAT(TakeErrors(), ElementsAre(fmt::format("The ad settings {} cannot be used: {}",
+                                                          Assets::Path("QuvConfig.json").string(), why)));
+        EXPECT_FALSE(Logged("secret"));
+    }
+}
+
 TEST_F(SdkClientTest, ItsQueueDropsEarlyActionsKeepsOrderAndOutlivesAnException) {
     const auto post = [this](std::string name) {
         QuvSDK::ThreadUtil::RunOnMainThread([this, name] { heard.push_back(name); });

@@ -31,8 +31,9 @@ struct BundleInfo {
     // Some ten thousand entries.
     static constexpr std::size_t LongestFile = 1 << 20;
 
-    // Throws, naming the line, when any line is malformed, holds a size outside 0 to LongestBundle, or a name that
-    // would leave the external asset folder, itself or as the raw file it unpacks to.
+    // Throws, naming the line and its field, when any line is malformed, holds a size outside 0 to LongestBundle, or
+    // a name that would leave the external asset folder, itself or as the raw file it unpacks to. The message quotes
+    // at most the start of a field: a damaged line may be very long, or not text.
     void LoadBundleInfo(std::string_view text);
     // What a compressed bundle unpacks to: its name with every ".zip" removed.
     static std::string RawName(std::string name);
@@ -46,8 +47,9 @@ struct BundleInfo {
     bool openCompress = false;
 
 private:
-    void ReadHeader(const std::string& line);
-    void ReadEntry(std::string_view line, std::unordered_set<std::string>& updateNames,
+    // `where` names the line, as "line 3", for a refusal.
+    void ReadHeader(const std::string& line, const std::string& where);
+    void ReadEntry(std::string_view line, const std::string& where, std::unordered_set<std::string>& updateNames,
                    std::unordered_set<std::string>& rawNames);
 };
 

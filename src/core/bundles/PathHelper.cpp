@@ -41,8 +41,12 @@ fs::path PathHelper::ExternalFile(const std::string& name) {
     return EXTERNAL_ASSET_PATH() + name;
 }
 
+fs::path PathHelper::BuiltInFile(const std::string& name) {
+    return Assets::Path("config/" + name + ".bytes");
+}
+
 std::optional<std::string> PathHelper::BuiltInText(const std::string& name) {
-    const fs::path file = Assets::Path("config/" + name + ".bytes");
+    const fs::path file = BuiltInFile(name);
     return fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
 }
 

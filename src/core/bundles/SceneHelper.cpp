@@ -23,16 +23,24 @@ void Init() {
     Scenes& scenes = Service<Scenes>();
     if (scenes.inited) return;
     const std::string external = PathHelper::EXTERNAL_ASSET_PATH() + EASY_DEFINE::BUILDIN_SCENES_FILE;
-    const auto text = std::filesystem::exists(external) ? Files::Read(external)
-                                                        : PathHelper::BuiltInText(EASY_DEFINE::BUILDIN_SCENES_NAME);
+    const bool outside = std::filesystem::exists(external);
+    const auto text = outside ? Files::Read(external) : PathHelper::BuiltInText(EASY_DEFINE::BUILDIN_SCENES_NAME);
     if (!text) return;
 
-    for (const std::string& line : Utils::LinesAfterTitle(*text)) {
-        const auto fields = Utils::Split(line, ':');
+    const std::vector<std::string> lines = Utils::LinesAfterTitle(*text);
+    for (std::size_t at = 0; at < lines.size(); ++at) {
+        const auto fields = Utils::Split(lines[at], ':');
         const auto says = [&](const char* word) {
             return fields.size() > 1 && strcasecmp(fields[1].c_str(), word) == 0;
         };
-        if (!says("True") && !says("False")) throw std::runtime_error("malformed line in the list of scenes: " + line);
+        if (!says("True") && !says("False")) {
+            // The title is line 1. A damaged line may be very long, or not text.
+            const std::string file =
+                outside ? external : PathHelper::BuiltInFile(EASY_DEFINE::BUILDIN_SCENES_NAME).string();
+            throw std::runtime_error(
+                fmt::format("{}: line {} is {}, not a scene's path and True or False joined by \":\"", file, at + 2,
+                            Log::Quote(lines[at])));
+        }
         scenes.buildInSceneMap.emplace(ScenePath2SceneName(fields[0]), says("True"));
     }
     scenes.inited = true;

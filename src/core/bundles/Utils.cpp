@@ -55,10 +55,15 @@ std::string FormatBytesUnit(float bytes, std::string_view format) {
 VersionStruct VersionStruct::From(std::string_view text) {
     const auto halves = Split(text, '_');
     const auto parts = Split(halves.front(), '.');
-    if (halves.size() != 2 || parts.size() != 3)
-        throw std::runtime_error(fmt::format("\"{}\" is no version", engine::Log::Excerpt(text)));
-    return {ParseInteger<int>(parts[0]), ParseInteger<int>(parts[1]), ParseInteger<int>(parts[2]),
-            ParseInteger<int>(halves[1])};
+    try {
+        if (halves.size() == 2 && parts.size() == 3) {
+            return {ParseInteger<int>(parts[0]), ParseInteger<int>(parts[1]), ParseInteger<int>(parts[2]),
+                    ParseInteger<int>(halves[1])};
+        }
+    } catch (const std::runtime_error&) {
+        // A part that is no number: refused below, as a whole.
+    }
+    throw std::runtime_error(fmt::format("{} is not a version such as 1.4.0_12", engine::Log::Quote(text)));
 }
 
 // The first part that differs decides: 2.0.0_0 is newer than 1.5.0_0, although its second part is smaller.

@@ -5,9 +5,10 @@
 #include "core/Prelude.h"
 #include "engine/system/Json.h"
 #include "engine/system/Settings.h"
+#include "net/JsonRecord.h"
 
-// JSON text for any value or list that the JSON library can convert. None is "null". A list travels inside the
-// record {"data":…} and comes out of it bare. Text is read within the limits of a save record.
+// JSON text for any value or list that the JSON library can write and JsonRecord can read. None is "null". A list
+// travels inside the record {"data":…} and comes out of it bare. Text is read within the limits of a save record.
 namespace game::JSONUtils {
 
 // The record that carries a list.
@@ -22,16 +23,15 @@ concept List = requires(const T& list) {
     list.begin();
 } && !std::is_convertible_v<T, std::string>;
 
+// Throws a JsonError that names the member at fault, as "[2] is null, not true or false". A list is read as it
+// stands: wrapped, a text that is no list could pass for one.
 template <class T>
 std::optional<T> fromJson(const std::string& text) {
-    if constexpr (List<T>) {
-        const Json packed = engine::ReadJson("{\"data\":" + text + "}", engine::JsonLimit::SaveRecord);
-        if (packed.at("data").is_null()) return std::nullopt;
-        return Pack<T>{packed.at("data").get<T>()}.data;
-    } else {
-        const Json json = engine::ReadJson(text, engine::JsonLimit::SaveRecord);
-        return json.is_null() ? std::nullopt : std::optional(json.get<T>());
-    }
+    const Json json = engine::ReadJson(text, engine::JsonLimit::SaveRecord);
+    if (json.is_null()) return std::nullopt;
+    T value{};
+    JsonRecord::Read(json, value);
+    return value;
 }
 
 template <class T>
@@ -60,14 +60,14 @@ inline std::string Packed(const std::string& text) {
 
 template <class T>
 std::optional<T> FromJson(const std::string& text) {
-    if (text != "null") Log::Info("YornIAPLog" + Packed(text));
+    if (text != "null") Log::Info("YornIAPLog" + Log::Excerpt(Packed(text)));
     return JSONUtils::fromJson<T>(text);
 }
 
 template <class T>
 std::string ToJson(const std::optional<T>& value) {
     const std::string text = JSONUtils::toJson(value);
-    if (value) Log::Info("QuvJsonUtils json:" + Packed(text));
+    if (value) Log::Info("QuvJsonUtils json:" + Log::Excerpt(Packed(text)));
     return text;
 }
 

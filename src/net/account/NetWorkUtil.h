@@ -16,7 +16,7 @@ public:
 
     template <class T>
     static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted) {
-        const TextCallback reading = Reading(onCompleted);
+        const TextCallback reading = Reading(url, onCompleted);
         StartOrFail(url, [&] { Post(HttpRequest::PostJson(url, body.dump()), body, reading); },
                     {reading.GetOwner(), [reading] { reading(""); }});
     }
@@ -24,7 +24,7 @@ public:
     // The same request as a plain web request, which knows no time-outs.
     template <class T>
     static void DoPost11(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted) {
-        const TextCallback reading = Reading(onCompleted);
+        const TextCallback reading = Reading(url, onCompleted);
         StartOrFail(url, [&] { PostPlain(url, body, reading); }, {reading.GetOwner(), [reading] { reading(""); }});
     }
 
@@ -38,23 +38,27 @@ public:
     // error line that names the request.
     static void StartOrFail(const std::string& request, const std::function<void()>& start, Callback<> onFailed);
 
+    // The reply to `request` (a path such as "/api/rt") as a record; none for the empty text, for "null" and for a
+    // reply that cannot be read, which is logged in one line that names the request and the member.
     template <class T>
-    static std::optional<T> Read(const std::string& text, LogLevel failureLevel) {
+    static std::optional<T> Read(const std::string& text, LogLevel failureLevel, std::string_view request) {
         try {
             std::optional<T> record;
             if (!text.empty()) JsonRecord::Read(Wire::Parse(text), record);
             return record;
         } catch (const std::exception& error) {
             Log::Write(failureLevel,
-                       std::string("login error cause of json deserialization. exception msg: ") + error.what());
+                       "login error cause of json deserialization. exception msg: " + Wire::Unreadable(request, error));
             return std::nullopt;
         }
     }
 
 private:
     template <class T>
-    static TextCallback Reading(Callback<std::optional<T>> onCompleted) {
-        return {WholeRun(), [onCompleted](const std::string& text) { onCompleted(Read<T>(text, LogLevel::Error)); }};
+    static TextCallback Reading(const std::string& url, Callback<std::optional<T>> onCompleted) {
+        return {WholeRun(), [onCompleted, request = Wire::PathOf(url)](const std::string& text) {
+                    onCompleted(Read<T>(text, LogLevel::Error, request));
+                }};
     }
 
     static void PostPlain(const std::string& url, const JsonValue& body, TextCallback onCompleted);

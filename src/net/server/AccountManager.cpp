@@ -25,14 +25,23 @@ constexpr const char* DeviceIdSuffix = "zv9";
 constexpr const char* CounterKey = "DECICE_ID_ADDED";
 constexpr int FirstCounter = 7100;
 constexpr const char* UserIdKey = "UserID";
+constexpr const char* UserInfoAction = "user/v1/info";
 
 // The service writes its codes and expiry times as numbers or as text.
-std::string TextOf(const JsonValue& value) {
-    if (value.is_null() || value.is_structured()) throw std::invalid_argument("a member has no text");
-    return value.is_string() ? value.get<std::string>() : value.dump();
+std::string TextOf(const JsonField& field) {
+    const JsonValue& value = field.Value();
+    if (value.is_string()) return field.Text();
+    if (value.is_null() || value.is_structured()) field.Refuse("a text or a number");
+    return value.dump();
 }
 
-// `take` stores what the step wants of the reply, and throws when that is not there.
+// The service said no to a step, in a reply that was well formed.
+struct Refusal : std::runtime_error {
+    Refusal() : std::runtime_error("the service refused the step") {}
+};
+
+// `take` stores what the step wants of the reply. It throws a JsonError, naming the member, for a reply that it
+// cannot read, and a Refusal for one that says no, which is logged as it came (its tokens blanked out).
 void PostStep(const char* path, const HttpRequest::Fields& form, const std::string& errorLead,
               std::function<void(const JsonValue&)> take, Callback<> onTaken, Callback<> onFailed) {
     const auto onDone = [=](const HttpResponse& response) {
@@ -42,8 +51,13 @@ void PostStep(const char* path, const HttpRequest::Fields& form, const std::stri
         }
         try {
             take(Wire::Parse(response.body));
-        } catch (const std::exception&) {
+        } catch (const Refusal&) {
             Debugger::LogError(errorLead + Wire::TextForLog(response.body));
+            return onFailed();
+        } catch (const std::exception& error) {
+            // What came, for whoever looks into it, and why it is refused.
+            Debugger::Log(Wire::TextForLog(response.body));
+            Debugger::LogError(errorLead + Wire::Unreadable(path, error));
             return onFailed();
         }
         onTaken();
@@ -71,12 +85,13 @@ std::string AccountManager::LOGIN_URL_ONLINE() {
 }
 
 std::string AccountManager::LOGIN_URL() {
-    return Settings::Get("device_login_online").get<bool>() ? LOGIN_URL_ONLINE() : LOGIN_URL_DEV();
+    constexpr const char* Online = "device_login_online";
+    return JsonField(Settings::Get(Online), Online).Bool() ? LOGIN_URL_ONLINE() : LOGIN_URL_DEV();
 }
 
 std::string AccountManager::DECICE_ID_ADDED() {
     const std::string counter = PrefsManager::Instance().GetString(CounterKey, std::to_string(FirstCounter));
-    Log::Info(counter);
+    Log::Info(Log::Excerpt(counter));
     return counter;
 }
 
@@ -87,15 +102,16 @@ void AccountManager::LoginVistor(Callback<> OnSuccess, Callback<> OnFailed) {
 }
 
 std::string AccountManager::RequestTokenOf(const JsonValue& reply) {
-    if (TextOf(reply.at("code")) != "0") throw std::invalid_argument("refused");
-    return TextOf(reply.at("data").at("requestToken"));
+    const JsonField field(reply);
+    if (TextOf(field["code"]) != "0") throw Refusal();
+    return TextOf(field["data"]["requestToken"]);
 }
 
 AccountResponseInfo AccountManager::TokensOf(const JsonValue& reply) {
-    if (reply.contains("code") && TextOf(reply["code"]) != "0") throw std::invalid_argument("refused");
+    const JsonField field(reply);
+    if (const auto code = field.Find("code"); code && TextOf(*code) != "0") throw Refusal();
     AccountResponseInfo tokens;
-    JsonRecord::ForEachMember(tokens,
-                              [&](const std::string& name, std::string& text) { text = TextOf(reply.at(name)); });
+    JsonRecord::ForEachMember(tokens, [&](const std::string& name, std::string& text) { text = TextOf(field[name]); });
     return tokens;
 }
 
@@ -135,7 +151,7 @@ void AccountManager::RequestUserInfo(Callback<> onStored, Callback<> onFailed) {
     const auto onData = [=, this](const std::vector<JsonValue>& data) {
         bool stored = false;
         try {
-            const std::any record = NetworkManager::DataAnalysis(data, "userInfo");
+            const std::any record = NetworkManager::DataAnalysis(data, "userInfo", UserInfoAction);
             if (record.has_value()) OnUserInfoRp(std::any_cast<RespType::UserInfo>(record));
             stored = record.has_value();
         } catch (const std::exception& error) {
@@ -144,9 +160,9 @@ void AccountManager::RequestUserInfo(Callback<> onStored, Callback<> onFailed) {
         stored ? onStored() : onFailed();
     };
     NetWorkUtil::StartOrFail(
-        "user/v1/info",
+        UserInfoAction,
         [&] {
-            NetworkManager::Request("user/v1/info", nullptr, {this, onData},
+            NetworkManager::Request(UserInfoAction, nullptr, {this, onData},
                                     {this, [onFailed](RequestErrorCode) { onFailed(); }}, onFailed);
         },
         onFailed);
@@ -172,6 +188,9 @@ void AccountManager::ChangeAccount() {
 
 void AccountManager::AddAccountForm(JsonValue& form) const {
     if (!info) throw std::logic_error("no account is logged in");
+    if (!form.is_object() && !form.is_null()) {
+        throw std::invalid_argument(fmt::format("its form is {}, not an object", engine::Shown(form)));
+    }
     form.update(
         JsonRecord::Write(AccountRequstInfo{CLIENT_ID(), VersionName, VersionCode, info->openid, info->access_token,
                                             TimeManager::Instance().TimeStamp(), CLIENT_TYPE, sign}));

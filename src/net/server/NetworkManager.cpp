@@ -2,7 +2,6 @@
 
 #include "core/debug/Debugger.h"
 #include "core/time/TimeManager.h"
-#include "net/Wire.h"
 #include "net/server/RequestQueue.h"
 #include "net/server/RpKeyTypeMap.h"
 
@@ -52,7 +51,8 @@ int64_t NetworkManager::timeStamp() {
     return TimeManager::Instance().TimeStamp();
 }
 
-std::any NetworkManager::DataAnalysis(const std::vector<JsonValue>& resps_data, const std::string& key) {
+std::any NetworkManager::DataAnalysis(const std::vector<JsonValue>& resps_data, const std::string& key,
+                                      const std::string& action) {
     const std::optional<RpKey> known = RpKeyTypeMap::KeyNamed(key);
     if (!known) return {};
     const auto type = RpKeyTypeMap::type_map.find(*known);
@@ -68,12 +68,15 @@ std::any NetworkManager::DataAnalysis(const std::vector<JsonValue>& resps_data, 
             if (name != key) continue;
             if (value.is_null()) return {};
             try {
-                RpKeyTypeMap::Converted converted = type->second.convert(value);
+                // The data map is the envelope's "data".
+                RpKeyTypeMap::Converted converted = type->second.convert(engine::JsonField(value, "data." + key));
                 result = std::move(converted.record);
                 Debugger::LogResponseInfo(key, converted.json);
             } catch (const std::exception& error) {
-                Debugger::LogError(
-                    fmt::format("{}\njson:{}, type:{}", error.what(), Wire::ForLog(value), type->second.name));
+                // One line, which names the member but quotes none of the reply's texts.
+                Debugger::LogError(fmt::format("{} holds no {}: {}",
+                                               action.empty() ? "A reply" : "The reply to " + action, type->second.name,
+                                               error.what()));
             }
         }
     }

@@ -51,8 +51,10 @@ public:
     static bool CanEnqueue(const std::string& actionName, const std::optional<RequestStruct::Pairs>& infos);
     static int64_t timeStamp();
 
-    // The record (see RespType) that the reply data holds under the name of an RpKey, or nothing.
-    static std::any DataAnalysis(const std::vector<JsonValue>& resps_data, const std::string& key);
+    // The record (see RespType) that the reply data holds under the name of an RpKey, or nothing. A value of
+    // another shape is logged in one line, which names `action` when it is given.
+    static std::any DataAnalysis(const std::vector<JsonValue>& resps_data, const std::string& key,
+                                 const std::string& action = "");
 };
 
 }  // namespace game

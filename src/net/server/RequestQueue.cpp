@@ -121,7 +121,7 @@ void RequestQueue::OnReply(const std::string& text) {
     try {
         reply = RespData::Decode(text);
     } catch (const std::exception& error) {
-        Debugger::LogError(fmt::format("The reply to {} cannot be read: {}", actionName, error.what()));
+        Debugger::LogError(Wire::Unreadable(actionName, error));
         OnRpErr();
         return Fail(RequestErrorCode::BadRequest);
     }

@@ -7,10 +7,11 @@ namespace game {
 
 RespData RespData::Decode(const std::string& text) {
     const JsonValue json = Wire::Parse(text);
+    const engine::JsonField envelope(json);
+    if (!json.is_object()) envelope.Refuse("an object");
     RespData reply;
-    JsonRecord::Read(json, reply);
-    if (json.is_null() || !(reply.data.is_object() || reply.data.is_null()))
-        throw std::invalid_argument("it is no envelope");
+    JsonRecord::Read(envelope, reply);
+    if (!reply.data.is_object() && !reply.data.is_null()) envelope["data"].Refuse("an object");
     return reply;
 }
 

@@ -15,7 +15,7 @@ struct RespData {
     JsonValue data;
     JSON_MEMBERS(code, message, timeStamp, data);
 
-    // Throws for a text that is no envelope; the message never quotes the text.
+    // Throws a JsonError for a text that is no envelope, naming the member at fault; it never quotes the text.
     static RespData Decode(const std::string& text);
 };
 

@@ -10,7 +10,7 @@ using namespace RespType;
 
 template <class T>
 RpKeyTypeMap::RecordType Record(std::string_view name) {
-    return {name, [](const JsonValue& value) {
+    return {name, [](const engine::JsonField& value) {
                 T record{};
                 JsonRecord::Read(value, record);
                 return RpKeyTypeMap::Converted{record, JsonRecord::Write(record).dump()};

@@ -2,6 +2,7 @@
 
 #include <any>
 
+#include "engine/system/JsonField.h"
 #include "net/JsonMembers.h"
 #include "net/server/RpKey.h"
 
@@ -15,7 +16,8 @@ struct RpKeyTypeMap {
     };
     struct RecordType {
         std::string_view name;
-        Converted (*convert)(const JsonValue& value);  // throws when the value has another shape
+        // Throws a JsonError, naming the member's path, when the value has another shape.
+        Converted (*convert)(const engine::JsonField& value);
     };
 
     static const std::map<RpKey, RecordType> type_map;

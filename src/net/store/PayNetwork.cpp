@@ -30,19 +30,21 @@ std::string PayNetwork::ClientSecret() {
 }
 
 template <class T>
-std::optional<T> PayNetwork::ParesData(const std::string& text) {
-    return NetWorkUtil::Read<T>(text, LogLevel::Info);
+std::optional<T> PayNetwork::ParesData(const std::string& text, std::string_view request) {
+    return NetWorkUtil::Read<T>(text, LogLevel::Info, request);
 }
 
 bool PayNetwork::IsAccepted(const std::string& replyText) {
-    const auto reply = ParesData<Ret<JsonValue>>(replyText);
+    const auto reply = ParesData<Ret<JsonValue>>(replyText, GemReportPath);
     return reply && reply->code == 0;
 }
 
 template <class T>
 void PayNetwork::DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted,
                         bool finishBeforeQuitting) {
-    const auto read = [onCompleted](const std::string& text) { onCompleted(ParesData<T>(text)); };
+    const auto read = [onCompleted, request = Wire::PathOf(url)](const std::string& text) {
+        onCompleted(ParesData<T>(text, request));
+    };
     PostText(url, body, {WholeRun(), read}, finishBeforeQuitting);
 }
 
@@ -64,7 +66,7 @@ void PayNetwork::PostText(const std::string& url, const JsonValue& body, Callbac
 
 void PayNetwork::RecordGems(const std::string& action, const std::string& itemUid, int count,
                             Callback<bool> onCompleted) {
-    const std::string url = BaseUrl() + "/ostrak/user/assets/take";
+    const std::string url = BaseUrl() + GemReportPath;
     NetWorkUtil::StartOrFail(url,
                              [&] {
                                  JsonValue data{{"action", action}, {"rewardCode", "diamond"}, {"amount", count}};

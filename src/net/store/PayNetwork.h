@@ -8,6 +8,8 @@ namespace game {
 // The requests to the business server. Each goes out in the name of whoever is logged in at that moment.
 class PayNetwork {
 public:
+    static constexpr const char* GemReportPath = "/ostrak/user/assets/take";
+
     static void RecordGems(const std::string& action, const std::string& itemUid, int count,
                            Callback<bool> onCompleted);
     // Completes with the account's id at the login service, or the empty text.
@@ -27,7 +29,7 @@ private:
     static void DoPost(const std::string& url, const JsonValue& body, Callback<std::optional<T>> onCompleted,
                        bool finishBeforeQuitting = false);
     template <class T>
-    static std::optional<T> ParesData(const std::string& text);
+    static std::optional<T> ParesData(const std::string& text, std::string_view request);
     static JsonValue SortJson(const JsonValue& object);
     static JsonValue GetSignJson(const JsonValue& data);
 };

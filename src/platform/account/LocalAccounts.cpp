@@ -7,6 +7,7 @@
 
 #include "engine/crypto/Crypto.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 
 namespace platform {
 namespace {
@@ -23,16 +24,15 @@ void Require(bool holds, const char* otherwise) {
     if (!holds) throw std::invalid_argument(otherwise);
 }
 
+// A request that lacks a member or holds one of another kind is malformed; the client is told no more.
 std::string Text(const Json& object, const char* name) {
-    return object.at(name).get<std::string>();
+    return engine::JsonField(object)[name].Text();
 }
 
 int64_t WholeNumber(const Json& object, const char* name) {
-    const Json& value = object.at(name);
-    const bool fits =
-        value.is_number_unsigned() ? std::in_range<int64_t>(value.get<uint64_t>()) : value.is_number_integer();
-    Require(fits, "not a whole number");
-    return value.get<int64_t>();
+    const auto number = engine::WholeNumber(engine::JsonField(object)[name].Value());
+    Require(number.has_value(), "not a whole number");
+    return *number;
 }
 
 Json Accepted(Json data) {
@@ -92,8 +92,9 @@ Json LocalAccounts::UserInfo(const Json& request) {
 
 Json LocalAccounts::TakeGems(const Json& request, const Json& caller) const {
     Require(Text(caller, "clientKey") == clientId, "unknown client");
-    const std::string userId = caller.at("userId").is_null() ? "" : Text(caller, "userId");
-    const nlohmann::json sortedData = request.at("data");
+    const std::string userId = engine::JsonField(caller)["userId"].IsNull() ? "" : Text(caller, "userId");
+    // The client signs the data with its members in the order of their names.
+    const nlohmann::json sortedData = engine::JsonField(request)["data"].Value();
     const std::string signedText = fmt::format("{}:{}:{}:{}:{}", clientId, clientSecret, userId, sortedData.dump(),
                                                WholeNumber(request, "timestamp"));
     Require(Text(request, "sign") == crypto::Md5Hex(signedText), "wrong sign");

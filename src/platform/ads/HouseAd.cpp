@@ -18,8 +18,10 @@ BridgeRef WithProperties(std::string className, const Properties& properties) {
     for (const auto& [name, initial] : properties) {
         const auto value = std::make_shared<BridgeValue>(initial);
         object->DefineUntyped("get" + name, [value](const BridgeArguments&) { return *value; });
-        object->DefineUntyped("set" + name, [value](const BridgeArguments& arguments) {
-            *value = arguments.at(0);
+        const std::string setter = "set" + name;
+        object->DefineUntyped(setter, [value, setter](const BridgeArguments& arguments) {
+            if (arguments.empty()) throw BridgeError(setter + " takes the new value");
+            *value = arguments.front();
             return BridgeValue();
         });
     }

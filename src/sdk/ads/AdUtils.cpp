@@ -12,13 +12,16 @@ namespace {
 constexpr const char* UpgradesKey = "device_ad_info";
 constexpr const char* StoreKey = "store_gem_ad_info";
 
+// The text of a preference, read as the preferences are. A damaged one is logged in one line and counts as empty.
 template <class Read>
-std::invoke_result_t<Read, JsonValue> ParseOrEmpty(const std::string& text, Read read) {
+std::invoke_result_t<Read, JsonField> ParseOrEmpty(const char* key, const std::string& text, Read read) {
     try {
-        // The text is a preference's, and so read as the preferences are.
-        if (!text.empty()) return read(ReadJson(text, JsonLimit::Preferences));
+        if (!text.empty()) {
+            const JsonValue json = ReadJson(text, JsonLimit::Preferences);
+            return read(JsonField(json));
+        }
     } catch (const std::exception& error) {
-        Log::Error(error.what());
+        Log::Error(fmt::format("The preference {} cannot be read: {}", key, error.what()));
     }
     return {};
 }
@@ -27,11 +30,12 @@ std::invoke_result_t<Read, JsonValue> ParseOrEmpty(const std::string& text, Read
 
 AdUtils::ShownFlags AdUtils::GetInfo() {
     const std::string text = PrefsManager::Instance().GetString(UpgradesKey, "");
-    Log::Info("GetInfo:" + text);
-    return ParseOrEmpty(text, [](const JsonValue& json) {
+    Log::Info("GetInfo:" + Log::Excerpt(text));
+    return ParseOrEmpty(UpgradesKey, text, [](const JsonField& json) {
         ShownFlags flags;
-        for (const auto& [code, shown] : json.get_ref<const JsonValue::object_t&>()) {
-            flags.emplace_back(TowerType(JsonRecord::KeyFrom<int>(code)), shown.get<bool>());
+        for (const auto& [code, shown] : json.Members()) {
+            const auto type = TowerType(JsonRecord::KeyFrom<int>(json, code));
+            flags.emplace_back(type, shown.Bool());
         }
         return flags;
     });
@@ -55,10 +59,11 @@ void AdUtils::Clean() {
 }
 
 AdUtils::StoreGemAdInfo AdUtils::GetStoreGemAdInfo() {
-    return ParseOrEmpty(PrefsManager::Instance().GetString(StoreKey, ""), [](const JsonValue& json) {
+    return ParseOrEmpty(StoreKey, PrefsManager::Instance().GetString(StoreKey, ""), [](const JsonField& json) {
         StoreGemAdInfo info;
-        JsonRecord::Read(json.at("Key"), info.Key);
-        JsonRecord::Read(json.at("Value"), info.Value);
+        JsonRecord::Read(json["Key"], info.Key);
+        // More than a day's videos would be a gift, and fewer than none a count the store cannot show.
+        info.Value = json["Value"].Int(0, StoreGemAdsPerDay);
         return info;
     });
 }

@@ -5,6 +5,7 @@
 #include "core/Prelude.h"
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 
@@ -13,8 +14,9 @@ QuvConfig QuvConfig::Load(const std::string& name) {
     try {
         // The reader's messages say where, never what: the file holds keys.
         const auto json = ReadJson(Files::Read(file, JsonLimit::Config.bytes), JsonLimit::Config);
-        return {json.value("rovidudApiToken_droid", ""), json.value("rovidudAppKey_droid", ""),
-                json.value("rovidudApiToken_iOS", ""), json.value("rovidudAppKey_iOS", "")};
+        const JsonField config(json);
+        return {config.Text("rovidudApiToken_droid", ""), config.Text("rovidudAppKey_droid", ""),
+                config.Text("rovidudApiToken_iOS", ""), config.Text("rovidudAppKey_iOS", "")};
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The ad settings {} cannot be used: {}", file.string(), error.what()));
         return {};

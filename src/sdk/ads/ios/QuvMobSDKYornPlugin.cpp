@@ -4,16 +4,20 @@
 
 #include "core/Prelude.h"
 #include "engine/system/Json.h"
+#include "engine/system/JsonField.h"
+#include "net/JsonRecord.h"
 #include "sdk/ads/ios/Utils.h"
 
 namespace game::iOS {
 namespace {
 
+// A member that is missing or null keeps its default.
 QuvAdRevenueEntity ReadRevenue(const std::string& text) {
-    const Json object = ReadJson(text, JsonLimit::Reply);
-    if (!object.is_object()) throw std::runtime_error("it is not a record");
+    const Json json = ReadJson(text, JsonLimit::Reply);
+    const JsonField object(json);
+    if (!json.is_object()) object.Refuse("an object");
     const auto read = [&object](const char* name, auto& field) {
-        if (const auto found = object.find(name); found != object.end() && !found->is_null()) found->get_to(field);
+        if (const auto found = object.Find(name); found && !found->IsNull()) JsonRecord::Read(*found, field);
     };
     QuvAdRevenueEntity entity;
     read("adId", entity.adId);
