@@ -133,8 +133,8 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
         {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,1.5,1,1,1\n",
          "line 2, Hp is 1.5, not a whole number from 0 to 1,000,000"},
         {"Talent.csv", "Id,LevelId,GunHarm,Door,Harm,Repair,Mining\n1,1,5|-2147483648,,,,\n",
-         "line 2, GunHarm is \"5|-2147483648\", not a talent \"amount|price\" with an amount from 0 to 1,000 and a "
-         "price from 0 to 1,000,000"},
+         "line 2, GunHarm is \"5|-2147483648\", not a talent \"amount|price\" with an amount from 0 to 10,000 and a "
+         "price from 0 to 1,000,000,000"},
         // Keys that would lead out of the resources folder.
         {"Character.csv",
          "Id,CharacterId,CharacterName,Sex,Player,Speed,AiSpeed,ResIcon,ResSpine\n1,1,A,1,1,8,7,a,../x.json\n",

@@ -51,7 +51,9 @@ TEST_F(IosClientsTest, RevenueIsReadByFieldNameAndARecordOfAnotherShapeIsNamedIn
     const std::pair<std::string, std::string> refused[] = {
         {"[oops", "not valid JSON at byte 2"},
         {"[1]", "the document is a list, not an object"},
-        {std::string(100'000, '['), "nested deeper than 32 levels"},
+        {std::string(100'000, '['),
+         "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] is nested "
+         "deeper than 32 levels"},
         {R"({"currency":"EUR","revenue":"1.5"})", "revenue is a text, not a number"},
         {R"({"adId":["x"]})", "adId is a list, not a text"},
     };

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/Log.h"
 #include "engine/system/Files.h"
 #include "engine/system/JsonField.h"
 
@@ -104,7 +105,10 @@ private:
 
     // "{path} {what}" where the value has a path, else `otherwise`.
     std::string Where(std::string_view what, std::string_view otherwise) const {
-        const std::string path = Path();
+        // A path through many levels of long names is cut to its start, so that the line stays one to read.
+        constexpr std::size_t LongestPath = 120;
+        std::string path = Path();
+        if (path.size() > LongestPath) path = std::string(Log::Cut(path, LongestPath)) + "...";
         return path.empty() ? std::string(otherwise) : fmt::format("{} {}", path, what);
     }
 

@@ -103,7 +103,8 @@ TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
          unread + "tiles.Wall.tiles holds the cell \"41,0\", not one from -40 to 40 on both axes"},
         {SmallMap("Room1", "99999999999,0"), unread + "tiles.Wall.tiles holds the key \"99999999999,0\", not a cell "
                                                       "\"x,y\" of two whole numbers from -40 to 40"},
-        {std::string(100000, '[') + std::string(100000, ']'), unread + "nested deeper than 6 levels"},
+        {std::string(100000, '[') + std::string(100000, ']'),
+         unread + "[0][0][0][0][0][0] is nested deeper than 6 levels"},
         {Replaced(SmallMap(), "\"layer\": 8", "\"layer\": 40"),
          unread + "tiles.Wall.layer is 40, not a whole number from 0 to 31"},
         {Replaced(SmallMap(), "\"renderOrder\": 3", "\"renderOrder\": 1.5"),
