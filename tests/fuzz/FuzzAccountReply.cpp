@@ -1,7 +1,6 @@
 // The replies of the account services: the three steps of the visitor's login at start-up, and the two form steps of
 // the device login. Each is logged, read and taken from as the game does, and what the next step makes of a request
 // token is made. Every refusal, thrown or logged, must be in the game's words.
-#include "LoggedRefusals.h"
 #include "Shared.h"
 #include "engine/http/HttpRequest.h"
 #include "net/Api.h"
@@ -43,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const HttpResponse response{.state = TransferState::Finished, .status = 200, .body = fuzz::Text(data, size)};
-    fuzz::WatchLogWhileReading(response.body);
+    fuzz::Reading(response.body);
 
     Step<Ret<RequestTokenData>>(Api::CasRequestToken, response, [](const auto& reply) {
         if (reply.data && !reply.data->requestToken.empty()) UseToken(reply.data->requestToken);

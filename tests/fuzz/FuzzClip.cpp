@@ -1,10 +1,10 @@
 // The clip reader.
-#include "Echoed.h"
 #include "Shared.h"
 #include "engine/animation/Clip.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Engine();
+    fuzz::Reading(fuzz::Text(data, size));
     try {
         const engine::Asset<engine::Clip> clip = engine::Clip::Read("clips/Fuzz.json", fuzz::Text(data, size));
         for (const engine::Clip::Part& part : clip->parts) {
@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             }
         }
     } catch (const std::exception& error) {
-        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
+        fuzz::Refused(error);
     }
     return 0;
 }

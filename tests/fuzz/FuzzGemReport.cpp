@@ -1,7 +1,6 @@
 // The business server's replies: to a gem report, which is accepted or not, and to the account query. Each is
 // logged and read as the game does, also as the body of a reply with an error status. Whatever the game logs of
 // them must be in its own words.
-#include "LoggedRefusals.h"
 #include "Shared.h"
 #include "net/account/NetWorkUtil.h"
 #include "net/account/Replies.h"
@@ -12,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
-    fuzz::WatchLogWhileReading(text);
+    fuzz::Reading(text);
     const auto read = [](const std::string& body) {
         PayNetwork::IsAccepted(body);
         const auto reply = NetWorkUtil::Read<Ret<CasData>>(body, LogLevel::Info, "/ostrak/common/queryCasInfo");

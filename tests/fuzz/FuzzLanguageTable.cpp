@@ -8,6 +8,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
+    fuzz::Reading(text);
     try {
         game::LanguageManager::ReadTable(text);
     } catch (const std::exception& error) {

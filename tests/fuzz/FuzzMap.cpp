@@ -1,6 +1,5 @@
 // The map file reader, on the text that a map file deciphers to, and what the game builds of a map it takes: a tile
 // layer for each, with its collider, and the ground that path finding scans round them.
-#include "OwnWords.h"
 #include "Shared.h"
 #include "battle/map/MapLayers.h"
 #include "battle/map/SimpleTileMap.h"
@@ -9,11 +8,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Engine& engine = fuzz::Engine();
     const std::string input = fuzz::Text(data, size);
+    fuzz::Reading(input);
     game::SimpleTileMap map;
     try {
         map = game::SimpleTileMap::FromJson(input);
     } catch (const std::exception& error) {
-        fuzz::Refused(fuzz::InOwnWords(error, input));
+        fuzz::Refused(error);
         return 0;
     }
     // What the game reads it writes again as it was, or the editor could not save it.
@@ -29,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         grid.Add<engine::PathGraph>().Scan();
     } catch (const std::runtime_error& error) {
         // Obstacles spread wider than a mesh holds: the map is refused.
-        fuzz::Refused(fuzz::InOwnWords(error, input));
+        fuzz::Refused(error);
     }
     grid.Destroy();
     engine.Step();

@@ -3,7 +3,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "Echoed.h"
 #include "Shared.h"
 #include "core/files/PrefsManager.h"
 #include "engine/base/Log.h"
@@ -22,11 +21,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
+    fuzz::Reading(text);
     std::ofstream(fuzz::DataFolder() / "preferences.json", std::ios::binary | std::ios::trunc) << text;
     try {
         engine::Preferences::Load();
     } catch (const engine::FatalError& error) {
-        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
+        fuzz::Refused(error);
         return 0;
     }
     // Read as Load took it, so its keys are known here.

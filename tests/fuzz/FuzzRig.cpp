@@ -1,11 +1,11 @@
 // The rig reader, on the text of a rig beside the shipped ones: it may extend them, and names their pictures.
-#include "Echoed.h"
 #include "Shared.h"
 #include "engine/animation/Rig.h"
 #include "engine/base/Log.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Engine();
+    fuzz::Reading(fuzz::Text(data, size));
     // A picture that is not there is logged as the game logs it.
     fuzz::KeepLogShort();
     try {
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             if (rig->bones[i].parent < 0 || std::size_t(rig->bones[i].parent) >= i) __builtin_trap();
         }
     } catch (const std::exception& error) {
-        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
+        fuzz::Refused(error);
     }
     return 0;
 }

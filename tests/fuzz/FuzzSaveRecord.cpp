@@ -58,6 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     LoadTablesOnce();
     fuzz::KeepLogShort();
+    fuzz::Reading(fuzz::Text(data, size));
     const auto record = Blank(data[0]);
     try {
         game::SaveDataMgr::ReadRecord(fuzz::Text(data + 1, size - 1), *record);

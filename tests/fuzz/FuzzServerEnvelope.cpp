@@ -3,7 +3,6 @@
 // the records' one, must be in the game's words.
 #include <nlohmann/json.hpp>
 
-#include "LoggedRefusals.h"
 #include "Shared.h"
 #include "net/Wire.h"
 #include "net/server/NetworkManager.h"
@@ -15,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzz::Engine();
     fuzz::KeepLogShort();
     const std::string text = fuzz::Text(data, size);
-    fuzz::WatchLogWhileReading(text);
+    fuzz::Reading(text);
     Log::Info("user/v1/info: " + Wire::TextForLog(text));
     RespData reply;
     try {

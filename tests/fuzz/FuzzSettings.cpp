@@ -2,7 +2,6 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "Echoed.h"
 #include "Shared.h"
 #include "engine/base/Log.h"
 #include "engine/system/Settings.h"
@@ -16,6 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return options.settingsFile;
     }();
     fuzz::KeepLogShort();
+    fuzz::Reading(fuzz::Text(data, size));
     std::ofstream(file, std::ios::binary | std::ios::trunc) << fuzz::Text(data, size);
     try {
         engine::Settings::Load();
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         engine::Settings::Text("save_key");
         engine::Settings::Get("device_login_online").get<bool>();
     } catch (const engine::FatalError& error) {
-        if (!fuzz::HoldsLibraryWords(fuzz::Text(data, size))) fuzz::Refused(error);
+        fuzz::Refused(error);
     }
     return 0;
 }

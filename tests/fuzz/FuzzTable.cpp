@@ -1,6 +1,5 @@
 // The table loader. The first line names the table whose columns and rules the rest is read by, so that one run
 // covers them all; "TavoSummary" is the list of tables.
-#include "OwnWords.h"
 #include "Shared.h"
 #include "data/tables/Tables.h"
 #include "data/tables/TavoSummary.h"
@@ -14,7 +13,7 @@ void ReadAs(std::string_view text) {
     try {
         table.Read(text);
     } catch (const std::exception& error) {
-        fuzz::Refused(fuzz::InOwnWords(error, text));
+        fuzz::Refused(error);
         return;
     }
     for (const auto* row : table.GetRows()) {
@@ -26,6 +25,7 @@ void ReadAs(std::string_view text) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string input = fuzz::Text(data, size);
+    fuzz::Reading(input);
     const std::size_t end = input.find('\n');
     const std::string_view name = std::string_view(input).substr(0, end);
     const std::string_view text = end == input.npos ? std::string_view() : std::string_view(input).substr(end + 1);
@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         try {
             game::TavoSummary summary{std::string(text)};
         } catch (const std::exception& error) {
-            fuzz::Refused(fuzz::InOwnWords(error, text));
+            fuzz::Refused(error);
         }
     }
     return 0;

@@ -1,10 +1,12 @@
 #include "Shared.h"
 
+#include <atomic>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
 
 #include "engine/base/Log.h"
+#include "engine/system/Json.h"
 #include "engine/system/TempFolder.h"
 #include "support/LibraryText.h"
 
@@ -23,6 +25,11 @@ struct Run {
     std::optional<engine::Engine> engine;
 };
 
+std::atomic<bool>& InputSpeaksOfALibrary() {
+    static std::atomic<bool> speaks = false;
+    return speaks;
+}
+
 Run& TheRun() {
     static Run run;
     return run;
@@ -36,8 +43,31 @@ void KeepLogShort() {
     if (++inputs % InputsPerLog == 0) engine::Log::Open(DataFolder() / "brennock.log", false);
 }
 
+void Reading(std::string_view input) {
+    static const bool watching = [] {
+        engine::Log::Watch([](engine::LogLevel, std::string_view line) {
+            if (InputSpeaksOfALibrary() || !support::SpeaksOfALibrary(line)) return;
+            std::fprintf(stderr, "logged in a library's words: %.*s\n", static_cast<int>(line.size()), line.data());
+            __builtin_trap();
+        });
+        return true;
+    }();
+    (void)watching;
+    std::string read;
+    try {
+        read = engine::ReadJson(input, engine::JsonLimit::Reply)
+                   .dump(-1, ' ', false, engine::Json::error_handler_t::replace);
+    } catch (const std::exception&) {
+        // Not JSON: a line can only quote it as it stands.
+    }
+    // As it stands, with its escapes read, and as a quote escapes it: "\x9c" before "annot use" reads "cannot use".
+    InputSpeaksOfALibrary() = support::SpeaksOfALibrary(input) || support::SpeaksOfALibrary(read) ||
+                              support::SpeaksOfALibrary(engine::Log::Quote(input, input.size()));
+}
+
 void Refused(const std::exception& error) {
-    if (!dynamic_cast<const nlohmann::json::exception*>(&error) && !support::SpeaksOfALibrary(error.what())) return;
+    const bool library = dynamic_cast<const nlohmann::json::exception*>(&error) != nullptr;
+    if (!library && (InputSpeaksOfALibrary() || !support::SpeaksOfALibrary(error.what()))) return;
     std::fprintf(stderr, "refused in a library's words: %s\n", error.what());
     __builtin_trap();
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include "engine/Engine.h"
 
@@ -18,6 +19,12 @@ const std::filesystem::path& DataFolder();
 // log in the run's data folder is begun afresh. Run a target with -close_fd_mask=2, as errors are also written to
 // the terminal.
 void KeepLogShort();
+
+// The input of the run at hand, from this call until the next. A refusal names members and quotes cells as the
+// input writes them, and the fuzzer, which learns the words the checks look for, soon writes a library's words
+// there: the refusals of such an input are judged by their kind alone. Every line logged meanwhile must be in the
+// game's words as well, as the handlers of replies log what they refuse.
+void Reading(std::string_view input);
 
 // A reader's refusal, which must be in the game's own words: one in a library's words is a finding.
 void Refused(const std::exception& error);
