@@ -60,7 +60,8 @@ std::vector<Rule> RulesOf(std::string_view table) {
           Kept("SuccessExp", Bounds::Exp),
           Kept("FailExp", Bounds::Exp),
           {"MapTileAsset", Key}}},
-        {"Room", {{"RoomPath", Key}, {"RoomAttackedPath", Key}}},
+        // A room belongs to a map by its id.
+        {"Room", {{"LevelId", Range, 1, Ids}, {"RoomPath", Key}, {"RoomAttackedPath", Key}}},
         // Every soldier of a wave is made, and listed before.
         {"LevelEnemy", {{"MaxNumberPer", Range, 0, 100}}},
         // AttackSpeed is counted in ticks.

@@ -89,14 +89,14 @@ void MapPlan::ReadSetting(const std::string& line, int number) {
                               number, Log::Quote(line)));
     const auto within = [&](float value, float least, float most, std::string_view what) {
         Require(value >= least && value <= most,
-                fmt::format("line {} gives {} {}, not one from {} to {}", number, what, value, least, most));
+                fmt::format("line {}, {} is {}, not a number from {} to {}", number, what, value, least, most));
     };
-    if (name == "soldier-interval") within(soldierInterval, 0, MostInterval, "a soldier interval of");
+    if (name == "soldier-interval") within(soldierInterval, 0, MostInterval, "soldier-interval");
     if (name != "weather") return;
-    within(weather.rate, 0, MostRate, "a rate of");
-    within(weather.lifetime, 0, MostLifetime, "a life of");
-    within(weather.drift.x, -MostDrift, MostDrift, "a drift across of");
-    within(weather.drift.y, -MostDrift, MostDrift, "a drift up of");
+    within(weather.rate, 0, MostRate, "the weather's rate");
+    within(weather.lifetime, 0, MostLifetime, "the weather's life");
+    within(weather.drift.x, -MostDrift, MostDrift, "the weather's drift across");
+    within(weather.drift.y, -MostDrift, MostDrift, "the weather's drift up");
 }
 
 void MapPlan::ReadRow(std::string line, int number) {
