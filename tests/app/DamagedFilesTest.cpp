@@ -205,7 +205,7 @@ std::string Garbled(std::string text) {
 }
 
 // The names by which a refusal may point into the file: its members at any depth, a table's columns, the first
-// word of a plan's setting lines or a row of its grid.
+// word of a plan's setting lines, or a line of its grid.
 std::set<std::string> MemberNames(const std::string& text, Format format) {
     std::set<std::string> names;
     if (format == Format::Json) {
@@ -236,7 +236,7 @@ std::set<std::string> MemberNames(const std::string& text, Format format) {
         }
         return names;
     }
-    names.insert("row ");
+    names.insert("line ");
     for (const std::string& line : lines) {
         if (line.find(' ') == line.npos) continue;
         names.insert(line.substr(0, line.find(' ')));
