@@ -3,7 +3,7 @@
 #include <exception>
 #include <string_view>
 
-#include "net/JsonMembers.h"
+#include "core/files/JsonMembers.h"
 
 // JSON on its way to and from the servers, and into the log.
 

@@ -5,8 +5,8 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Prelude.h"
+#include "core/files/JsonMembers.h"
 #include "engine/crypto/Crypto.h"
-#include "net/JsonMembers.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
 

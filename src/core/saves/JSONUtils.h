@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Prelude.h"
+#include "core/files/JsonRecord.h"
 #include "engine/system/Json.h"
 #include "engine/system/Settings.h"
-#include "net/JsonRecord.h"
 
 // JSON text for any value or list that the JSON library can write and JsonRecord can read. None is "null". A list
 // travels inside the record {"data":…} and comes out of it bare. Text is read within the limits of a save record.
@@ -21,7 +21,8 @@ template <class T>
 concept List = requires(const T& list) {
     typename T::value_type;
     list.begin();
-} && !std::is_convertible_v<T, std::string>;
+}
+&&!std::is_convertible_v<T, std::string>;
 
 // Throws a JsonError that names the member at fault, as "[2] is null, not true or false". A list is read as it
 // stands: wrapped, a text that is no list could pass for one.

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "core/files/JsonRecord.h"
 #include "engine/http/HttpRequest.h"
 #include "engine/http/HttpResponse.h"
-#include "net/JsonRecord.h"
 #include "net/Wire.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/JsonMembers.h"
+#include "core/files/JsonMembers.h"
 
 namespace game {
 

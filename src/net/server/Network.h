@@ -3,8 +3,8 @@
 #include <functional>
 #include <future>
 
+#include "core/files/JsonMembers.h"
 #include "engine/http/HttpResponse.h"
-#include "net/JsonMembers.h"
 #include "net/server/NetworkConfig.h"
 
 namespace game {

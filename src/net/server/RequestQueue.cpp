@@ -2,8 +2,8 @@
 
 #include "core/debug/Debugger.h"
 #include "core/events/EventManager.h"
+#include "core/files/JsonRecord.h"
 #include "core/time/ThreadUtil.h"
-#include "net/JsonRecord.h"
 #include "net/Wire.h"
 #include "net/server/AccountManager.h"
 #include "net/server/NetworkManager.h"

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Prelude.h"
-#include "net/JsonMembers.h"
+#include "core/files/JsonMembers.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "net/server/RespData.h"
 
-#include "net/JsonRecord.h"
+#include "core/files/JsonRecord.h"
 #include "net/Wire.h"
 
 namespace game {

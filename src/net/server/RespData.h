@@ -2,7 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "net/JsonMembers.h"
+#include "core/files/JsonMembers.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/JsonMembers.h"
+#include "core/files/JsonMembers.h"
 
 // The records that replies of the game server can hold. Of these the game reads only UserInfo.
 namespace game::RespType {

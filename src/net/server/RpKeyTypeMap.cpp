@@ -1,6 +1,6 @@
 #include "net/server/RpKeyTypeMap.h"
 
-#include "net/JsonRecord.h"
+#include "core/files/JsonRecord.h"
 #include "net/server/RespType.h"
 
 namespace game {

@@ -2,8 +2,8 @@
 
 #include <any>
 
+#include "core/files/JsonMembers.h"
 #include "engine/system/JsonField.h"
-#include "net/JsonMembers.h"
 #include "net/server/RpKey.h"
 
 namespace game {

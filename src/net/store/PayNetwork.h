@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
-#include "net/JsonMembers.h"
+#include "core/files/JsonMembers.h"
 
 namespace game {
 

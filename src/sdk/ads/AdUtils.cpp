@@ -1,10 +1,10 @@
 #include "sdk/ads/AdUtils.h"
 
+#include "core/files/JsonRecord.h"
 #include "core/files/PrefsManager.h"
 #include "core/time/DateTime.h"
 #include "engine/system/Json.h"
 #include "engine/system/Preferences.h"
-#include "net/JsonRecord.h"
 
 namespace game {
 namespace {

@@ -3,9 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Prelude.h"
+#include "core/files/JsonRecord.h"
 #include "engine/system/Json.h"
 #include "engine/system/JsonField.h"
-#include "net/JsonRecord.h"
 #include "sdk/ads/ios/Utils.h"
 
 namespace game::iOS {

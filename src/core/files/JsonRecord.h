@@ -7,9 +7,9 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
+#include "core/files/JsonMembers.h"
 #include "engine/base/Log.h"
 #include "engine/system/JsonField.h"
-#include "net/JsonMembers.h"
 
 namespace game {
 
