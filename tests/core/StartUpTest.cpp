@@ -140,7 +140,8 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
     Stop();
     using Change = std::function<void(nlohmann::ordered_json&)>;
     const std::tuple<const char*, Change, const char*> cases[] = {
-        {"a role that is no character", [](auto& record) { record["playerInfo"]["RoleId"] = 999; }, "role 999"},
+        {"a role that is no character", [](auto& record) { record["playerInfo"]["RoleId"] = 999; },
+         "playerInfo.RoleId is 999, not the id of a character in the Character table"},
         {"gems beyond a whole number", [](auto& record) { record["playerInfo"]["Gem"] = 3000000000u; },
          "playerInfo.Gem is 3000000000, not a whole number from 0 to 1,000,000,000"},
         {"a level with a fraction", [](auto& record) { record["playerInfo"]["playerLevel"] = 1.5; }, "playerLevel"},
@@ -150,7 +151,8 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
          "playerInfo is a list, not an object"},
         {"a map that is nothing", [](auto& record) { record["mapInfoList"][0] = nullptr; },
          "mapInfoList[0] is null, not an object"},
-        {"no map open", [](auto& record) { record["mapInfoList"] = nlohmann::json::array(); }, "no map is open"},
+        {"no map open", [](auto& record) { record["mapInfoList"] = nlohmann::json::array(); },
+         "mapInfoList opens no map"},
         {"an opening that is text", [](auto& record) { record["mapInfoList"][0]["Unlock"] = "yes"; },
          "mapInfoList[0].Unlock is a text, not true or false"},
         // Gems and experience at the top would wrap on the next reward, and be saved negative.

@@ -124,10 +124,10 @@ void PlayerSaveData::ReadFields(const Json& json) {
     SetAsideUnknownMaps(json.at("mapInfoList"));
     unLockTalentData = {};
     if (const auto talents = record.Find("unLockTalentData")) Read(*talents, unLockTalentData);
-    if (std::ranges::none_of(mapInfoList, &MapInfo::Unlock)) throw std::out_of_range("no map is open");
+    if (std::ranges::none_of(mapInfoList, &MapInfo::Unlock)) record["mapInfoList"].RefuseBecause("opens no map");
     // The miner is made from its role's row. Without the tables, as in the map editor, no miner is made.
     if (!RowsOf<Character>().empty() && !DataManager::Instance().GetCharacterById(playerInfo.RoleId)) {
-        throw std::out_of_range(fmt::format("the miner's role {} is not a character", playerInfo.RoleId));
+        record["playerInfo"]["RoleId"].Refuse("the id of a character in the Character table");
     }
 }
 

@@ -63,8 +63,19 @@ std::string_view Log::Cut(std::string_view text, std::size_t longest) {
 
 std::string Log::Excerpt(std::string_view text) {
     if (!IsText(text)) return fmt::format("({} bytes, not text)", text.size());
-    if (text.size() <= LongestExcerpt) return std::string(text);
-    return fmt::format("{}... ({} bytes in all)", Cut(text, LongestExcerpt), text.size());
+    // Line ends are written as escapes: an excerpt stays on its line, and cannot pass for lines of the log's own.
+    std::string excerpt;
+    for (const char c : Cut(text, LongestExcerpt)) {
+        if (c == '\n') {
+            excerpt += "\\n";
+        } else if (c == '\r') {
+            excerpt += "\\r";
+        } else {
+            excerpt += c;
+        }
+    }
+    if (text.size() <= LongestExcerpt) return excerpt;
+    return fmt::format("{}... ({} bytes in all)", excerpt, text.size());
 }
 
 std::string Log::Quote(std::string_view text, std::size_t longest) {

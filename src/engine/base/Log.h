@@ -30,8 +30,9 @@ inline void Error(std::string_view text) {
 int ErrorCount();
 void CountSilentError();
 
-// How a text from outside, such as a server's reply, may appear in a line: cut to a readable length, and only as its
-// size when it is not text (not UTF-8, or holding control characters other than tabs and line ends).
+// How a text from outside, such as a server's reply, may appear in a line: cut to a readable length, its line ends
+// written as \n and \r, and only as its size when it is not text (not UTF-8, or holding control characters other
+// than tabs and line ends).
 std::string Excerpt(std::string_view text);
 bool IsText(std::string_view text);
 inline constexpr std::size_t LongestExcerpt = 512;
