@@ -246,7 +246,8 @@ TEST_F(ProfileFromTables, NicknamesAreReadableAndShortEnoughToBeSavedAndReadAgai
         for (int row = 1; row <= 6; ++row) csv += fmt::format("{},{}\n", row, name);
         const auto refused = StartAfresh("Nickname", csv);
         if (!loads) {
-            EXPECT_THAT(refused, Optional(AllOf(HasSubstr("Nickname.csv: line 2, "), HasSubstr("Name"))));
+            EXPECT_THAT(refused, Optional(AllOf(HasSubstr("Nickname.csv: line 2, Name is \""),
+                                                HasSubstr(", not readable text of at most 64 bytes"))));
             continue;
         }
         ASSERT_EQ(refused, std::nullopt);

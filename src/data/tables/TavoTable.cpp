@@ -75,7 +75,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
         }
         if (rule.kind == Kind::Text) {
             if (engine::Log::IsText(cell) && cell.size() <= rule.most) return std::nullopt;
-            return fmt::format("{} is not a text of at most {} bytes", engine::Log::Quote(cell), rule.most);
+            return fmt::format("readable text of at most {} bytes", rule.most);
         }
         // A cell that is no talent at all gives none; one that is must have a sound amount and price.
         const std::size_t bar = cell.find('|');

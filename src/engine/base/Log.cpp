@@ -79,8 +79,31 @@ std::string Log::Excerpt(std::string_view text) {
 }
 
 std::string Log::Quote(std::string_view text, std::size_t longest) {
-    if (text.size() <= longest) return fmt::format("{:?}", text);
-    return fmt::format("{:?}... ({} bytes)", Cut(text, longest), text.size());
+    // Written out here rather than by the formatting library, whose escape of a byte that is no character came out
+    // differently from one build to another.
+    const std::string_view shown = Cut(text, longest);
+    std::string quoted = "\"";
+    for (std::size_t at = 0; at < shown.size();) {
+        const auto lead = static_cast<unsigned char>(shown[at]);
+        const std::size_t length = SequenceLength(lead);
+        if (lead == '"' || lead == '\\') {
+            quoted += {'\\', static_cast<char>(lead)};
+        } else if (lead == '\n' || lead == '\r' || lead == '\t') {
+            quoted += lead == '\n' ? "\\n" : lead == '\r' ? "\\r" : "\\t";
+        } else if (length > 1 && at + length <= shown.size() && IsText(shown.substr(at, length))) {
+            quoted += shown.substr(at, length);
+            at += length;
+            continue;
+        } else if (lead < 0x20 || lead >= 0x7F) {
+            quoted += fmt::format("\\x{:02x}", lead);
+        } else {
+            quoted += static_cast<char>(lead);
+        }
+        ++at;
+    }
+    quoted += '"';
+    if (text.size() > longest) quoted += fmt::format("... ({} bytes)", text.size());
+    return quoted;
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
