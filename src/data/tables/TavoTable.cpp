@@ -43,11 +43,6 @@ std::string Shown(const std::string& cell) {
     return engine::Log::Quote(cell);
 }
 
-std::string End(double end) {
-    if (end == std::trunc(end) && std::abs(end) < 1e15) return engine::Grouped(static_cast<std::int64_t>(end));
-    return fmt::format("{}", end);
-}
-
 // What a cell of a number column must be: the column's range where it has one, else what the type holds.
 template <class Number>
 std::string Wanted(const TavoTable::Rule* range) {
@@ -55,13 +50,10 @@ std::string Wanted(const TavoTable::Rule* range) {
     const std::string_view kind = whole ? "a whole number" : "a number";
     if (!range) {
         if (!whole) return std::string(kind);
-        return fmt::format("{} from {} to {}", kind, End(std::numeric_limits<Number>::lowest()),
-                           End(std::numeric_limits<Number>::max()));
+        return engine::RangeInWords(kind, std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max());
     }
-    if (range->least <= std::numeric_limits<Number>::lowest()) {
-        return fmt::format("{} of at most {}", kind, End(range->most));
-    }
-    return fmt::format("{} from {} to {}", kind, End(range->least), End(range->most));
+    const bool noLeast = range->least <= std::numeric_limits<Number>::lowest();
+    return engine::RangeInWords(kind, noLeast ? std::nullopt : std::optional(range->least), range->most);
 }
 
 // What the cell should have been, when it breaks the rule.
@@ -86,7 +78,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
             return std::nullopt;
         }
         return fmt::format("a talent \"amount|price\" with an amount from 0 to {} and a price from 0 to {}",
-                           End(rule.most), End(rule.mostPrice));
+                           engine::InWords(rule.most), engine::InWords(rule.mostPrice));
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
         return Wanted<Cell>(&rule);

@@ -21,20 +21,25 @@ std::string KeyShown(std::string_view key) {
     return plain ? std::string(key) : Log::Quote(key, LongestName);
 }
 
-std::string Range(std::string_view what, std::int64_t low, std::int64_t high) {
-    if (low == INT64_MIN && high == INT64_MAX) return std::string(what);
-    if (high == INT64_MAX) return fmt::format("{} of at least {}", what, Grouped(low));
-    if (low == INT64_MIN) return fmt::format("{} of at most {}", what, Grouped(high));
-    return fmt::format("{} from {} to {}", what, Grouped(low), Grouped(high));
+// A whole range's end that is the end of 64 bits is no end at all.
+std::optional<double> End(std::int64_t end) {
+    if (end == INT64_MIN || end == INT64_MAX) return std::nullopt;
+    return static_cast<double>(end);
 }
 
-// Ends of a real range as a person writes them: 0.5, 86,400.
-std::string RealShown(double number) {
+}  // namespace
+
+std::string InWords(double number) {
     if (number == std::trunc(number) && std::abs(number) < 1e15) return Grouped(static_cast<std::int64_t>(number));
     return fmt::format("{}", number);
 }
 
-}  // namespace
+std::string RangeInWords(std::string_view kind, std::optional<double> low, std::optional<double> high) {
+    if (low && high) return fmt::format("{} from {} to {}", kind, InWords(*low), InWords(*high));
+    if (low) return fmt::format("{} of at least {}", kind, InWords(*low));
+    if (high) return fmt::format("{} of at most {}", kind, InWords(*high));
+    return std::string(kind);
+}
 
 std::string Shown(const Json& value) {
     switch (value.type()) {
@@ -139,7 +144,7 @@ bool JsonField::Bool() const {
 
 std::int64_t JsonField::Whole(std::int64_t low, std::int64_t high) const {
     if (const auto number = WholeNumber(*value); number && *number >= low && *number <= high) return *number;
-    Refuse(Range("a whole number", low, high));
+    Refuse(RangeInWords("a whole number", End(low), End(high)));
 }
 
 int JsonField::Int(int low, int high) const {
@@ -151,7 +156,7 @@ double JsonField::Real(double low, double high) const {
         const auto number = value->get<double>();
         if (std::isfinite(number) && number >= low && number <= high) return number;
     }
-    Refuse(fmt::format("a number from {} to {}", RealShown(low), RealShown(high)));
+    Refuse(RangeInWords("a number", low, high));
 }
 
 std::string JsonField::Text(std::string_view key, std::string fallback) const {

@@ -88,6 +88,13 @@ std::string Shown(const Json& value);
 // quoted and cut short.
 std::string JoinedPath(std::string_view path, std::string_view key);
 
+// A number as a person writes it: 0.5, 86,400.
+std::string InWords(double number);
+
+// What a number must be, in words: "a whole number from 0 to 1,000", "a number of at most 100", or the kind alone
+// where it has no end.
+std::string RangeInWords(std::string_view kind, std::optional<double> low, std::optional<double> high);
+
 // A whole number with its thousands grouped, as a person writes it: 1,000,000,000.
 std::string Grouped(std::int64_t number);
 
