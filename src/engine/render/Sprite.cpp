@@ -1,6 +1,5 @@
 #include "engine/render/Sprite.h"
 
-#include <algorithm>
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -19,18 +18,6 @@ namespace {
 constexpr float LargestLength = 100'000;
 constexpr float LargestPivot = 1'000;
 constexpr float LargestDensity = 1'000;
-// Longer keys are cut short where a refusal names them.
-constexpr std::size_t LongestKeyShown = 200;
-
-// The field of a picture, named by its whole key where that is a plain path, as the build writes them.
-JsonField Named(const std::string& key, const JsonField& facts) {
-    const bool plain = !key.empty() && key.size() <= LongestKeyShown && std::ranges::all_of(key, [](char c) {
-        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
-               c == '/' || c == '.';
-    });
-    return plain ? JsonField(facts.Value(), key) : facts;
-}
-
 // The first numbers of a list, each within both ends; more are let be, as they always were.
 template <std::size_t Count>
 std::array<float, Count> Numbers(const JsonField& list, float low, float high) {
@@ -46,7 +33,7 @@ struct Catalogue {
         const std::filesystem::path file = Assets::Path("pictures.json");
         try {
             const Json document = ReadJson(Files::Read(file, JsonLimit::Picture.bytes), JsonLimit::Picture);
-            for (const auto& [key, facts] : JsonField(document).Members()) Add(key, Named(key, facts));
+            for (const auto& [key, facts] : JsonField(document).Members()) Add(key, facts);
         } catch (const std::exception& error) {
             Fatal(fmt::format("{}: {}", file.string(), error.what()));
         }

@@ -11,9 +11,10 @@
 namespace engine {
 namespace {
 
-// A key as a path shows it: as it stands when it reads as a name, quoted and cut short otherwise.
+// A key as a path shows it: as it stands when it reads as a name or a path, as a picture's key does, quoted and cut
+// short otherwise.
 std::string KeyShown(std::string_view key) {
-    constexpr std::size_t LongestName = 48;
+    constexpr std::size_t LongestName = 200;
     const bool plain = !key.empty() && key.size() <= LongestName && std::ranges::all_of(key, [](char c) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '-' ||
                c == '/' || c == '.';
