@@ -20,7 +20,7 @@ void CreateMapManager::BuildScene(const std::string& map) {
     const std::string key = MapPlan::KeyOf(map.starts_with("Map") ? map : "Map" + map);
     const std::filesystem::path file = Assets::Path(key);
     try {
-        const MapPlan plan(Files::Read(file));
+        const MapPlan plan(Files::Read(file, MapPlan::LongestFile));
         mapManager.grid = CreateDrawingGrid(plan);
         mapManager.gridSource = key;
         Scene::Build("BackGround", [plan](Builder root) { BuildScenery(root, plan); });

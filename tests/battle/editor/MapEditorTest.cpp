@@ -4,6 +4,7 @@
 #include "battle/editor/CreateMapManager.h"
 #include "battle/map/MapFixture.h"
 #include "battle/map/MapLayers.h"
+#include "battle/map/plan/MapPlan.h"
 #include "engine/system/Files.h"
 #include "playtest/Sight.h"
 #include "towers/TowerManager.h"
@@ -60,6 +61,19 @@ TEST_F(MapEditorTest, ASaveThatCannotBeMadeIsAFailureAndThePanelStays) {
     }
     EXPECT_FALSE(Logged("Save map data complete!!"));
     EXPECT_THROW(OpenEditor("Map9"), FatalError);
+    TakeErrors();
+}
+
+// A plan longer than the game reads is refused when it is opened, as the game would refuse it, not read whole.
+TEST_F(MapEditorTest, APlanLongerThanTheGameReadsIsNotOpened) {
+    ReplaceResource("maps/Map6.txt", "theme town\n" + std::string(MapPlan::LongestFile, ';') + "\n");
+    try {
+        OpenEditor("6");
+        ADD_FAILURE() << "the editor opened the plan";
+    } catch (const FatalError& error) {
+        EXPECT_THAT(error.what(),
+                    HasSubstr("Map6.txt: it is longer than the 1,048,576 bytes that such a file may hold"));
+    }
     TakeErrors();
 }
 

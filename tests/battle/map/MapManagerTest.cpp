@@ -212,6 +212,12 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n", "line 2, the weather's rate is 1000000000, not a number from 0 to 100"},
         {"theme town\nweather 2 5 0 -11\n\nZH\n..\n", "line 2, the weather's drift up is -11, not a number from -10 to 10"},
         {"theme town\nsoldier-interval -1\n\nZH\n..\n", "line 2, soldier-interval is -1, not a number from 0 to 10"},
+        {"theme town\nsoldier-interval 0.4s\n\nZH\n..\n",
+         "line 2 is \"soldier-interval 0.4s\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
+         "guide RoomN"},
+        {"theme town\nweather 2.5 5 0 0.1 3\n\nZH\n..\n",
+         "line 2 is \"weather 2.5 5 0 0.1 3\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
+         "guide RoomN"},
         {"soldier-interval 1\n\nZH\n..\n", "the settings name no theme"},
         {"theme Town\n\nZH\n..\n", "the theme \"Town\" is not a word of at most 32 small letters"},
         {"theme town\n", "there is no grid after the settings and an empty line"},

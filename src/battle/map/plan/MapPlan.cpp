@@ -45,9 +45,7 @@ Vec2 MiddleOf(const std::vector<Vec2Int>& cells) {
 }  // namespace
 
 Asset<MapPlan> MapPlan::Load(const std::string& key) {
-    // Far more than a plan of the largest map the game takes.
-    constexpr std::size_t PlanBytes = 1 << 20;
-    auto plan = std::make_shared<MapPlan>(Files::Read(Assets::Path(key), PlanBytes));
+    auto plan = std::make_shared<MapPlan>(Files::Read(Assets::Path(key), LongestFile));
     // The theme names the folder of the map's own pictures.
     Require(!Sprite::KeysStartingWith("Assets/Asset/Maps/" + plan->theme + "/").empty(),
             fmt::format("the theme {} has no pictures; they are drawn in assets/art/maps/{}.svg",
@@ -84,9 +82,11 @@ void MapPlan::ReadSetting(const std::string& line, int number) {
         (name == "theme" && words >> theme) || (name == "guide" && words >> guideRoom) ||
         (name == "soldier-interval" && words >> soldierInterval) ||
         (name == "weather" && words >> weather.rate >> weather.lifetime >> weather.drift.x >> weather.drift.y);
-    Require(read, fmt::format("line {} is {}, not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
-                              "guide RoomN",
-                              number, Log::Quote(line)));
+    // A word past the setting's values is a slip of the author's, such as "weather 2.5 5 0 0.1 3" or "0.4s".
+    Require(read && (words >> std::ws).eof(),
+            fmt::format("line {} is {}, not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
+                        "guide RoomN",
+                        number, Log::Quote(line)));
     const auto within = [&](float value, float least, float most, std::string_view what) {
         Require(value >= least && value <= most,
                 fmt::format("line {}, {} is {}, not a number from {} to {}", number, what, value, least, most));

@@ -45,6 +45,9 @@ public:
         Vec2 drift{0, 0};
     };
 
+    // Far more than a plan of the largest map the game takes; the game and the editor read no longer file.
+    static constexpr std::size_t LongestFile = 1 << 20;
+
     static std::string KeyOf(const std::string& mapName) { return "maps/" + mapName + ".txt"; }
     static std::string KeyOf(int mapId) { return KeyOf(fmt::format("Map{}", mapId)); }
     static Asset<MapPlan> Load(const std::string& key);
