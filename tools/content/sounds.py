@@ -97,14 +97,19 @@ class Recipe:
         self.finishing += effects.split()
 
 
-def mixed(recipe):
+def mixed(source, recipe):
     samples = scaled(recipe.mix, WORKING_PEAK / peak(recipe.mix))
-    samples = list(sox([*RAW, "-", *RAW, "-", "highpass", "30", *recipe.finishing], samples))
+    try:
+        samples = list(sox([*RAW, "-", *RAW, "-", "highpass", "30", *recipe.finishing], samples))
+    except subprocess.CalledProcessError:
+        sys.exit(f"{source}: sox cannot carry out its finish: {' '.join(recipe.finishing)}")
     if recipe.length:
         # What rings on past the end is heard at the start of the next round, so the seam cannot be heard.
         samples, tail = samples[: recipe.length], samples[recipe.length :]
         samples.extend([0.0] * (recipe.length - len(samples)))
         add(samples, tail, 0)
+    if not samples or loudness(samples) == 0:
+        sys.exit(f"{source}: its finish leaves no sound, and the game takes no clip without one")
     return scaled(samples, min(10 ** (LOUDNESS_DB / 20) / loudness(samples), 10 ** (PEAK_DB / 20) / peak(samples)))
 
 
@@ -121,7 +126,7 @@ def render(source, target):
     # The game refuses a clip without a sound in it.
     if not recipe.mix or peak(recipe.mix) == 0:
         sys.exit(f"{source}: it makes no sound, and the game takes no clip without one")
-    sox([*RAW, "-", "-C", "5", str(target)], mixed(recipe))
+    sox([*RAW, "-", "-C", "5", str(target)], mixed(source, recipe))
 
 
 def build(sounds, resources):
