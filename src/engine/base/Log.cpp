@@ -62,7 +62,7 @@ std::string_view Log::Cut(std::string_view text, std::size_t longest) {
 }
 
 std::string Log::Excerpt(std::string_view text) {
-    if (!IsText(text)) return fmt::format("({} bytes, not text)", text.size());
+    if (!IsText(text)) return fmt::format("({} byte{}, not text)", text.size(), text.size() == 1 ? "" : "s");
     // Line ends are written as escapes: an excerpt stays on its line, and cannot pass for lines of the log's own.
     std::string excerpt;
     for (const char c : Cut(text, LongestExcerpt)) {

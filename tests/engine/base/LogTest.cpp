@@ -27,7 +27,7 @@ TEST(LogTest, AQuoteEscapesWhatIsNoTextAndCutsALongOne) {
 // A server's message in a line stays on that line.
 TEST(LogTest, AnExcerptKeepsToItsLine) {
     EXPECT_EQ(Log::Excerpt("no\n[error] forged\r\n"), R"(no\n[error] forged\r\n)");
-    EXPECT_EQ(Log::Excerpt(std::string("\xff", 1)), "(1 bytes, not text)");
+    EXPECT_EQ(Log::Excerpt(std::string("\xff", 1)), "(1 byte, not text)");
 }
 
 }  // namespace
