@@ -15,6 +15,8 @@ build=$(readlink -f "$1")
 kills=$2
 seed=${3:-1}
 minutes=${4:-20}
+# The moments are drawn from the seed as well: a run, failed or not, plays again exactly as it did.
+RANDOM=$seed
 killer="$build/tests/libkill_while_saving.so"
 [ -f "$killer" ] || { echo "no $killer" >&2; exit 2; }
 
