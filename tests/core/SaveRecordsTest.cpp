@@ -228,6 +228,31 @@ TEST_F(SaveRecords, AMarkedRecordIsWrittenAtShutdown) {
     EXPECT_TRUE(Settings()->mute);
 }
 
+// The game writes no record that it would refuse at the next start: one just within the limit is written and read
+// again, one past it is refused by name and the file keeps the record before.
+TEST_F(SaveRecords, ARecordIsWrittenOnlyIfItCanBeReadAgain) {
+    const fs::path file = SaveDataMgr::ROOTPATH() / "TestData.json";
+    // Each entry is {"tc_field":0.5} and a comma.
+    for (const std::size_t entries : {60'000, 62'000}) {
+        SCOPED_TRACE(entries);
+        SaveDataMgr::Instance().LoadData<TestData>()->test_field3.resize(entries);
+        SaveDataMgr::Instance().LoadData<TestData>()->SetDirty();
+        const std::string before = Files::Read(file);
+        Step();
+        if (entries == 60'000) {
+            EXPECT_THAT(TakeErrors(), IsEmpty());
+        } else {
+            EXPECT_THAT(TakeErrors(), ElementsAre("存档出错: TestData.json is left as it was: the record would be "
+                                                  "1,054,119 bytes long, more than the 1,048,576 that a save file may "
+                                                  "hold"));
+            EXPECT_EQ(Files::Read(file), before);
+        }
+        Restart();
+        EXPECT_THAT(SaveDataMgr::Instance().LoadData<TestData>()->test_field3, SizeIs(60'000));
+        EXPECT_THAT(TakeErrors(), IsEmpty());
+    }
+}
+
 TEST_F(SaveRecords, ALeftoverTemporaryFileTakesThePlaceOfAMissingRecordOnlyWhenItParses) {
     SetMute(true);
     const std::string written = Files::Read(SettingFile());

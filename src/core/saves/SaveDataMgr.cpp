@@ -90,8 +90,16 @@ std::string SaveDataMgr::EncryptData(const SaveJsonData& record) const {
     record.WriteFields(json);
     json["GetFileName"] = record.GetFileName();
     json["isFirstLoad"] = record.isFirstLoad;
-    if constexpr (!isEnc) return ClearFlag + json.dump();
-    return EncryptedFlag + AesEncrypt(json.dump(), AES_KEY);
+    // What would be refused at the next start is not written: the file keeps the last record that can be read.
+    const std::string text = json.dump();
+    if (text.size() > JsonLimit::SaveRecord.bytes) {
+        throw std::runtime_error(
+            fmt::format("{} is left as it was: the record would be {} bytes long, more than the "
+                        "{} that a save file may hold",
+                        record.GetFileName(), Grouped(text.size()), Grouped(JsonLimit::SaveRecord.bytes)));
+    }
+    if constexpr (!isEnc) return ClearFlag + text;
+    return EncryptedFlag + AesEncrypt(text, AES_KEY);
 }
 
 void SaveDataMgr::Parse(const std::string& content, SaveJsonData& record) const {
