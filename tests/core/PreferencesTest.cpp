@@ -75,7 +75,7 @@ TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsLine) {
          "line 2 has 4 cells, not the 5 of key, kind, note, English and Chinese"},
         {"Hello,Text,x,Hello,你好\n\nHello,Text,x,Hi,嗨\n", "line 3 gives the key of line 1 again"},
         {"Lone\n", "line 1 has 1 cell, not the 2 of key and kind"},
-        {std::string(2 << 20, ','), "it is longer than 1,048,576 bytes, more than the table may be"},
+        {std::string(2 << 20, ','), "it is longer than the 1,048,576 bytes that such a file may hold"},
     };
     for (const auto& [table, why] : cases) {
         SCOPED_TRACE(why);

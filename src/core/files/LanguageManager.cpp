@@ -6,7 +6,6 @@
 #include "core/utils/Tools.h"
 #include "engine/assets/Localization.h"
 #include "engine/system/Files.h"
-#include "engine/system/JsonField.h"
 
 namespace game::LanguageManager {
 namespace {
@@ -44,11 +43,9 @@ void LoadLanguageDictByTxt() {
     const std::filesystem::path file = Assets::Path(LocationPath);
     try {
         ReadTable(Files::Read(file, TableBytes));
+    } catch (const Files::FileTooLong& error) {
+        Fatal(fmt::format("{}: {}", file.string(), error.Reason()));
     } catch (const std::system_error& error) {
-        if (error.code() == std::errc::file_too_large) {
-            Fatal(fmt::format("{}: it is longer than {} bytes, more than the table may be", file.string(),
-                              Grouped(TableBytes)));
-        }
         Fatal(fmt::format("{}: {}", file.string(), error.code().message()));
     } catch (const std::exception& error) {
         Fatal(fmt::format("{}: {}", file.string(), error.what()));

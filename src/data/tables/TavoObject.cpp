@@ -4,7 +4,6 @@
 #include "data/tables/Tables.h"
 #include "data/tables/TavoSummary.h"
 #include "engine/system/Files.h"
-#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
@@ -25,11 +24,9 @@ std::shared_ptr<const TavoObject> TavoObject::Load(const std::string& key) {
         if (!table) throw std::runtime_error("the summary lists it, but the game has no table of that name");
         table->Read(text);
         return table;
+    } catch (const Files::FileTooLong& error) {
+        Fatal(fmt::format("{}: {}", file.string(), error.Reason()));
     } catch (const std::system_error& error) {
-        if (error.code() == std::errc::file_too_large) {
-            Fatal(fmt::format("{}: it is longer than {} bytes, more than a table may be", file.string(),
-                              engine::Grouped(LongestTable)));
-        }
         Fatal(fmt::format("{}: {}", file.string(), error.code().message()));
     } catch (const std::exception& error) {
         Fatal(fmt::format("{}: {}", file.string(), error.what()));

@@ -9,7 +9,6 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Files.h"
-#include "engine/system/JsonField.h"
 
 namespace engine {
 namespace {
@@ -46,11 +45,9 @@ struct Texts {
             std::set<std::filesystem::path> files;
             for (const auto& entry : std::filesystem::directory_iterator(reading)) files.insert(entry.path());
             for (const auto& file : files) Read(reading = file);
+        } catch (const Files::FileTooLong& error) {
+            Fatal(fmt::format("{}: {}", reading.string(), error.Reason()));
         } catch (const std::system_error& error) {
-            if (error.code() == std::errc::file_too_large) {
-                Fatal(fmt::format("{}: it is longer than {} bytes, more than a file of texts may be", reading.string(),
-                                  Grouped(TextFileBytes)));
-            }
             Fatal(fmt::format("{}: {}", reading.string(), error.code().message()));
         } catch (const std::exception& error) {
             Fatal(fmt::format("{}: {}", reading.string(), error.what()));

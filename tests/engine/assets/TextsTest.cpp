@@ -28,7 +28,7 @@ TEST_F(TextsTest, ADamagedFileOfTextsEndsTheStartWithOneLineThatSaysWhere) {
         {"zz.csv", header + "\"Test/\nb\",b,乙\nTest/a,b,乙", "line 4 gives the term of test.csv line 2 again"},
         {"test.csv", header + "Test/a,\"a,甲\nTest/b,b,乙\n", "line 2, the quote that opens a cell is never closed"},
         {"test.csv", header + std::string(1 << 20, 'x'),
-         "it is longer than 1,048,576 bytes, more than a file of texts may be"},
+         "it is longer than the 1,048,576 bytes that such a file may hold"},
     };
     for (const auto& [file, content, line] : cases) {
         SCOPED_TRACE(line);
