@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <nlohmann/json.hpp>
+#include <unordered_map>
 
 #include "battle/map/plan/MapPlan.h"
 #include "engine/navigation/PathGraph.h"
@@ -75,8 +76,20 @@ SimpleTileMap SimpleTileMap::FromJson(const std::string& text) {
 std::string SimpleTileMap::ToJson() const {
     Document layers = Document::object();
     for (const SimpleTile& layer : tiles) {
+        // A cell given twice keeps its first place and takes its last tile, as the library's own insertion would
+        // have it, which looks through every cell before for each: a layer of a plan far too large took minutes.
         Document cells = Document::object();
-        for (const auto& [cell, tile] : layer.tiles) cells[fmt::format("{},{}", cell.x, cell.y)] = tile;
+        Document::object_t::Container& members = cells.get_ref<Document::object_t&>();
+        std::unordered_map<std::string, std::size_t> places;
+        for (const auto& [cell, tile] : layer.tiles) {
+            std::string key = fmt::format("{},{}", cell.x, cell.y);
+            const auto [place, added] = places.try_emplace(key, members.size());
+            if (added) {
+                members.emplace_back(std::move(key), tile);
+            } else {
+                members[place->second].second = tile;
+            }
+        }
         layers[layer.name] = {{"name", layer.name},
                               {"x", layer.x},
                               {"renderOrder", layer.renderOrder},

@@ -1,5 +1,6 @@
 #include "battle/map/plan/MapPlan.h"
 
+#include <set>
 #include <sstream>
 
 #include "engine/render/Sprite.h"
@@ -116,13 +117,14 @@ void MapPlan::ReadRow(std::string line, int number) {
 MapPlan::Room MapPlan::FindRoom(int number) const {
     Room room{number, CellsOf(char('0' + number))};
     std::vector<Vec2Int> mine, doors;
+    std::set<std::pair<int, int>> found;
     // The floor grows as the cells of the mine are found.
     for (std::size_t i = 0; i < room.floor.size(); ++i) {
         for (const Vec2Int side : FourSides) {
             const Vec2Int next = room.floor[i] + side;
             if (At(next) == signs::Door && side.x == 0) doors.push_back(next);
             if (At(next) == signs::BackDoor) room.backDoor = next;
-            if (At(next) == signs::Mine && std::ranges::count(mine, next) == 0) {
+            if (At(next) == signs::Mine && found.emplace(next.x, next.y).second) {
                 mine.push_back(next);
                 room.floor.push_back(next);
             }
