@@ -141,38 +141,33 @@ TEST_F(ProfileFromTables, TalentsAtTheEndsOfTheirBoundsAreBoughtAndReadAgain) {
 // A map's rewards as the result screen pays them, and the map as it passes it; the highest map id on a row of its own.
 TEST_F(ProfileFromTables, RewardsAndMapsAtTheEndsOfTheirBoundsAreEarnedAndReadAgain) {
     constexpr std::size_t FirstMap = 2, NewMap = 7;
-    const struct {
+    struct Case {
         std::string table;
         std::size_t line;
         std::vector<std::pair<std::string, std::int64_t>> cells;
         std::optional<std::string> refusedColumn;
-    } cases[] = {
-        {"LevelValue", FirstMap, {{"SuccessGem", Bounds::Gems.low}}, {}},
-        {"LevelValue", FirstMap, {{"SuccessGem", Bounds::Gems.high}}, {}},
-        {"LevelValue", FirstMap, {{"SuccessGem", Bounds::Gems.low - 1}}, "SuccessGem"},
-        {"LevelValue", FirstMap, {{"SuccessGem", Bounds::Gems.high + 1}}, "SuccessGem"},
-        {"LevelValue", FirstMap, {{"FailGem", Bounds::Gems.low}}, {}},
-        {"LevelValue", FirstMap, {{"FailGem", Bounds::Gems.high}}, {}},
-        {"LevelValue", FirstMap, {{"FailGem", Bounds::Gems.low - 1}}, "FailGem"},
-        {"LevelValue", FirstMap, {{"FailGem", Bounds::Gems.high + 1}}, "FailGem"},
-        {"LevelValue", FirstMap, {{"SuccessExp", Bounds::Exp.low}}, {}},
-        {"LevelValue", FirstMap, {{"SuccessExp", Bounds::Exp.high}}, {}},
-        {"LevelValue", FirstMap, {{"SuccessExp", Bounds::Exp.low - 1}}, "SuccessExp"},
-        {"LevelValue", FirstMap, {{"SuccessExp", Bounds::Exp.high + 1}}, "SuccessExp"},
-        {"LevelValue", FirstMap, {{"FailExp", Bounds::Exp.low}}, {}},
-        {"LevelValue", FirstMap, {{"FailExp", Bounds::Exp.high}}, {}},
-        {"LevelValue", FirstMap, {{"FailExp", Bounds::Exp.low - 1}}, "FailExp"},
-        {"LevelValue", FirstMap, {{"FailExp", Bounds::Exp.high + 1}}, "FailExp"},
-        {"characterlevel", FirstMap, {{"Rewards", Bounds::Gems.low}}, {}},
-        {"characterlevel", FirstMap, {{"Rewards", Bounds::Gems.high}}, {}},
-        {"characterlevel", FirstMap, {{"Rewards", Bounds::Gems.low - 1}}, "Rewards"},
-        {"characterlevel", FirstMap, {{"Rewards", Bounds::Gems.high + 1}}, "Rewards"},
+    };
+    // The highest map id, and one past each end of the ids.
+    std::vector<Case> cases = {
         {"LevelValue", NewMap, {{"Id", 1000}, {"LevelId", 1000}}, {}},
         {"LevelValue", NewMap, {{"Id", 0}, {"LevelId", 6}}, "Id"},
         {"LevelValue", NewMap, {{"Id", 1001}, {"LevelId", 6}}, "Id"},
         {"LevelValue", NewMap, {{"Id", 6}, {"LevelId", 0}}, "LevelId"},
         {"LevelValue", NewMap, {{"Id", 6}, {"LevelId", 1001}}, "LevelId"},
     };
+    // Each reward at both ends of its bound, and one past each.
+    const std::tuple<const char*, const char*, Bounds::Span> rewards[] = {
+        {"LevelValue", "SuccessGem", Bounds::Gems},  {"LevelValue", "FailGem", Bounds::Gems},
+        {"LevelValue", "SuccessExp", Bounds::Exp},   {"LevelValue", "FailExp", Bounds::Exp},
+        {"characterlevel", "Rewards", Bounds::Gems},
+    };
+    for (const auto& [table, column, span] : rewards) {
+        const std::int64_t low = span.low, high = span.high;
+        for (const auto& [value, refused] : {std::pair{low, false}, {high, false}, {low - 1, true}, {high + 1, true}}) {
+            cases.push_back(
+                {table, FirstMap, {{column, value}}, refused ? std::optional<std::string>(column) : std::nullopt});
+        }
+    }
     for (const auto& [table, line, cells, refusedColumn] : cases) {
         const auto& [column, value] = cells.back();
         SCOPED_TRACE(fmt::format("{} line {}: {} {}", table, line, column, value));
