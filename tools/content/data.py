@@ -1,28 +1,43 @@
-"""Mirrors the data files that the game reads as they are: data.py ASSETS RESOURCES"""
+"""Mirrors the data files that the game reads as they are: data.py ASSETS RESOURCES
+
+Only content is mirrored (see kinds.py): what editors leave beside their files is left out, and a file of no kind
+that the game reads stops the build. What the mirror holds that is no longer among the sources is removed.
+"""
 
 import filecmp
 import shutil
 import sys
 from pathlib import Path
 
-RENDERED_ELSEWHERE = {"art", "sounds"}
+from kinds import KINDS, Refusal, content_files
+
+RENDERED_ELSEWHERE = ("art", "sounds")
 
 
-def mirror(source, target):
-    if source.is_dir():
-        target.mkdir(parents=True, exist_ok=True)
-        for stale in target.iterdir():
-            if not (source / stale.name).exists():
-                shutil.rmtree(stale) if stale.is_dir() else stale.unlink()
-        for child in source.iterdir():
-            mirror(child, target / child.name)
-    elif not (target.exists() and filecmp.cmp(source, target, shallow=False)):
-        shutil.copyfile(source, target)
+def mirror(assets, resources):
+    wanted = {relative for relative in (source.relative_to(assets) for source in content_files(assets))
+              if relative.parts[0] not in RENDERED_ELSEWHERE}
+    for relative in sorted(wanted):
+        source, target = assets / relative, resources / relative
+        if not (target.exists() and filecmp.cmp(source, target, shallow=False)):
+            target.parent.mkdir(parents=True, exist_ok=True)
+            shutil.copyfile(source, target)
+    # What was mirrored before and is gone from the sources goes too, so that the game cannot read it.
+    for name in KINDS["."]:
+        if Path(name) not in wanted:
+            (resources / name).unlink(missing_ok=True)
+    for top in {folder.split("/")[0] for folder in KINDS if folder != "."} - set(RENDERED_ELSEWHERE):
+        for stale in sorted((resources / top).rglob("*"), reverse=True):
+            relative = stale.relative_to(resources)
+            if stale.is_dir():
+                if not any(stale.iterdir()):
+                    stale.rmdir()
+            elif relative not in wanted:
+                stale.unlink()
 
 
 if __name__ == "__main__":
-    assets, resources = map(Path, sys.argv[1:])
-    resources.mkdir(parents=True, exist_ok=True)
-    for entry in assets.iterdir():
-        if entry.name not in RENDERED_ELSEWHERE:
-            mirror(entry, resources / entry.name)
+    try:
+        mirror(*map(Path, sys.argv[1:]))
+    except Refusal as refusal:
+        sys.exit(str(refusal))
