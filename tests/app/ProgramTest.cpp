@@ -114,6 +114,34 @@ TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {
     EXPECT_THAT(outcome.out, HasSubstr("window 540x960"));
 }
 
+// Closing the window is how a person ends a run in it: the game quits, and the driver stops its script there.
+TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
+    Restart();
+    driver->Until("UIMain");
+    const Vec2Int first = *playtest::TapPointOf("UIMain/Start");
+    Play("tap UIMain/Start\nuntil UIGameMatching");
+    const Vec2Int second = *playtest::TapPointOf("UIGameMatching/Start");
+    Stop();
+    Files::Write(folder / "long.play",
+                 "until UIMain\ntap UIMain/Start\nuntil UIGameMatching\ntap UIGameMatching/Start\nwait 3600\n");
+
+    const std::tuple<std::string, int, const char*> cases[] = {
+        {fmt::format("'{}' data {} {} {} {}", program, first.x, first.y, second.x, second.y), 0, "window 540x960"},
+        {fmt::format("'{}' data -- --window run long.play", playtestProgram), 1,
+         R"("failed":"line 5, \"wait 3600\": stopped by closing its window")"},
+    };
+    for (const auto& [arguments, status, said] : cases) {
+        SCOPED_TRACE(arguments);
+        fs::remove_all(folder / "data");
+        const Outcome outcome =
+            Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                              "bash '{0}/tests/app/window.sh' --close {1}",
+                              SOURCE_FOLDER, arguments));
+        EXPECT_EQ(outcome.status, status) << outcome.errors;
+        EXPECT_THAT(outcome.out, HasSubstr(said));
+    }
+}
+
 TEST_F(ProgramTest, TheInstalledGameRunsFromItsPrefix) {
     ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix prefix", buildFolder.string())).status, 0);
     EXPECT_TRUE(fs::exists(folder / "prefix/share/applications/brennock.desktop"));
