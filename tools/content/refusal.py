@@ -42,7 +42,7 @@ def quote(text, longest=LONGEST_QUOTE):
 
 def number(value):
     """A number as a sentence shows it: whole ones with their thousands marked, others as short as they read."""
-    return f"{value:,}" if float(value).is_integer() and abs(value) < 1e15 else f"{value:g}"
+    return f"{int(value):,}" if float(value).is_integer() and abs(value) < 1e15 else f"{value:g}"
 
 
 def stop_on_refusal(work):
