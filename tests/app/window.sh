@@ -1,10 +1,20 @@
 #!/usr/bin/env bash
-# Under an X server: starts the game, clicks the given canvas points in turn until a match loads, and quits by SIGTERM.
-# Usage: window.sh PROGRAM DATA_FOLDER X Y [X Y]...
+# Under an X server: starts the game, clicks the given canvas points in turn until a match loads, and quits by SIGTERM,
+# or with --close by closing its window as a person does, after which it must end by itself within 10 s. Arguments
+# after "--" go to the program after its data folder. Exits with the program's own status.
+# Usage: window.sh [--close] PROGRAM DATA_FOLDER [X Y]... [-- ARGUMENT...]
+close=false
+[ "$1" = --close ] && close=true && shift
 program=$1 data=$2
-points=("${@:3}")
+shift 2
+points=()
+while [ $# -gt 0 ] && [ "$1" != -- ]; do
+    points+=("$1")
+    shift
+done
+shift
 
-"$program" --data-dir "$data" &
+"$program" --data-dir "$data" "$@" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null' EXIT
 
@@ -19,7 +29,18 @@ until grep -qs 'mapID : 1' "$data/brennock.log"; do
         xdotool mousemove --window "$window" $((points[i] * WIDTH / 1080)) $((HEIGHT - points[i + 1] * HEIGHT / 1920)) click 1
         sleep 0.7
     done
+    sleep 0.1
 done
 
-kill -TERM $game
+if ! $close; then
+    kill -TERM $game
+    wait $game
+    exit
+fi
+python3 -B "$(dirname "$0")/close-window.py" "$window" || exit 4
+deadline=$((SECONDS + 10))
+while kill -0 $game 2>/dev/null; do
+    [ $SECONDS -lt $deadline ] || { echo "still running 10 s after its window was closed" >&2; exit 5; }
+    sleep 0.1
+done
 wait $game

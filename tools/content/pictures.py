@@ -17,10 +17,21 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
+from refusal import Refusal, number, quote, stop_on_refusal
+
 SVG = "http://www.w3.org/2000/svg"
 # The game reads the picture list only up to this size (engine/system/Json.h, JsonLimit::Picture).
 LONGEST_INDEX = 1 << 20
 COMMON = Path(__file__).resolve().parents[2] / "assets/art/common.svg"
+# The game's textures hold pictures up to this many pixels a side (engine/render/backend/Atlas.cpp, LargestPage).
+LARGEST_SIDE = 4096
+# Pixels rendered for each unit: far past the shipped sheets either way, and such that no picture the game takes
+# (sides up to 100,000 units, Sprite.cpp) renders larger than its textures hold.
+LEAST_SCALE, MOST_SCALE = 0.05, 16
+# The game takes a pivot up to this many times the picture's size away from it (Sprite.cpp, LargestPivot).
+LARGEST_PIVOT = 1000
+# Far deeper than any drawing needs, and shallow enough to be written out again.
+DEEPEST_NESTING = 100
 ET.register_namespace("", SVG)
 
 
@@ -29,24 +40,43 @@ class Picture:
     key: str
     svg: str
     facts: dict
+    sheet: Path
+    name: str
 
 
 def parse(sheet):
     try:
-        return ET.parse(sheet).getroot()
+        root = ET.parse(sheet).getroot()
     except ET.ParseError as error:
-        sys.exit(f"{sheet}: {error}")
+        line, column = error.position
+        raise Refusal(sheet, f"line {line}, column {column + 1} is not well-formed XML, as a sheet must be")
+    except OSError:
+        raise Refusal(sheet, "cannot be read")
+    # The depth is counted without recursion, which a deep enough sheet would exhaust.
+    level, depth = [root], 1
+    while level := [child for element in level for child in element]:
+        depth += 1
+        if depth > DEEPEST_NESTING:
+            raise Refusal(sheet, f"its elements nest more than {DEEPEST_NESTING} deep, as no drawing needs")
+    return root
 
 
 def markup(elements):
     return "".join(ET.tostring(element, encoding="unicode") for element in elements)
 
 
-def shared_markup(sheet):
+def shared_markup(sheet, users=()):
     """The styles and shapes of a sheet, after those of the sheets it names in data-uses."""
     root = parse(sheet)
-    used = "".join(shared_markup(sheet.parent / name) for name in root.get("data-uses", "").split())
-    return used + markup(element for element in root if not element.get("data-key"))
+    used = []
+    for name in root.get("data-uses", "").split():
+        other = sheet.parent / name
+        if not other.is_file():
+            raise Refusal(sheet, f"data-uses names {quote(name)}, not a sheet that is there")
+        if other.resolve() in users or other.resolve() == sheet.resolve():
+            raise Refusal(sheet, f"data-uses names {quote(name)}, which comes back round to this sheet")
+        used.append(shared_markup(other, (*users, sheet.resolve())))
+    return "".join(used) + markup(element for element in root if not element.get("data-key"))
 
 
 def variants(text):
@@ -57,35 +87,76 @@ def variants(text):
     return [variant.partition("=")[::2] for variant in text.strip().rstrip(";").split(";")]
 
 
+def numbers(text, count):
+    """The numbers of an attribute, or None unless it holds exactly that many finite ones."""
+    try:
+        values = [float(word) for word in text.split()]
+    except ValueError:
+        return None
+    return values if len(values) == count and all(map(math.isfinite, values)) else None
+
+
+def read_measures(sheet, symbol, name):
+    """A picture's view box, scale and border, each held to what the game and its textures take."""
+
+    def refuse(sentence):
+        raise Refusal(sheet, f"picture {quote(name)}: {sentence}")
+
+    box = symbol.get("viewBox")
+    if box is None:
+        refuse("viewBox is missing, and a picture needs one of four numbers: left, top, width and height")
+    if not (values := numbers(box, 4)):
+        refuse(f"viewBox is {quote(box)}, not four numbers: left, top, width and height")
+    left, top, width, height = values
+    if not (width > 0 and height > 0):
+        refuse(f"viewBox is {quote(box)}, whose width and height are not both above 0")
+    scale_text = symbol.get("data-scale", "1")
+    scale = (numbers(scale_text, 1) or [math.nan])[0]
+    if not LEAST_SCALE <= scale <= MOST_SCALE:
+        refuse(f"data-scale is {quote(scale_text)}, not a number from {LEAST_SCALE:g} to {MOST_SCALE:g}")
+    pixels = [round(width * scale), round(height * scale)]
+    if not all(1 <= side <= LARGEST_SIDE for side in pixels):
+        refuse(f"viewBox {quote(box)} at data-scale {quote(scale_text)} renders {number(pixels[0])} by "
+               f"{number(pixels[1])} pixels, not from 1 to {LARGEST_SIDE:,} a side")
+    pivot = [0.5, 0.5] if left == top == 0 else [-left / width, (top + height) / height]
+    if not all(abs(share) <= LARGEST_PIVOT for share in pivot):
+        refuse(f"viewBox is {quote(box)}, whose origin lies more than {LARGEST_PIVOT:,} times its size away from it")
+    border_text = symbol.get("data-border", "0 0 0 0")
+    border = numbers(border_text, 4)
+    # A side of the border is cut from the picture, so it is no wider than the picture itself.
+    if not border or not all(0 <= side <= length for side, length in zip(border, [width, height] * 2)):
+        refuse(f"data-border is {quote(border_text)}, not four numbers from 0 to the picture's width or height: "
+               f"left, top, right and bottom")
+    return (left, top, width, height), scale, border, pivot
+
+
 def read_sheet(sheet):
     shared = shared_markup(COMMON) + shared_markup(sheet)
     for symbol in (element for element in parse(sheet) if element.get("data-key")):
-        left, top, width, height = map(float, symbol.get("viewBox").split())
-        scale = float(symbol.get("data-scale", 1))
-        border = [float(side) for side in symbol.get("data-border", "0 0 0 0").split()]
-        # The game takes a picture's measures as finite numbers, four for the border, and divides by its size.
-        numbers = [left, top, width, height, scale, *border]
-        if not (width > 0 and height > 0 and scale > 0 and len(border) == 4 and all(map(math.isfinite, numbers))):
-            sys.exit(f"{sheet}: {symbol.get('data-key')} has the view box {symbol.get('viewBox')}, the scale {scale} "
-                     f"and the border {border}, not finite numbers with a size and scale above 0 and four sides")
+        name = symbol.get("data-key")
+        (left, top, width, height), scale, border, pivot = read_measures(sheet, symbol, name)
         facts = {
             "size": [width, height],
-            "pivot": [0.5, 0.5] if left == top == 0 else [-left / width, (top + height) / height],
+            "pivot": pivot,
             "density": scale,
             "border": border,
         }
-        for name, classes in variants(symbol.get("data-variants", "")):
+        for variant, classes in variants(symbol.get("data-variants", "")):
             svg = (
                 f'<svg xmlns="{SVG}" viewBox="{symbol.get("viewBox")}" width="{round(width * scale)}" '
                 f'height="{round(height * scale)}" class="{symbol.get("class", "")} {classes.strip()}" '
                 f'preserveAspectRatio="none" stroke-linejoin="round" stroke-linecap="round">'
                 f"{shared}{markup(symbol)}</svg>"
             )
-            yield Picture(f"Assets/Asset/{symbol.get('data-key').replace('{}', name.strip())}.png", svg, facts)
+            key = f"Assets/Asset/{name.replace('{}', variant.strip())}.png"
+            yield Picture(key, svg, facts, sheet, name)
 
 
-def render(svg):
-    return subprocess.run(["rsvg-convert", "--unlimited"], input=svg.encode(), stdout=subprocess.PIPE, check=True).stdout
+def render(picture):
+    drawn = subprocess.run(["rsvg-convert", "--unlimited"], input=picture.svg.encode(), capture_output=True)
+    if drawn.returncode != 0:
+        raise Refusal(picture.sheet, f"picture {quote(picture.name)}: rsvg-convert cannot draw {picture.key}")
+    return drawn.stdout
 
 
 def in_parallel(work, items):
@@ -100,22 +171,23 @@ def build(art, resources):
     for sheet in sorted(art.rglob("*.svg")):
         for picture in read_sheet(sheet):
             if picture.key in index:
-                sys.exit(f"{sheet}: {picture.key} is drawn twice")
+                raise Refusal(sheet, f"picture {quote(picture.name)}: {picture.key} is drawn twice")
             # The game reads a picture's file from its key, and only inside its resources.
             if Path(picture.key).is_absolute() or ".." in Path(picture.key).parts:
-                sys.exit(f"{sheet}: the key {picture.key} leads out of the resources folder")
+                raise Refusal(sheet, f"picture {quote(picture.name)}: the key {picture.key} leads out of the "
+                                     f"resources folder")
             index[picture.key] = picture.facts | {"source": hashlib.sha1(picture.svg.encode()).hexdigest()[:12]}
             if before.get(picture.key) != index[picture.key] or not (resources / picture.key).exists():
                 changed.append(picture)
 
     def write(picture):
         (resources / picture.key).parent.mkdir(parents=True, exist_ok=True)
-        (resources / picture.key).write_bytes(render(picture.svg))
+        (resources / picture.key).write_bytes(render(picture))
 
     text = json.dumps(index, allow_nan=False)
     if len(text.encode()) > LONGEST_INDEX:
-        sys.exit(f"{index_file}: the list of {len(index):,} pictures takes {len(text.encode()):,} bytes, more than "
-                 f"the {LONGEST_INDEX:,} that the game reads")
+        raise Refusal(index_file, f"the list of {len(index):,} pictures takes {len(text.encode()):,} bytes, more "
+                                  f"than the {LONGEST_INDEX:,} that the game reads")
     in_parallel(write, changed)
     for key in before.keys() - index.keys():
         (resources / key).unlink(missing_ok=True)
@@ -126,7 +198,7 @@ def build(art, resources):
 def preview(out, sheets, page_width=1600, gap=16):
     pictures = [picture for sheet in sheets for picture in read_sheet(sheet)]
     x, y, row_height, cells = gap, gap, 0, []
-    for picture, png in zip(pictures, in_parallel(lambda picture: render(picture.svg), pictures)):
+    for picture, png in zip(pictures, in_parallel(render, pictures)):
         shrink = min(1, 760 / max(picture.facts["size"]))
         width, height = (side * shrink for side in picture.facts["size"])
         if x + width > page_width:
@@ -138,11 +210,18 @@ def preview(out, sheets, page_width=1600, gap=16):
         )
         x, row_height = x + max(width, 90) + gap, max(row_height, height)
     page = f'<svg xmlns="{SVG}" width="{page_width}" height="{y + row_height + 2 * gap}">'
-    out.write_bytes(render(f'{page}<rect width="100%" height="100%" fill="#4a4f75"/>{"".join(cells)}</svg>'))
+    svg = f'{page}<rect width="100%" height="100%" fill="#4a4f75"/>{"".join(cells)}</svg>'
+    out.write_bytes(render(Picture(out.name, svg, {}, out, "preview")))
+
+
+def main(arguments):
+    if len(arguments) >= 2 and arguments[0] == "--preview":
+        preview(Path(arguments[1]), [Path(sheet) for sheet in arguments[2:]])
+    elif len(arguments) == 2:
+        build(Path(arguments[0]), Path(arguments[1]))
+    else:
+        sys.exit(__doc__)
 
 
 if __name__ == "__main__":
-    if sys.argv[1] == "--preview":
-        preview(Path(sys.argv[2]), map(Path, sys.argv[3:]))
-    else:
-        build(Path(sys.argv[1]), Path(sys.argv[2]))
+    stop_on_refusal(lambda: main(sys.argv[1:]))

@@ -63,7 +63,7 @@ void Driver::Step(int frames) {
         if (const int signal = stopSignal)
             throw StepFailed(fmt::format("stopped by {}", signal == SIGINT ? "SIGINT" : "SIGTERM"));
         if (waitForThreads) WaitForBackgroundWork(std::chrono::seconds(30));
-        if (pointer) window->PollEvents();
+        if (pointer) PollWindow();
         engine.Step();
         if (const std::string why = FatalMessage(); !why.empty()) throw FatalError(why);
         if (pointer && ++frame % FramesADrawing == 0) window->Draw();
@@ -79,10 +79,16 @@ void Driver::Deliver(const std::function<void()>& event) {
     const std::size_t before = input.PendingEvents();
     event();
     const auto deadline = std::chrono::steady_clock::now() + EventTimeout;
-    for (window->PollEvents(); input.PendingEvents() <= before; window->PollEvents()) {
+    for (PollWindow(); input.PendingEvents() <= before; PollWindow()) {
         if (std::chrono::steady_clock::now() > deadline) throw StepFailed("the window got no event from the pointer");
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
+}
+
+// A closed window ends the run, as it ends the game; the game would not take another step.
+void Driver::PollWindow() {
+    window->PollEvents();
+    if (Service<Input>().QuitRequested()) throw StepFailed("stopped by closing its window");
 }
 
 void Driver::Press(Vec2 point) {

@@ -80,6 +80,8 @@ public:
 
 private:
     void Deliver(const std::function<void()>& event);
+    // Takes the real window's events; throws StepFailed once it has been closed.
+    void PollWindow();
     void NeedsKeyboard() const;
 
     Engine& engine;
