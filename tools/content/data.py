@@ -9,7 +9,8 @@ import shutil
 import sys
 from pathlib import Path
 
-from kinds import KINDS, Refusal, content_files
+from kinds import KINDS, content_files
+from refusal import stop_on_refusal
 
 RENDERED_ELSEWHERE = ("art", "sounds")
 
@@ -37,7 +38,4 @@ def mirror(assets, resources):
 
 
 if __name__ == "__main__":
-    try:
-        mirror(*map(Path, sys.argv[1:]))
-    except Refusal as refusal:
-        sys.exit(str(refusal))
+    stop_on_refusal(lambda: mirror(*map(Path, sys.argv[1:])))

@@ -9,9 +9,7 @@ as content is dropped in silence. The game's own readers of a folder follow the 
 import fnmatch
 import re
 
-
-class Refusal(Exception):
-    """One line for the content author: the file at fault and what is wrong with it."""
+from refusal import Refusal
 
 
 # For each folder below assets/ whose files the game reads as they are, the names it holds. A name in a folder
@@ -63,7 +61,7 @@ def content_files(root):
                 continue
             if entry.is_dir():
                 if kinds_of(relative) is None:
-                    raise Refusal(f"{entry}: the game reads no such folder")
+                    raise Refusal(entry, "the game reads no such folder")
                 walk(entry)
             elif holds(folder.relative_to(root).as_posix(), entry.name):
                 found.append(entry)
@@ -71,7 +69,7 @@ def content_files(root):
                 kinds = kinds_of(folder.relative_to(root).as_posix())
                 where = "assets/" if folder == root else f"{folder.relative_to(root).as_posix()}/"
                 wanted = " and ".join(kinds) if kinds else "folders"
-                raise Refusal(f"{entry}: the game reads no such file, as {where} holds only {wanted}")
+                raise Refusal(entry, f"the game reads no such file, as {where} holds only {wanted}")
 
     walk(root)
     return found

@@ -17,6 +17,7 @@ from concurrent.futures import ThreadPoolExecutor
 from dataclasses import dataclass
 from pathlib import Path
 
+import kinds
 from refusal import Refusal, number, quote, stop_on_refusal
 
 SVG = "http://www.w3.org/2000/svg"
@@ -168,7 +169,7 @@ def build(art, resources):
     index_file = resources / "pictures.json"
     before = json.loads(index_file.read_text()) if index_file.exists() else {}
     index, changed = {}, []
-    for sheet in sorted(art.rglob("*.svg")):
+    for sheet in kinds.sources(art, "*.svg"):
         for picture in read_sheet(sheet):
             if picture.key in index:
                 raise Refusal(sheet, f"picture {quote(picture.name)}: {picture.key} is drawn twice")

@@ -15,6 +15,7 @@ from dataclasses import dataclass
 from functools import cache
 from pathlib import Path
 
+import kinds
 from refusal import Refusal, number, quote, stop_on_refusal
 
 RATE = 44100
@@ -282,7 +283,7 @@ def build(sounds, resources):
     folder.mkdir(parents=True, exist_ok=True)
     before = json.loads(index_file.read_text()) if index_file.exists() else {}
     tool = Path(__file__).read_bytes()
-    index = {source.stem: hashlib.sha1(tool + source.read_bytes()).hexdigest() for source in sounds.glob("*.sound")}
+    index = {source.stem: hashlib.sha1(tool + source.read_bytes()).hexdigest() for source in kinds.sources(sounds, "*.sound")}
     changed = [name for name in index if before.get(name) != index[name] or not (folder / f"{name}.ogg").exists()]
     with ProcessPoolExecutor(os.cpu_count()) as pool:
         list(pool.map(render, [sounds / f"{name}.sound" for name in changed],
