@@ -25,9 +25,10 @@ std::string TalentRow(std::string_view gunHarm, std::string_view door = "") {
 }
 
 std::string NotATalent(std::string_view column, std::string_view shown) {
-    return fmt::format("line 2, {} is {}, not a talent \"amount|price\" with an amount from 0 to 10,000 and a price "
-                       "from 0 to 1,000,000,000",
-                       column, shown);
+    return fmt::format(
+        "line 2, {} is {}, not a talent \"amount|price\" with an amount from 0 to 10,000 and a price "
+        "from 0 to 1,000,000,000",
+        column, shown);
 }
 
 std::vector<int> KeysOf(const Sound& table) {
@@ -178,11 +179,13 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
 // line end. It reads as the same rows on the same lines, with a line break inside quotes as one '\n'.
 TEST(Table, ATableReadsTheSameWhateverTheEditorSavedItWith) {
     const auto saved = [](std::string_view mark, std::string_view end) {
-        return fmt::format("{0}Id,Path,Volume,Loop{1}5,a,1,0{1}{1}# note{1}7,\"b,{1}c\",0.5,\"1\"{1}9,d,1,0", mark, end);
+        return fmt::format("{0}Id,Path,Volume,Loop{1}5,a,1,0{1}{1}# note{1}7,\"b,{1}c\",0.5,\"1\"{1}9,d,1,0", mark,
+                           end);
     };
     const struct {
         std::string_view mark, end;
-    } savings[] = {{"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+    } savings[] = {
+        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
     for (const auto& [mark, end] : savings) {
         const std::string text = saved(mark, end);
         SCOPED_TRACE(testing::PrintToString(text.substr(0, 24)));

@@ -73,8 +73,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
         if (rule.kind != Kind::Talent || Trimmed(cell).empty()) return std::nullopt;
         const std::size_t bar = cell.find('|');
         const auto amount = ParseNumber<int>(std::string_view(cell).substr(0, bar));
-        const auto price =
-            bar == cell.npos ? std::nullopt : ParseNumber<int>(std::string_view(cell).substr(bar + 1));
+        const auto price = bar == cell.npos ? std::nullopt : ParseNumber<int>(std::string_view(cell).substr(bar + 1));
         if (amount && price && *amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice) {
             return std::nullopt;
         }

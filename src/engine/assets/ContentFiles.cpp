@@ -5,7 +5,8 @@
 namespace engine::ContentFiles {
 
 bool IsContent(std::string_view name, std::string_view ending) {
-    return name.size() > ending.size() && name.ends_with(ending) && std::string_view(".~#").find(name.front()) == name.npos;
+    return name.size() > ending.size() && name.ends_with(ending) &&
+           std::string_view(".~#").find(name.front()) == name.npos;
 }
 
 std::vector<std::filesystem::path> In(const std::filesystem::path& folder, std::string_view ending) {

@@ -107,12 +107,14 @@ TEST_P(MapContentTest, KeepsTheRules) {
     }
 }
 
-// The shipped plan as an editor on another system saves it plays as the plan itself: the same settings, rooms and cells.
+// The shipped plan as an editor on another system saves it plays as the plan itself: the same settings, rooms and
+// cells.
 TEST_P(MapContentTest, ItsPlanReadsTheSameWhateverTheEditorSavedItWith) {
     const std::string shipped = Files::Read(Assets::Path(MapPlan::KeyOf(GetParam())));
     ASSERT_EQ(shipped.find('\r'), shipped.npos);
     const MapPlan plain(shipped);
-    for (const auto& [mark, end] : {std::pair("", "\r\n"), {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}}) {
+    for (const auto& [mark, end] :
+         {std::pair("", "\r\n"), {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}}) {
         SCOPED_TRACE(testing::PrintToString(std::string(mark) + end));
         std::string text = mark;
         for (const char c : shipped) c == '\n' ? text += end : text += c;

@@ -209,8 +209,10 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         {"colour red\n\nZH\n..\n",
          "line 1 is \"colour red\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or guide "
          "RoomN"},
-        {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n", "line 2, the weather's rate is 1000000000, not a number from 0 to 100"},
-        {"theme town\nweather 2 5 0 -11\n\nZH\n..\n", "line 2, the weather's drift up is -11, not a number from -10 to 10"},
+        {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n",
+         "line 2, the weather's rate is 1000000000, not a number from 0 to 100"},
+        {"theme town\nweather 2 5 0 -11\n\nZH\n..\n",
+         "line 2, the weather's drift up is -11, not a number from -10 to 10"},
         {"theme town\nsoldier-interval -1\n\nZH\n..\n", "line 2, soldier-interval is -1, not a number from 0 to 10"},
         {"theme town\nsoldier-interval 0.4s\n\nZH\n..\n",
          "line 2 is \"soldier-interval 0.4s\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
@@ -229,15 +231,18 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         {"theme town\n\nZHMM\nD1MM\n", "Room1 has 0 doors 'D' in its top or bottom wall, not one"},
         {"theme town\n\nZHD.\n..1M\n", "Room1 has a mine 'M' of 1 cell, not one of two by two"},
         // An empty line would end the grid there, and leave the rooms below it out of the map.
-        {"theme town\n\nZH\n\n..\n", "line 4 is empty, not a line of the grid; empty lines may only follow its last line"},
-        {"theme town\n\n\nZH\n..\n", "line 3 is empty, not a line of the grid; empty lines may only follow its last line"},
+        {"theme town\n\nZH\n\n..\n",
+         "line 4 is empty, not a line of the grid; empty lines may only follow its last line"},
+        {"theme town\n\n\nZH\n..\n",
+         "line 3 is empty, not a line of the grid; empty lines may only follow its last line"},
         {"theme town\n\nZH....\n.#D##.\n.#1MM.\n.#.MM3\n",
          "the grid has no cell '2' of Room2, though it has Room3: rooms are numbered from 1 without a gap"},
         {"theme town\n\nZH....\n.#D##.\n.#.MM.\n.#2MM.\n",
          "the grid has no cell '1' of Room1, though it has Room2: rooms are numbered from 1 without a gap"},
         {"theme town\nguide Room2\n\nZH....\n.#D##.\n.#1MM.\n.#.MM.\n",
          "line 2, guide \"Room2\" names no room of the grid, which has only Room1"},
-        {"theme town\n; the hall\nguide Hall\n\nZH\n..\n", "line 3, guide \"Hall\" names no room of the grid, which has none"},
+        {"theme town\n; the hall\nguide Hall\n\nZH\n..\n",
+         "line 3, guide \"Hall\" names no room of the grid, which has none"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));

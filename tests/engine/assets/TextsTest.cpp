@@ -46,11 +46,13 @@ TEST_F(TextsTest, ADamagedFileOfTextsEndsTheStartWithOneLineThatSaysWhere) {
 // line end. They read as the same terms on the same lines, a line break inside quotes as one '\n'.
 TEST_F(TextsTest, TextsReadTheSameWhateverTheEditorSavedThemWith) {
     const auto saved = [](std::string_view mark, std::string_view end) {
-        return fmt::format("{0}term,en,zh{1}{1}# note{1}A,a,甲{1}B,\"b, \"\"c\"\"\",\"乙{1}{1}丙\"{1}C,c,丁", mark, end);
+        return fmt::format("{0}term,en,zh{1}{1}# note{1}A,a,甲{1}B,\"b, \"\"c\"\"\",\"乙{1}{1}丙\"{1}C,c,丁", mark,
+                           end);
     };
     const struct {
         std::string_view mark, end;
-    } savings[] = {{"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+    } savings[] = {
+        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
     for (const auto& [mark, end] : savings) {
         SCOPED_TRACE(testing::PrintToString(saved(mark, end).substr(0, 16)));
         const auto terms = Localization::ReadTerms(saved(mark, end));
@@ -77,9 +79,8 @@ TEST_F(TextsTest, TextsReadTheSameWhateverTheEditorSavedThemWith) {
 // holds a line that would stop the start if it were read.
 TEST_F(TextsTest, OnlyTheTextsThemselvesAreRead) {
     ReplaceResource("text/test.csv", "term,en,zh\nTest/a,a,甲\n");
-    for (const std::string name :
-         {".~lock.test.csv#", "test.csv~", "#test.csv#", ".test.csv.swp", "~$test.csv", ".hidden.csv", "test.csv.bak",
-          "notes.txt", "test.CSV"}) {
+    for (const std::string name : {".~lock.test.csv#", "test.csv~", "#test.csv#", ".test.csv.swp", "~$test.csv",
+                                   ".hidden.csv", "test.csv.bak", "notes.txt", "test.CSV"}) {
         ReplaceResource("text/" + name, "not, a, file, of, texts\n");
     }
     Restart();

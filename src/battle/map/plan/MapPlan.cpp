@@ -66,8 +66,9 @@ MapPlan::MapPlan(const std::string& text) {
             empty = empty.value_or(line->number);
             continue;
         }
-        Require(!empty, fmt::format("line {} is empty, not a line of the grid; empty lines may only follow its last line",
-                                    empty.value_or(0)));
+        Require(!empty,
+                fmt::format("line {} is empty, not a line of the grid; empty lines may only follow its last line",
+                            empty.value_or(0)));
         ReadRow(std::string(line->text), line->number);
     }
     Require(!theme.empty(), "the settings name no theme");
@@ -90,10 +91,11 @@ MapPlan::MapPlan(const std::string& text) {
         rooms.push_back(FindRoom(room));
     }
     const bool guided = guideRoom.empty() || std::ranges::count(rooms, guideRoom, &Room::Name) > 0;
-    Require(guided, fmt::format("line {}, guide {} names no room of the grid, which has {}", guideLine, Log::Quote(guideRoom),
-                                rooms.empty()         ? "none"
-                                : rooms.size() == 1 ? "only Room1"
-                                                      : fmt::format("Room1 to Room{}", rooms.size())));
+    Require(guided,
+            fmt::format("line {}, guide {} names no room of the grid, which has {}", guideLine, Log::Quote(guideRoom),
+                        rooms.empty()       ? "none"
+                        : rooms.size() == 1 ? "only Room1"
+                                            : fmt::format("Room1 to Room{}", rooms.size())));
 }
 
 void MapPlan::ReadSetting(const std::string& line, int number) {
