@@ -85,11 +85,25 @@ TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsLine) {
         EXPECT_EQ(FatalMessage(), Assets::Path("config/Localization.txt").string() + ": " + why);
         TakeErrors();
     }
-    // A last line without a line end is read like the others.
-    ReplaceResource("config/Localization.txt", "Hello,Text,x,Hello,你好\nLast,Text,x,Last,末");
-    Restart();
-    LanguageManager::Init();
-    EXPECT_EQ(LanguageManager::GetStr("Last"), "Last");
+    // Whatever line ends the editor saved, with a byte-order mark or without, the lines are the same and the
+    // last one needs no line end.
+    const std::pair<std::string_view, std::string_view> savings[] = {
+        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+    for (const auto& [mark, end] : savings) {
+        SCOPED_TRACE(testing::PrintToString(std::string(mark) + std::string(end)));
+        const std::string table = fmt::format("{0}Hello,Text,x,Hello,你好{1}{1}Last,Text,x,Last,末", mark, end);
+        ReplaceResource("config/Localization.txt", table);
+        Restart();
+        LanguageManager::Init();
+        EXPECT_EQ(LanguageManager::GetStr("Hello"), "Hello");
+        EXPECT_EQ(LanguageManager::GetStr("Last"), "Last");
+        ReplaceResource("config/Localization.txt", fmt::format("{}{}Hello,Text,x,Hi,嗨", table, end));
+        Restart();
+        EXPECT_THAT([] { LanguageManager::Init(); }, testing::Throws<FatalError>());
+        EXPECT_EQ(FatalMessage(),
+                  Assets::Path("config/Localization.txt").string() + ": line 4 gives the key of line 1 again");
+        TakeErrors();
+    }
     // A text whose places do not fit its arguments stands as it is.
     ReplaceResource("config/Localization.txt", "Count,Text,x,{1} left,剩{1}\n");
     Restart();

@@ -107,7 +107,7 @@ TEST_F(Queries, TheTalentTreeHasARowForEachNormalCell) {
              "LevelId,GunHarm,Door,Harm,Repair,Mining\n"
              "1,,,,,7|70\n"
              "2,5|10,,3|20,2|30,8|100\n"
-             "3,5,4|40,1|2|3,,9|200\n"
+             "3,,4|40,,,9|200\n"
              "4,,,,,6|300\n");
     Load();
     using enum TalentAttributeType;

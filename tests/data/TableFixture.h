@@ -12,7 +12,8 @@ namespace game {
 // A bare engine that loads the design tables as start-up does, with small tables in place of some shipped ones.
 class TableFixture : public EngineTest {
 protected:
-    // `csv` has a header of only the columns that matter. The others become 0, and the key counts up from 1.
+    // `csv` has a header of only the columns that matter. The others become 0, or empty in the talents, where an
+    // empty cell is no talent; the key counts up from 1.
     void UseTable(const std::string& name, const std::string& csv) {
         const std::string key = "tables/" + name + ".csv";
         const auto header = ParseCsv(Files::Read(Assets::Path(key))).front().cells;
@@ -20,7 +21,7 @@ protected:
         const auto& given = rows.front().cells;
         std::string text = fmt::format("{}\n", fmt::join(header, ","));
         for (size_t row = 1; row < rows.size(); ++row) {
-            std::vector<std::string> cells(header.size(), "0");
+            std::vector<std::string> cells(header.size(), name == "Talent" ? "" : "0");
             cells.front() = std::to_string(row);
             for (size_t i = 0; i < given.size(); ++i) {
                 cells.at(std::ranges::find(header, given[i]) - header.begin()) = rows[row].cells.at(i);

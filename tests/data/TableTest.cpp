@@ -19,6 +19,18 @@ std::string Repeated(std::string_view text, int times) {
     return repeated;
 }
 
+// A talent table of one row with these cells under GunHarm and Door.
+std::string TalentRow(std::string_view gunHarm, std::string_view door = "") {
+    return fmt::format("Id,LevelId,GunHarm,Door,Harm,Repair,Mining\n1,1,{},{},,,\n", gunHarm, door);
+}
+
+std::string NotATalent(std::string_view column, std::string_view shown) {
+    return fmt::format(
+        "line 2, {} is {}, not a talent \"amount|price\" with an amount from 0 to 10,000 and a price "
+        "from 0 to 1,000,000,000",
+        column, shown);
+}
+
 std::vector<int> KeysOf(const Sound& table) {
     std::vector<int> keys;
     for (const auto* row : table.GetRows()) keys.push_back(row->mainKey);
@@ -133,9 +145,16 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
          "line 2, Hp is -5, not a whole number from 0 to 1,000,000"},
         {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,1.5,1,1,1\n",
          "line 2, Hp is 1.5, not a whole number from 0 to 1,000,000"},
-        {"Talent.csv", "Id,LevelId,GunHarm,Door,Harm,Repair,Mining\n1,1,5|-2147483648,,,,\n",
-         "line 2, GunHarm is \"5|-2147483648\", not a talent \"amount|price\" with an amount from 0 to 10,000 and a "
-         "price from 0 to 1,000,000,000"},
+        // A talent cell that does not read would drop its talent from the page without a word.
+        {"Talent.csv", TalentRow("5|-2147483648"), NotATalent("GunHarm", "\"5|-2147483648\"")},
+        {"Talent.csv", TalentRow("5|1000000001"), NotATalent("GunHarm", "\"5|1000000001\"")},
+        {"Talent.csv", TalentRow("5|99999999999"), NotATalent("GunHarm", "\"5|99999999999\"")},
+        {"Talent.csv", TalentRow("5;40"), NotATalent("GunHarm", "\"5;40\"")},
+        {"Talent.csv", TalentRow("5|4O"), NotATalent("GunHarm", "\"5|4O\"")},
+        {"Talent.csv", TalentRow("1|2|3"), NotATalent("GunHarm", "\"1|2|3\"")},
+        {"Talent.csv", TalentRow("5"), NotATalent("GunHarm", "5")},
+        {"Talent.csv", TalentRow("|40"), NotATalent("GunHarm", "\"|40\"")},
+        {"Talent.csv", TalentRow("5|40", "5|"), NotATalent("Door", "\"5|\"")},
         // Keys that would lead out of the resources folder.
         {"Character.csv",
          "Id,CharacterId,CharacterName,Sex,Player,Speed,AiSpeed,ResIcon,ResSpine\n1,1,A,1,1,8,7,a,../x.json\n",
@@ -156,22 +175,79 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
     }
 }
 
-// Many editors save a table without a line end after its last row, and CSV allows it: that row is read like the
-// others, quoted cells and all, whichever line ends the file uses.
-TEST(Table, ALastRowWithoutALineEndIsARow) {
-    for (const std::string end : {"\n", "\r\n"}) {
+// One table as each editor saves it: every line end, with a byte-order mark or without, and a last row without a
+// line end. It reads as the same rows on the same lines, with a line break inside quotes as one '\n'.
+TEST(Table, ATableReadsTheSameWhateverTheEditorSavedItWith) {
+    const auto saved = [](std::string_view mark, std::string_view end) {
+        return fmt::format("{0}Id,Path,Volume,Loop{1}5,a,1,0{1}{1}# note{1}7,\"b,{1}c\",0.5,\"1\"{1}9,d,1,0", mark,
+                           end);
+    };
+    const struct {
+        std::string_view mark, end;
+    } savings[] = {
+        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+    for (const auto& [mark, end] : savings) {
+        const std::string text = saved(mark, end);
+        SCOPED_TRACE(testing::PrintToString(text.substr(0, 24)));
         Sound table;
-        table.Read("Id,Path,Volume,Loop" + end + "5,a,1,0" + end + "7,\"b, c\",0.5,\"1\"");
-        EXPECT_THAT(KeysOf(table), ElementsAre(5, 7));
-        EXPECT_EQ(table.GetRow(7)->Path, "b, c");
+        table.Read(text);
+        EXPECT_THAT(KeysOf(table), ElementsAre(5, 7, 9));
+        EXPECT_THAT(table.Path, ElementsAre("a", "b,\nc", "d"));
         EXPECT_EQ(table.GetRow(7)->Loop, 1);
+        std::vector<int> lines;
+        for (const auto& row : ParseCsv(text)) lines.push_back(row.line);
+        EXPECT_THAT(lines, ElementsAre(1, 2, 5, 7));
+        // A refusal names the line an editor shows.
+        EXPECT_THAT([&] { Sound().Read(text + std::string(end) + "11,e,1"); },
+                    ThrowsMessage<std::runtime_error>(
+                        "line 8, the row has 3 cells, not the 4 of the header: it ends before Loop"));
+        EXPECT_THAT([&] { Sound().Read(text + std::string(end) + "11,\"e" + std::string(end) + ",1,0"); },
+                    ThrowsMessage<std::runtime_error>("line 8, the quote that opens a cell is never closed"));
     }
     Sound quoted;
     quoted.Read("Id,Path,Volume,Loop\n5,\"a \"\"b\"\"\",1,0");
     EXPECT_THAT(quoted.Path, ElementsAre("a \"b\""));
-    Sound open;
-    EXPECT_THAT([&] { open.Read("Id,Path,Volume,Loop\n5,a,1,0\n7,\"b,0.5,1"); },
-                ThrowsMessage<std::runtime_error>("line 3, the quote that opens a cell is never closed"));
+}
+
+// The shipped tables and texts, saved by an editor that ends lines otherwise or marks the byte order, read as the
+// same rows. Saved with lone CRs, the talents once read as their header alone and the talent page was blank.
+TEST_F(TableLoading, ShippedContentSavedWithOtherLineEndsReadsTheSame) {
+    const auto resaved = [](std::string text, std::string_view mark, std::string_view end) {
+        std::string out(mark);
+        for (const char c : text) c == '\n' ? out += end : out += c;
+        return out;
+    };
+    const auto read = [](const std::string& text) {
+        std::vector<std::pair<int, std::vector<std::string>>> rows;
+        for (auto& row : ParseCsv(text)) rows.emplace_back(row.line, std::move(row.cells));
+        return rows;
+    };
+    std::vector<std::filesystem::path> files;
+    for (const std::string folder : {"tables", "text"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(Assets::Path(folder))) {
+            if (entry.path().extension() == ".csv") files.push_back(entry.path());
+        }
+    }
+    ASSERT_GT(files.size(), 20u);
+    for (const auto& file : files) {
+        const std::string shipped = Files::Read(file);
+        ASSERT_EQ(shipped.find('\r'), shipped.npos) << file;
+        for (const auto& [mark, end] : {std::pair("", "\r\n"), {"", "\r"}, {"\xEF\xBB\xBF", "\n"}}) {
+            EXPECT_EQ(read(resaved(shipped, mark, end)), read(shipped)) << file << " " << testing::PrintToString(end);
+        }
+    }
+
+    ASSERT_EQ(Load(), 19) << FatalMessage();
+    const auto talents = Data().GetAllTalentInfo().size();
+    ASSERT_GT(talents, 10u);
+    for (const std::string table : {"Talent", "Sound"}) {
+        const std::string key = "tables/" + table + ".csv";
+        ReplaceResource(key, resaved(Files::Read(Assets::Path(key)), "", "\r"));
+    }
+    ASSERT_EQ(Load(), 19) << FatalMessage();
+    EXPECT_EQ(Data().GetAllTalentInfo().size(), talents);
+    ASSERT_NE(Data().GetSoundById(3001), nullptr);
+    EXPECT_EQ(Data().GetSoundById(3001)->Path, "menu_music");
 }
 
 // What the game looks up without a way round: a start without it ends, naming the table and the row it lacks.

@@ -5,6 +5,7 @@
 #include "core/files/PrefsManager.h"
 #include "core/utils/Tools.h"
 #include "engine/assets/Localization.h"
+#include "engine/assets/TextLines.h"
 #include "engine/system/Files.h"
 
 namespace game::LanguageManager {
@@ -63,13 +64,13 @@ void ReadTable(const std::string& text) {
     State& state = Service<State>();
     state.languageDict.clear();
     const Column column = GetLanguageConfig() == LanguageConfig::CN ? ChineseColumn : EnglishColumn;
-    // Where each key was given, for a repeat. A last line without a line end is read like any other.
+    // Where each key was given, for a repeat.
     std::map<std::string, int> lines;
-    int number = 0;
-    for (const std::string& row : Tools::Split(text, '\n')) {
-        ++number;
-        if (row.empty()) continue;
-        const std::vector<std::string> cells = Tools::Split(row, ',');
+    TextLines rows(text);
+    while (const auto row = rows.Next()) {
+        const int number = row->number;
+        if (row->text.empty()) continue;
+        const std::vector<std::string> cells = Tools::Split(std::string(row->text), ',');
         // The line's number, not its text: a line may be as long as the file.
         const auto cell = [&](Column wanted) {
             if (wanted >= std::ssize(cells)) {

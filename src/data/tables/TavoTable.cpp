@@ -69,12 +69,12 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
             if (engine::Log::IsText(cell) && cell.size() <= rule.most) return std::nullopt;
             return fmt::format("readable text of at most {} bytes", rule.most);
         }
-        // A cell that is no talent at all gives none; one that is must have a sound amount and price.
+        // An empty cell gives no talent; any other must be one, or the talent page would lose it without a word.
+        if (rule.kind != Kind::Talent || Trimmed(cell).empty()) return std::nullopt;
         const std::size_t bar = cell.find('|');
-        if (rule.kind != Kind::Talent || bar == cell.npos) return std::nullopt;
         const auto amount = ParseNumber<int>(std::string_view(cell).substr(0, bar));
-        const auto price = ParseNumber<int>(std::string_view(cell).substr(bar + 1));
-        if (!amount || !price || (*amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice)) {
+        const auto price = bar == cell.npos ? std::nullopt : ParseNumber<int>(std::string_view(cell).substr(bar + 1));
+        if (amount && price && *amount >= 0 && *amount <= rule.most && *price >= 0 && *price <= rule.mostPrice) {
             return std::nullopt;
         }
         return fmt::format("a talent \"amount|price\" with an amount from 0 to {} and a price from 0 to {}",

@@ -21,7 +21,7 @@ public:
         enum class Kind {
             Range,   // a number from `least` to `most`
             Key,     // a text that names a place inside the resources folder
-            Talent,  // a cell "amount|price" has an amount from 0 to `most` and a price from 0 to `mostPrice`
+            Talent,  // empty, or "amount|price" with an amount from 0 to `most` and a price from 0 to `mostPrice`
             Text,    // readable text, no control characters but tabs and line ends, of at most `most` bytes
         };
         std::string_view column;

@@ -4,43 +4,50 @@
 
 #include <stdexcept>
 
+#include "engine/assets/TextLines.h"
+
 namespace engine {
 namespace {
 
 class Reader {
 public:
-    explicit Reader(std::string_view text) : rest(text) {}
+    explicit Reader(std::string_view text) : lines(text) {}
 
     std::vector<CsvRow> Rows() {
-        Skip("\xEF\xBB\xBF");
         std::vector<CsvRow> rows;
-        for (; !rest.empty(); ++line) {
-            if (std::string_view("#\r\n").find(rest.front()) == rest.npos) {
-                CsvRow& row = rows.emplace_back(CsvRow{line, {}});
-                do row.cells.push_back(Cell());
-                while (Skip(","));
-            }
-            TakeUntil("\n");
-            Skip("\n");
+        while (NextLine()) {
+            if (rest.empty() || rest.front() == '#') continue;
+            CsvRow& row = rows.emplace_back(CsvRow{number, {}});
+            do row.cells.push_back(Cell());
+            while (Skip(","));
         }
         return rows;
     }
 
 private:
+    bool NextLine() {
+        const auto line = lines.Next();
+        if (!line) return false;
+        number = line->number;
+        rest = line->text;
+        return true;
+    }
+
     std::string Cell() {
         std::string cell;
-        const int firstLine = line;
+        const int firstLine = number;
         for (bool first = true; Skip("\""); first = false) {
             if (!first) cell += '"';
-            const std::string_view quoted = TakeUntil("\"");
-            if (!Skip("\"")) {
-                throw std::runtime_error(
-                    fmt::format("line {}, the quote that opens a cell is never closed", firstLine));
+            // A quoted cell runs on over line ends, each of which it holds as one '\n', whichever the file uses.
+            for (cell += TakeUntil("\""); !Skip("\""); cell += TakeUntil("\"")) {
+                if (!NextLine()) {
+                    throw std::runtime_error(
+                        fmt::format("line {}, the quote that opens a cell is never closed", firstLine));
+                }
+                cell += '\n';
             }
-            line += std::count(quoted.begin(), quoted.end(), '\n');
-            cell += quoted;
         }
-        return cell += TakeUntil(",\r\n");
+        return cell += TakeUntil(",");
     }
 
     bool Skip(std::string_view prefix) {
@@ -55,8 +62,10 @@ private:
         return taken;
     }
 
+    TextLines lines;
+    // The rest of the line being read, and its number.
     std::string_view rest;
-    int line = 1;
+    int number = 0;
 };
 
 }  // namespace

@@ -11,9 +11,10 @@ struct CsvRow {
     std::vector<std::string> cells;
 };
 
-// Comma-separated rows; a cell in double quotes may hold commas, line breaks and doubled quotes. Empty lines and
-// lines that start with # are skipped, and the last line needs no line end. Throws, naming the line, when a quote
-// is never closed.
+// Comma-separated rows, in the lines that TextLines reads: LF, CRLF or CR line ends and a byte-order mark are all
+// taken, and the last line needs no line end. A cell in double quotes may hold commas, doubled quotes and line
+// breaks, each of which it keeps as one '\n'. Empty lines and lines that start with # are skipped. Throws, naming
+// the line, when a quote is never closed.
 std::vector<CsvRow> ParseCsv(std::string_view text);
 
 }  // namespace engine

@@ -2,9 +2,9 @@
 
 #include <array>
 #include <map>
-#include <set>
 
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/Csv.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
@@ -42,9 +42,8 @@ struct Texts {
     Texts() {
         std::filesystem::path reading = Assets::Path("text");
         try {
-            std::set<std::filesystem::path> files;
-            for (const auto& entry : std::filesystem::directory_iterator(reading)) files.insert(entry.path());
-            for (const auto& file : files) Read(reading = file);
+            // Only the texts themselves: an editor's lock file or backup beside one would stop the start.
+            for (const auto& file : ContentFiles::In(reading, ".csv")) Read(reading = file);
         } catch (const Files::FileTooLong& error) {
             Fatal(fmt::format("{}: {}", reading.string(), error.Reason()));
         } catch (const std::system_error& error) {

@@ -1,8 +1,10 @@
 #include "battle/map/MapFixture.h"
+#include "battle/map/plan/MapPlan.h"
 #include "data/DataManager.h"
 #include "engine/navigation/PathGraph.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/world/SpriteRenderer.h"
+#include "engine/system/Files.h"
 #include "towers/DiggingTower.h"
 #include "towers/DoorTower.h"
 #include "towers/TowerManager.h"
@@ -102,6 +104,33 @@ TEST_P(MapContentTest, KeepsTheRules) {
         EXPECT_TRUE(DataManager::Instance().GetRoomData(mapId, number));
         CheckFloor(*room, *layout->GetRoomDoorPos(name));
         CheckAttackers(name, *TowerManager::Instance().GetTower<DiggingTower>(room), *layout->GetRoomDoorPos(name));
+    }
+}
+
+// The shipped plan as an editor on another system saves it plays as the plan itself: the same settings, rooms and
+// cells.
+TEST_P(MapContentTest, ItsPlanReadsTheSameWhateverTheEditorSavedItWith) {
+    const std::string shipped = Files::Read(Assets::Path(MapPlan::KeyOf(GetParam())));
+    ASSERT_EQ(shipped.find('\r'), shipped.npos);
+    const MapPlan plain(shipped);
+    for (const auto& [mark, end] :
+         {std::pair("", "\r\n"), {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(mark) + end));
+        std::string text = mark;
+        for (const char c : shipped) c == '\n' ? text += end : text += c;
+        const MapPlan plan(text);
+        EXPECT_EQ(plan.theme, plain.theme);
+        EXPECT_EQ(plan.guideRoom, plain.guideRoom);
+        EXPECT_EQ(plan.soldierInterval, plain.soldierInterval);
+        EXPECT_EQ(plan.weather.drift, plain.weather.drift);
+        EXPECT_EQ(plan.WorldSize(), plain.WorldSize());
+        ASSERT_EQ(plan.rooms.size(), plain.rooms.size());
+        for (std::size_t room = 0; room < plan.rooms.size(); ++room) {
+            EXPECT_EQ(plan.rooms[room].floor, plain.rooms[room].floor);
+            EXPECT_EQ(plan.rooms[room].door, plain.rooms[room].door);
+            EXPECT_EQ(plan.rooms[room].backDoor, plain.rooms[room].backDoor);
+        }
+        for (char sign = ' '; sign < 127; ++sign) EXPECT_EQ(plan.CellsOf(sign), plain.CellsOf(sign)) << sign;
     }
 }
 

@@ -209,8 +209,10 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         {"colour red\n\nZH\n..\n",
          "line 1 is \"colour red\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or guide "
          "RoomN"},
-        {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n", "line 2, the weather's rate is 1000000000, not a number from 0 to 100"},
-        {"theme town\nweather 2 5 0 -11\n\nZH\n..\n", "line 2, the weather's drift up is -11, not a number from -10 to 10"},
+        {"theme town\nweather 1e9 5 0 0\n\nZH\n..\n",
+         "line 2, the weather's rate is 1000000000, not a number from 0 to 100"},
+        {"theme town\nweather 2 5 0 -11\n\nZH\n..\n",
+         "line 2, the weather's drift up is -11, not a number from -10 to 10"},
         {"theme town\nsoldier-interval -1\n\nZH\n..\n", "line 2, soldier-interval is -1, not a number from 0 to 10"},
         {"theme town\nsoldier-interval 0.4s\n\nZH\n..\n",
          "line 2 is \"soldier-interval 0.4s\", not a setting theme NAME, soldier-interval S, weather RATE LIFE X Y or "
@@ -228,12 +230,58 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
          "the grid has 2 boss starts 'Z' and 1 home 'H', not one start and at least one home"},
         {"theme town\n\nZHMM\nD1MM\n", "Room1 has 0 doors 'D' in its top or bottom wall, not one"},
         {"theme town\n\nZHD.\n..1M\n", "Room1 has a mine 'M' of 1 cell, not one of two by two"},
+        // An empty line would end the grid there, and leave the rooms below it out of the map.
+        {"theme town\n\nZH\n\n..\n",
+         "line 4 is empty, not a line of the grid; empty lines may only follow its last line"},
+        {"theme town\n\n\nZH\n..\n",
+         "line 3 is empty, not a line of the grid; empty lines may only follow its last line"},
+        {"theme town\n\nZH....\n.#D##.\n.#1MM.\n.#.MM3\n",
+         "the grid has no cell '2' of Room2, though it has Room3: rooms are numbered from 1 without a gap"},
+        {"theme town\n\nZH....\n.#D##.\n.#.MM.\n.#2MM.\n",
+         "the grid has no cell '1' of Room1, though it has Room2: rooms are numbered from 1 without a gap"},
+        {"theme town\nguide Room2\n\nZH....\n.#D##.\n.#1MM.\n.#.MM.\n",
+         "line 2, guide \"Room2\" names no room of the grid, which has only Room1"},
+        {"theme town\n; the hall\nguide Hall\n\nZH\n..\n",
+         "line 3, guide \"Hall\" names no room of the grid, which has none"},
     };
     for (const auto& [text, error] : cases) {
         EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
     }
-    // A last line without a line end is read like the others.
+    // A last line without a line end is read like the others, and so are empty lines after the grid.
     EXPECT_EQ(MapPlan("theme town\n\nZH\n..").WorldSize(), Vec2(2, 2) * MapCellSize);
+    EXPECT_EQ(MapPlan("theme town\n\nZH\n..\n\n\n").WorldSize(), Vec2(2, 2) * MapCellSize);
+}
+
+// A plan as each editor saves it: every line end, a byte-order mark or none. It reads as the LF plan does, and a
+// refusal names the same line.
+TEST(MapPlanTest, APlanReadsTheSameWhateverTheEditorSavedItWith) {
+    const auto saved = [](std::string_view mark, std::string_view end, std::string_view setting = "weather 1 2 0 0") {
+        return fmt::format("{0}; a hut{1}theme town{1}guide Room1{1}{2}{1}{1}ZH....{1}.#D##.{1}.#1MM.{1}.#.MM.{1}{1}",
+                           mark, end, setting);
+    };
+    const MapPlan plain(saved("", "\n"));
+    ASSERT_EQ(plain.rooms.size(), 1u);
+    const std::pair<std::string_view, std::string_view> savings[] = {
+        {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+    for (const auto& [mark, end] : savings) {
+        SCOPED_TRACE(testing::PrintToString(std::string(mark) + std::string(end)));
+        const MapPlan plan(saved(mark, end));
+        EXPECT_EQ(plan.theme, "town");
+        EXPECT_EQ(plan.guideRoom, "Room1");
+        EXPECT_EQ(plan.weather.lifetime, 2);
+        EXPECT_EQ(plan.WorldSize(), plain.WorldSize());
+        ASSERT_EQ(plan.rooms.size(), 1u);
+        EXPECT_EQ(plan.rooms[0].floor, plain.rooms[0].floor);
+        EXPECT_EQ(plan.rooms[0].door, plain.rooms[0].door);
+        for (const char sign : {'Z', 'H', '#', '.'}) EXPECT_EQ(plan.CellsOf(sign), plain.CellsOf(sign)) << sign;
+        EXPECT_THAT([&] { MapPlan(saved(mark, end, "soldier-interval 0.4s")); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                        "line 4 is \"soldier-interval 0.4s\", not a setting theme NAME, soldier-interval S, weather "
+                        "RATE LIFE X Y or guide RoomN")));
+        EXPECT_THAT([&] { MapPlan(saved(mark, end) + "." + std::string(end)); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(
+                        "line 10 is empty, not a line of the grid; empty lines may only follow its last line")));
+    }
 }
 
 }  // namespace

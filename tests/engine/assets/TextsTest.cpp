@@ -42,20 +42,49 @@ TEST_F(TextsTest, ADamagedFileOfTextsEndsTheStartWithOneLineThatSaysWhere) {
     }
 }
 
-// Many editors save a file without a line end after its last line, and CSV allows it: that line is read like the
-// others, with its quoted cells, whichever line ends the file uses.
-TEST_F(TextsTest, ALastLineWithoutALineEndIsRead) {
-    for (const std::string end : {"\n", "\r\n"}) {
-        const auto terms =
-            Localization::ReadTerms("term,en,zh" + end + "A,a,甲" + end + "B,\"b, \"\"c\"\"\",\"乙\n丙\"");
-        ASSERT_EQ(terms.size(), 2u);
-        EXPECT_EQ(terms[1].line, 3);
+// The same texts as each editor saves them: every line end, a byte-order mark or none, and a last line without a
+// line end. They read as the same terms on the same lines, a line break inside quotes as one '\n'.
+TEST_F(TextsTest, TextsReadTheSameWhateverTheEditorSavedThemWith) {
+    const auto saved = [](std::string_view mark, std::string_view end) {
+        return fmt::format("{0}term,en,zh{1}{1}# note{1}A,a,甲{1}B,\"b, \"\"c\"\"\",\"乙{1}{1}丙\"{1}C,c,丁", mark,
+                           end);
+    };
+    const struct {
+        std::string_view mark, end;
+    } savings[] = {
+        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
+    for (const auto& [mark, end] : savings) {
+        SCOPED_TRACE(testing::PrintToString(saved(mark, end).substr(0, 16)));
+        const auto terms = Localization::ReadTerms(saved(mark, end));
+        ASSERT_EQ(terms.size(), 3u);
+        EXPECT_EQ(terms[0].line, 4);
+        EXPECT_EQ(terms[0].term, "A");
+        EXPECT_EQ(terms[1].line, 5);
         EXPECT_EQ(terms[1].term, "B");
-        EXPECT_THAT(terms[1].texts, ElementsAre("b, \"c\"", "乙\n丙"));
+        EXPECT_THAT(terms[1].texts, ElementsAre("b, \"c\"", "乙\n\n丙"));
+        EXPECT_EQ(terms[2].line, 8);
+        EXPECT_THAT(terms[2].texts, ElementsAre("c", "丁"));
+        // And a refusal names the same line.
+        EXPECT_THAT([&] { Localization::ReadTerms(saved(mark, end) + std::string(end) + "D,d"); },
+                    testing::ThrowsMessage<std::runtime_error>(
+                        testing::StrEq("line 9 has 2 cells, not the 3 of term, en and zh")));
     }
-    ReplaceResource("text/test.csv", "term,en,zh\nTest/a,a,甲\nTest/last,Last,末");
+    ReplaceResource("text/test.csv", "\xEF\xBB\xBFterm,en,zh\rTest/a,a,甲\rTest/last,Last,末");
     Restart();
+    EXPECT_EQ(Localization::Get("Test/a"), "a");
     EXPECT_EQ(Localization::Get("Test/last"), "Last");
+}
+
+// What editors leave beside a file of texts is no text: the lock file of a spreadsheet, swap files, backups. Each
+// holds a line that would stop the start if it were read.
+TEST_F(TextsTest, OnlyTheTextsThemselvesAreRead) {
+    ReplaceResource("text/test.csv", "term,en,zh\nTest/a,a,甲\n");
+    for (const std::string name : {".~lock.test.csv#", "test.csv~", "#test.csv#", ".test.csv.swp", "~$test.csv",
+                                   ".hidden.csv", "test.csv.bak", "notes.txt", "test.CSV"}) {
+        ReplaceResource("text/" + name, "not, a, file, of, texts\n");
+    }
+    Restart();
+    EXPECT_EQ(Localization::Get("Test/a"), "a");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/assets/TextLines.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/Files.h"
 
@@ -55,12 +56,21 @@ Asset<MapPlan> MapPlan::Load(const std::string& key) {
 }
 
 MapPlan::MapPlan(const std::string& text) {
-    std::istringstream lines(text);
-    std::string line;
-    int number = 0;
-    const auto next = [&] { return std::getline(lines, line) && (++number, true); };
-    while (next() && !line.empty()) ReadSetting(line, number);
-    while (next() && !line.empty()) ReadRow(line, number);
+    TextLines lines(text);
+    auto line = lines.Next();
+    for (; line && !line->text.empty(); line = lines.Next()) ReadSetting(std::string(line->text), line->number);
+    // Editors leave empty lines after the grid; one inside it would cut the grid short there.
+    std::optional<int> empty;
+    while ((line = lines.Next())) {
+        if (line->text.empty()) {
+            empty = empty.value_or(line->number);
+            continue;
+        }
+        Require(!empty,
+                fmt::format("line {} is empty, not a line of the grid; empty lines may only follow its last line",
+                            empty.value_or(0)));
+        ReadRow(std::string(line->text), line->number);
+    }
     Require(!theme.empty(), "the settings name no theme");
     Require(theme.size() <= LongestTheme && std::ranges::all_of(theme, [](char c) { return c >= 'a' && c <= 'z'; }),
             fmt::format("the theme {} is not a word of at most {} small letters", Log::Quote(theme), LongestTheme));
@@ -71,7 +81,21 @@ MapPlan::MapPlan(const std::string& text) {
     Require(starts == 1 && homes > 0,
             fmt::format("the grid has {} '{}' and {} '{}', not one start and at least one home",
                         Counted(starts, "boss start"), signs::BossStart, Counted(homes, "home"), signs::BossHome));
-    for (int room = 1; room <= MostRooms && !CellsOf(char('0' + room)).empty(); ++room) rooms.push_back(FindRoom(room));
+    const auto cells = [&](int room) { return !CellsOf(char('0' + room)).empty(); };
+    int last = MostRooms;
+    while (last > 0 && !cells(last)) --last;
+    for (int room = 1; room <= last; ++room) {
+        Require(cells(room), fmt::format("the grid has no cell '{0}' of Room{0}, though it has Room{1}: rooms are "
+                                         "numbered from 1 without a gap",
+                                         room, last));
+        rooms.push_back(FindRoom(room));
+    }
+    const bool guided = guideRoom.empty() || std::ranges::count(rooms, guideRoom, &Room::Name) > 0;
+    Require(guided,
+            fmt::format("line {}, guide {} names no room of the grid, which has {}", guideLine, Log::Quote(guideRoom),
+                        rooms.empty()       ? "none"
+                        : rooms.size() == 1 ? "only Room1"
+                                            : fmt::format("Room1 to Room{}", rooms.size())));
 }
 
 void MapPlan::ReadSetting(const std::string& line, int number) {
@@ -92,6 +116,7 @@ void MapPlan::ReadSetting(const std::string& line, int number) {
         Require(value >= least && value <= most,
                 fmt::format("line {}, {} is {}, not a number from {} to {}", number, what, value, least, most));
     };
+    if (name == "guide") guideLine = number;
     if (name == "soldier-interval") within(soldierInterval, 0, MostInterval, "soldier-interval");
     if (name != "weather") return;
     within(weather.rate, 0, MostRate, "the weather's rate");

@@ -78,6 +78,7 @@ private:
     void ReadRow(std::string line, int number);
     Room FindRoom(int number) const;
 
+    int guideLine = 0;              // where guideRoom was set, for a refusal
     std::vector<std::string> rows;  // top first
     Vec2Int size{0, 0};
 };

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+// The lines of a text file as an editor shows them, whatever the editor saved: a line ends at LF, CRLF or a lone
+// CR, a UTF-8 byte-order mark before the first line is no part of it, and a last line without a line end is a
+// line like the others. Lines are numbered from 1. Every reader of content takes its lines from here, so that a
+// file saved on another system reads as its author meant it and a refusal names the line the author sees.
+// The lines are views into the text, which must outlive them; reading them takes time linear in the text.
+class TextLines {
+public:
+    struct Line {
+        int number;
+        std::string_view text;  // without its line end
+    };
+
+    explicit TextLines(std::string_view text);
+
+    // The next line, or none past the last. An empty text has no lines, and a line end at the very end of a text
+    // starts no further line.
+    std::optional<Line> Next();
+
+private:
+    std::string_view rest;
+    int number = 0;
+};
+
+}  // namespace engine
