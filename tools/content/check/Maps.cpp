@@ -49,10 +49,17 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
     // The layout, with the theme's pictures, as a match builds it.
     const std::string layout = fmt::format("Assets/Asset/Level{0}/Prefabs/Map{0}BackGround.prefab", id);
     if (!engine::Template::Exists(layout)) reading.Refuse(key, fmt::format("the game has no layout {}", layout));
+    const auto missingPicture = [&](const std::string& line) -> std::optional<std::string> {
+        static const std::regex missing("Cannot load (Assets/[^ ]+\\.png): there is no such picture");
+        std::smatch found;
+        if (!std::regex_match(line, found, missing)) return std::nullopt;
+        return fmt::format("{}: the layout of the map, of the theme {}, asks for the picture {}, which is no picture",
+                           reading.Name(key), plan->theme, found[1].str());
+    };
     reading.Run(key, [&] {
         engine::Assets::Get<engine::Template>(layout)->Instantiate().Destroy();
         frames();
-    });
+    }, missingPicture);
 
     // The map file, deciphered and read as a match reads it.
     const std::string name = fmt::format("Map{}", id), mapKey = "Assets/StreamingAssets/Map/" + name;

@@ -18,7 +18,7 @@ const std::regex CannotLoad("Cannot load ([^: ]+): (.*)");
 
 bool IsCopied(const std::string& key) {
     for (std::string_view folder : CopiedFolders) {
-        if (key.starts_with(folder)) return true;
+        if ((key + "/").starts_with(folder)) return true;
     }
     return key.starts_with("maps/") || std::ranges::find(CopiedFiles, key) != CopiedFiles.end();
 }
