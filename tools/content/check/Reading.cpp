@@ -16,31 +16,31 @@ Reading::~Reading() {
     engine::Log::Watch(nullptr);
 }
 
-void Reading::Run(const std::string& file, const std::function<void()>& work, const Reword& reword) const {
+void Reading::Run(const std::string& key, const std::function<void()>& work, const Reword& reword) const {
     logged->reset();
     try {
         work();
     } catch (const Refusal&) {
         throw;
     } catch (const std::exception& error) {
-        Throw(file, error.what(), reword);
+        Throw(key, error.what(), reword);
     }
     // A reader that runs in a later frame ends the run inside the frame, where the engine keeps its message.
-    if (const std::string fatal = engine::FatalMessage(); !fatal.empty()) Throw(file, fatal, reword);
-    if (*logged) Throw(file, **logged, reword);
+    if (const std::string fatal = engine::FatalMessage(); !fatal.empty()) Throw(key, fatal, reword);
+    if (*logged) Throw(key, **logged, reword);
 }
 
 void Reading::Refuse(const std::string& key, const std::string& reason) const {
     throw Refusal(fmt::format("{}: {}", sources.Name(key), sources.Rewrite(reason)));
 }
 
-void Reading::Throw(const std::string& file, const std::string& line, const Reword& reword) const {
+void Reading::Throw(const std::string& key, const std::string& line, const Reword& reword) const {
     if (reword) {
         if (const auto own = reword(line)) throw Refusal(*own);
     }
     // The game's refusals of a file begin with it; a line that names none is about the file at hand.
-    if (sources.NamesAFile(line) || file.empty()) throw Refusal(sources.Rewrite(line));
-    throw Refusal(fmt::format("{}: {}", sources.Name(file), sources.Rewrite(line)));
+    if (sources.NamesAFile(line)) throw Refusal(sources.Rewrite(line));
+    throw Refusal(fmt::format("{}: {}", sources.Name(key), sources.Rewrite(line)));
 }
 
 }  // namespace game::check

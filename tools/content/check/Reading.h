@@ -16,12 +16,12 @@ public:
     ~Reading();
     Reading(const Reading&) = delete;
 
-    // Runs `work`. Throws Refusal when it throws, ends the run, or logs an error; `file` is put before a line of
-    // the game's that names no file, for a reader whose lines do not name what it reads.
+    // Runs `work`. Throws Refusal when it throws, ends the run, or logs an error. A line of the game's that names
+    // no file is put after the file of `key`, the resource that `work` reads.
     // `reword` may put a line of the game's in the check's own words, FILE and all, where the game's names the
     // wrong file or no line.
     using Reword = std::function<std::optional<std::string>(const std::string& line)>;
-    void Run(const std::string& file, const std::function<void()>& work, const Reword& reword = {}) const;
+    void Run(const std::string& key, const std::function<void()>& work, const Reword& reword = {}) const;
     // Throws Refusal "FILE: REASON" for the resource `key`.
     [[noreturn]] void Refuse(const std::string& key, const std::string& reason) const;
     // The key's file as the check names it.
@@ -30,7 +30,7 @@ public:
     std::string Rewrite(const std::string& line) const { return sources.Rewrite(line); }
 
 private:
-    [[noreturn]] void Throw(const std::string& file, const std::string& line, const Reword& reword) const;
+    [[noreturn]] void Throw(const std::string& key, const std::string& line, const Reword& reword) const;
 
     Sources sources;
     std::shared_ptr<std::optional<std::string>> logged;
