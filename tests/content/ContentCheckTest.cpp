@@ -87,6 +87,8 @@ const DamageCase Damages[] = {
     {"BrokenClip", "clips/Pulse.json", "", "[", "assets/clips/Pulse.json: not valid JSON at byte 2"},
     {"BrokenText", "text/battle.csv", "term,en,zh\n", "term,en,zh\nx\n",
      "assets/text/battle.csv: line 2 has 1 cell, not the 3 of term, en and zh"},
+    {"ShortLanguageLine", "config/Localization.txt", "", "Key,Kind\na,Text\n",
+     "assets/config/Localization.txt: line 2 has 2 cells, not the 4 of key, kind, note and English"},
     {"BrokenPictureList", "pictures.json", "", "[", "{copy}/pictures.json: not valid JSON at byte 2"},
 
     // Paths: each names something of its kind.
@@ -125,6 +127,9 @@ const DamageCase Damages[] = {
      "assets/tables/LevelValue.csv: line 6, LevelId 5 has no plan maps/Map5.txt"},
     {"PlanWithoutMapFile", "Assets/StreamingAssets/Map/Map2", "", std::nullopt,
      "assets/maps/Map2.txt: there is no map file Assets/StreamingAssets/Map/Map2 made from it"},
+    {"DamagedMapFile", "Assets/StreamingAssets/Map/Map1", "", "garbage",
+     "assets/maps/Map1.txt: the map file Assets/StreamingAssets/Map/Map1 made from it cannot be read: not valid JSON "
+     "at byte 1"},
     {"MapOfNoMap", "tables/LevelBuilding.csv", "\n2,1,102,", "\n2,9,102,",
      "assets/tables/LevelBuilding.csv: line 3, LevelId 9 is no map of the LevelValue table"},
     {"TowerOfNoKind", "tables/LevelBuilding.csv", "\n2,1,102,", "\n2,1,999,",

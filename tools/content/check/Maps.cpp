@@ -17,7 +17,7 @@ namespace {
 
 // The ids of the plans of maps/, in order.
 std::set<int> PlanIds() {
-    static const std::regex planName("Map([0-9]{1,4})\\.txt");
+    static const std::regex planName("Map([1-9][0-9]{0,3})\\.txt");
     std::set<int> ids;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Path("maps"))) {
         std::smatch found;
@@ -67,11 +67,18 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
         reading.Refuse(mapKey, fmt::format("there is no map file {} made from it", mapKey));
     }
     SimpleTileMap map;
+    // The map file is named by its plan, so the line says which file of the two it is about.
+    const auto ofMapFile = [&](const std::string& line) {
+        std::string why = reading.Rewrite(line);
+        if (const std::string named = reading.Name(mapKey) + ": "; why.starts_with(named)) why.erase(0, named.size());
+        return std::optional(fmt::format("{}: the map file {} made from it cannot be read: {}", reading.Name(mapKey),
+                                         mapKey, why));
+    };
     reading.Run(mapKey, [&] {
         std::string text;
         FileManager::GetData(name, {engine::WholeRun(), [&](const std::string& read) { text = read; }});
         map = SimpleTileMap::FromJson(text);
-    });
+    }, ofMapFile);
     for (const SimpleTile& layer : map.tiles) {
         if (layer.IsRoom() && std::ranges::none_of(plan->rooms, [&](const auto& room) { return room.Name() == layer.name; })) {
             reading.Refuse(mapKey, fmt::format("the map file has the room {}, which the plan lacks: it is not made "
