@@ -26,7 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lineEnd == std::string::npos) return 0;
     const std::string reader = input.substr(0, lineEnd);
     const bool ads = reader == "QuvConfig";
-    std::ofstream(resources / (ads ? "QuvConfig.json" : "config/" + reader + ".json"), std::ios::binary | std::ios::trunc)
+    std::ofstream(resources / (ads ? "QuvConfig.json" : "config/" + reader + ".json"),
+                  std::ios::binary | std::ios::trunc)
         << input.substr(lineEnd + 1);
     try {
         if (ads) {

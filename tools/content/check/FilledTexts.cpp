@@ -68,11 +68,14 @@ void CheckTowers(const Reading& reading) {
                 }
             }
             for (Language language : {Language::English, Language::ChineseSimplified}) {
-                reading.Run(TableKeyOf(type), [&] {
-                    engine::Localization::SetLanguage(language);
-                    data.GetName(type, level);
-                    data.GetDescribe(type, level);
-                }, TermAt(reading, asker));
+                reading.Run(
+                    TableKeyOf(type),
+                    [&] {
+                        engine::Localization::SetLanguage(language);
+                        data.GetName(type, level);
+                        data.GetDescribe(type, level);
+                    },
+                    TermAt(reading, asker));
             }
         }
     }
@@ -89,10 +92,11 @@ void CheckFilledTexts(const Reading& reading) {
         for (std::size_t language = 0; language < LanguageNames.size(); ++language) {
             const int count = *place->second.places[language].count;
             if (count != values) {
-                reading.Refuse(place->second.key,
-                               fmt::format("line {}, the {} text of {} has {} place{}, not the {} that the game fills in",
-                                           place->second.line, LanguageNames[language], term, count,
-                                           count == 1 ? "" : "s", values));
+                reading.Refuse(
+                    place->second.key,
+                    fmt::format("line {}, the {} text of {} has {} place{}, not the {} that the game fills in",
+                                place->second.line, LanguageNames[language], term, count, count == 1 ? "" : "s",
+                                values));
             }
         }
     }

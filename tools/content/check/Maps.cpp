@@ -32,9 +32,8 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
     Asset<MapPlan> plan;
     reading.Run(key, [&] { plan = engine::Assets::Get<MapPlan>(key); });
     if (!plan) reading.Refuse(key, "it cannot be read");
-    if (!plan->guideRoom.empty() && std::ranges::none_of(plan->rooms, [&](const MapPlan::Room& room) {
-            return room.Name() == plan->guideRoom;
-        })) {
+    if (!plan->guideRoom.empty() &&
+        std::ranges::none_of(plan->rooms, [&](const MapPlan::Room& room) { return room.Name() == plan->guideRoom; })) {
         reading.Refuse(key, fmt::format("guide names {}, which is no room of the plan", plan->guideRoom));
     }
     if (!DataManager::Instance().GetLevelDuration(id)) {
@@ -56,10 +55,13 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
         return fmt::format("{}: the layout of the map, of the theme {}, asks for the picture {}, which is no picture",
                            reading.Name(key), plan->theme, found[1].str());
     };
-    reading.Run(key, [&] {
-        engine::Assets::Get<engine::Template>(layout)->Instantiate().Destroy();
-        frames();
-    }, missingPicture);
+    reading.Run(
+        key,
+        [&] {
+            engine::Assets::Get<engine::Template>(layout)->Instantiate().Destroy();
+            frames();
+        },
+        missingPicture);
 
     // The map file, deciphered and read as a match reads it.
     const std::string name = fmt::format("Map{}", id), mapKey = "Assets/StreamingAssets/Map/" + name;
@@ -71,16 +73,20 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
     const auto ofMapFile = [&](const std::string& line) {
         std::string why = reading.Rewrite(line);
         if (const std::string named = reading.Name(mapKey) + ": "; why.starts_with(named)) why.erase(0, named.size());
-        return std::optional(fmt::format("{}: the map file {} made from it cannot be read: {}", reading.Name(mapKey),
-                                         mapKey, why));
+        return std::optional(
+            fmt::format("{}: the map file {} made from it cannot be read: {}", reading.Name(mapKey), mapKey, why));
     };
-    reading.Run(mapKey, [&] {
-        std::string text;
-        FileManager::GetData(name, {engine::WholeRun(), [&](const std::string& read) { text = read; }});
-        map = SimpleTileMap::FromJson(text);
-    }, ofMapFile);
+    reading.Run(
+        mapKey,
+        [&] {
+            std::string text;
+            FileManager::GetData(name, {engine::WholeRun(), [&](const std::string& read) { text = read; }});
+            map = SimpleTileMap::FromJson(text);
+        },
+        ofMapFile);
     for (const SimpleTile& layer : map.tiles) {
-        if (layer.IsRoom() && std::ranges::none_of(plan->rooms, [&](const auto& room) { return room.Name() == layer.name; })) {
+        if (layer.IsRoom() &&
+            std::ranges::none_of(plan->rooms, [&](const auto& room) { return room.Name() == layer.name; })) {
             reading.Refuse(mapKey, fmt::format("the map file has the room {}, which the plan lacks: it is not made "
                                                "from the plan as it stands",
                                                layer.name));
@@ -98,9 +104,9 @@ void CheckMaps(const Reading& reading, const Frames& frames) {
     const auto& maps = *TavoObjectMgr::GetObject<LevelValue>();
     for (std::size_t row = 0; row < maps.LevelId.size(); ++row) {
         if (!plans.contains(maps.LevelId[row])) {
-            reading.Refuse("tables/LevelValue.csv", fmt::format("line {}, LevelId {} has no plan {}",
-                                                                LineOf("tables/LevelValue.csv", row), maps.LevelId[row],
-                                                                MapPlan::KeyOf(maps.LevelId[row])));
+            reading.Refuse("tables/LevelValue.csv",
+                           fmt::format("line {}, LevelId {} has no plan {}", LineOf("tables/LevelValue.csv", row),
+                                       maps.LevelId[row], MapPlan::KeyOf(maps.LevelId[row])));
         }
     }
     const auto& rooms = *TavoObjectMgr::GetObject<Room>();

@@ -38,10 +38,11 @@ void ExpectAsset(const Reading& reading, std::size_t row, std::string_view colum
                  std::string_view kind) {
     const std::string why = fmt::format("{} names {}, which is no {}", column, key, kind);
     bool loaded = false;
-    reading.Run(KeyOf<Table>(), [&] { loaded = engine::Assets::StaysInside(key) && engine::Assets::Get<Kind>(key); },
-                [&](const std::string&) {
-                    return fmt::format("{}: line {}, {}", reading.Name(KeyOf<Table>()), LineOf(KeyOf<Table>(), row), why);
-                });
+    reading.Run(
+        KeyOf<Table>(), [&] { loaded = engine::Assets::StaysInside(key) && engine::Assets::Get<Kind>(key); },
+        [&](const std::string&) {
+            return fmt::format("{}: line {}, {}", reading.Name(KeyOf<Table>()), LineOf(KeyOf<Table>(), row), why);
+        });
     if (!loaded) RefuseRow<Table>(reading, row, why);
 }
 
@@ -114,7 +115,8 @@ void CheckMapRows(const Reading& reading) {
     for (std::size_t row = 0; row < buildings.Id.size(); ++row) {
         if (std::ranges::find(kinds, buildings.BuildingId[row]) == kinds.end()) {
             RefuseRow<LevelBuilding>(
-                reading, row, fmt::format("BuildingId {} is no tower of the Building table", buildings.BuildingId[row]));
+                reading, row,
+                fmt::format("BuildingId {} is no tower of the Building table", buildings.BuildingId[row]));
         }
     }
 }

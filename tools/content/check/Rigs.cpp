@@ -41,7 +41,8 @@ Reading::Reword MissingPicture(const Reading& reading, const std::string& rig) {
 
 void CheckRigsAndClips(const Reading& reading) {
     for (const std::string& key : KeysBelow("rigs")) {
-        reading.Run(key, [&] { engine::Assets::Get<engine::Rig>(key); }, MissingPicture(reading, key));
+        reading.Run(
+            key, [&] { engine::Assets::Get<engine::Rig>(key); }, MissingPicture(reading, key));
     }
     for (const std::string& key : KeysBelow("clips")) {
         reading.Run(key, [&] { engine::Assets::Get<engine::Clip>(key); });

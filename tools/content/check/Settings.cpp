@@ -16,13 +16,15 @@ void CheckSettingsAndConfig(const Reading& reading) {
     // settings.json is read as the engine boots, before the check begins.
     reading.Run("pictures.json", [] { engine::Sprite::Exists(""); });
     // The ad settings' reader logs its refusal inside a sentence of its own.
-    reading.Run("QuvConfig.json", [] { QuvConfig::Load("QuvConfig"); }, [&](const std::string& line) {
-        static const std::regex unusable("The ad settings .* cannot be used: (.*)");
-        std::smatch found;
-        return std::regex_match(line, found, unusable)
-                   ? std::optional(fmt::format("{}: {}", reading.Name("QuvConfig.json"), found[1].str()))
-                   : std::nullopt;
-    });
+    reading.Run(
+        "QuvConfig.json", [] { QuvConfig::Load("QuvConfig"); },
+        [&](const std::string& line) {
+            static const std::regex unusable("The ad settings .* cannot be used: (.*)");
+            std::smatch found;
+            return std::regex_match(line, found, unusable)
+                       ? std::optional(fmt::format("{}: {}", reading.Name("QuvConfig.json"), found[1].str()))
+                       : std::nullopt;
+        });
     reading.Run("config/AssetBundleConfig.json", [] { AssetBundles::Setting::InitSetting(); });
     reading.Run("config/SaveDataConfig.json", [] { SaveDataConfig::Load(); });
 

@@ -1,8 +1,8 @@
 // The summary and the tables, loaded as start-up loads them, and the start-up's own checks of them.
 
+#include "data/tables/Tables.h"
 #include "content/check/Checks.h"
 #include "data/DataManager.h"
-#include "data/tables/Tables.h"
 #include "data/tables/TavoObjectMgr.h"
 #include "engine/base/Service.h"
 

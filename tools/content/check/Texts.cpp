@@ -25,16 +25,16 @@ void CheckPlaces(const Reading& reading, const std::string& key, const engine::L
                                             entry.line, LanguageNames[language], entry.term));
         }
         if (found.gap >= 0) {
-            reading.Refuse(key, fmt::format("line {}, the {} text of {} has no place {{{}}} below its {{{}}}: the "
-                                            "places are numbered from {{0}} without a gap",
-                                            entry.line, LanguageNames[language], entry.term, found.gap,
-                                            *found.count - 1));
+            reading.Refuse(key,
+                           fmt::format("line {}, the {} text of {} has no place {{{}}} below its {{{}}}: the "
+                                       "places are numbered from {{0}} without a gap",
+                                       entry.line, LanguageNames[language], entry.term, found.gap, *found.count - 1));
         }
     }
     if (places[0].count != places[1].count) {
-        reading.Refuse(key, fmt::format("line {}, {} has {} place{} in English and {} in Chinese, not the same",
-                                        entry.line, entry.term, *places[0].count, *places[0].count == 1 ? "" : "s",
-                                        *places[1].count));
+        reading.Refuse(key,
+                       fmt::format("line {}, {} has {} place{} in English and {} in Chinese, not the same", entry.line,
+                                   entry.term, *places[0].count, *places[0].count == 1 ? "" : "s", *places[1].count));
     }
     Terms().try_emplace(entry.term, TermPlace{key, entry.line, places});
 }

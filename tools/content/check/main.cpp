@@ -42,7 +42,8 @@ void CheckAll(const std::filesystem::path& resources, const std::optional<std::f
     const engine::TempFolder dataFolder;
     std::optional<engine::Engine> run;
     reading.Run("settings.json", [&] {
-        run.emplace(engine::RunOptions{.dataFolder = dataFolder.Path(), .resourceFolder = resources, .simulated = true});
+        run.emplace(
+            engine::RunOptions{.dataFolder = dataFolder.Path(), .resourceFolder = resources, .simulated = true});
     });
     const check::Frames frames = [&] {
         for (int frame = 0; frame < FramesForLoads; ++frame) run->Step();
@@ -70,7 +71,8 @@ int main(int argc, char** argv) {
     {
         const QuietErrors quiet;
         try {
-            if (!std::filesystem::is_directory(resources)) throw check::Refusal(resources.string() + ": no such folder");
+            if (!std::filesystem::is_directory(resources))
+                throw check::Refusal(resources.string() + ": no such folder");
             CheckAll(resources, assets);
         } catch (const check::Refusal& found) {
             refusal = found.what();
