@@ -80,7 +80,10 @@ int ZombieSoldierController::GetMaxBlood() const {
 
 void ZombieSoldierController::RefresData() {
     zombieData = DataManager::Instance().GetZombieData(zombieId, m_level);
-    if (!zombieData) Log::Error(fmt::format("The Zombie table has no level {} of enemy {}", m_level, zombieId));
+    if (!zombieData) {
+        Log::Error(fmt::format("{}: there is no row with Enemy_id {} and Level_id {}, a soldier at the boss's level",
+                               Assets::Path("tables/Zombie.csv").string(), zombieId, m_level));
+    }
     enemyData = DataManager::Instance().GetEnemy(zombieId);
     for (const Build& build : Builds) {
         if (!enemyData || enemyData->Enemy_size != build.size) continue;

@@ -15,7 +15,10 @@ void MinMapRoom::SetRoomNum(int roomNum) {
 
     const int mapId = Brennock::Instance()->curMapID;
     const Room::Row* row = DataManager::Instance().GetRoomData(mapId, roomNum);
-    if (!row) return Log::Error(fmt::format("The Room table has no row for room {} of map {}", roomNum, mapId));
+    if (!row) {
+        return Log::Error(fmt::format("{}: there is no row with LevelId {} and RoomId {}, a room of the map",
+                                      Assets::Path("tables/Room.csv").string(), mapId, roomNum));
+    }
     const Vec2 share = Vec2{row->WidthRadio, row->HeightRadio} / 1000.0f;
     const auto resize = [this, share](Asset<Sprite> sprite) {
         if (sprite) m_roomBg->GetRect().SetSize(sprite->size * share);

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+
+#include "content/check/Reading.h"
+
+// The concerns of the content check, in the order it takes them: each throws Refusal at the first fault.
+namespace game::check {
+
+// Runs frames until the loads asked for have completed.
+using Frames = std::function<void()>;
+
+// settings.json (read as the engine boots), QuvConfig.json, the files of config/ and the picture list.
+void CheckSettingsAndConfig(const Reading& reading);
+// Every file of text/ and the language table, in both languages, and the places in every text.
+void CheckTexts(const Reading& reading);
+// Every rig of rigs/ and clip of clips/, with the pictures they name.
+void CheckRigsAndClips(const Reading& reading);
+// The summary and every table, and the start-up's own checks of them.
+void CheckTables(const Reading& reading, const Frames& frames);
+// What the tables name: rigs, pictures, sounds, templates, and the rows of other tables.
+void CheckTableReferences(const Reading& reading);
+// The texts that the game fills in, with as many values as it fills in.
+void CheckFilledTexts(const Reading& reading);
+// Every plan and map file, their rooms against the Room table, and the maps of the tables.
+void CheckMaps(const Reading& reading, const Frames& frames);
+
+}  // namespace game::check

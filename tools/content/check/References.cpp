@@ -1,0 +1,157 @@
+// What the tables name elsewhere: rigs, pictures, sounds and templates by key, maps and rows of other tables by id.
+
+#include "battle/characters/ZombieRules.h"
+#include "content/check/Checks.h"
+#include "content/check/Lines.h"
+#include "content/check/Refusal.h"
+#include "core/assets/AssetPathUtil.h"
+#include "data/DataManager.h"
+#include "data/queries/Lookup.h"
+#include "data/tables/Tables.h"
+#include "engine/animation/Rig.h"
+#include "engine/assets/Template.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/render/Sprite.h"
+
+namespace game::check {
+namespace {
+
+template <class Table>
+const Table& Rows() {
+    return *TavoObjectMgr::GetObject<Table>();
+}
+
+template <class Table>
+std::string KeyOf() {
+    return fmt::format("tables/{}.csv", Table::ObjectName);
+}
+
+// Refuses the row of that index for `why`, which follows its line.
+template <class Table>
+[[noreturn]] void RefuseRow(const Reading& reading, std::size_t row, const std::string& why) {
+    reading.Refuse(KeyOf<Table>(), fmt::format("line {}, {}", LineOf(KeyOf<Table>(), row), why));
+}
+
+// An asset that the game loads by the key: it must load as that kind.
+template <class Kind, class Table>
+void ExpectAsset(const Reading& reading, std::size_t row, std::string_view column, const std::string& key,
+                 std::string_view kind) {
+    const std::string why = fmt::format("{} names {}, which is no {}", column, key, kind);
+    bool loaded = false;
+    reading.Run(
+        KeyOf<Table>(), [&] { loaded = engine::Assets::StaysInside(key) && engine::Assets::Get<Kind>(key); },
+        [&](const std::string&) {
+            return fmt::format("{}: line {}, {}", reading.Name(KeyOf<Table>()), LineOf(KeyOf<Table>(), row), why);
+        });
+    if (!loaded) RefuseRow<Table>(reading, row, why);
+}
+
+template <class Table>
+void ExpectPicture(const Reading& reading, std::size_t row, const std::string& what, const std::string& key) {
+    if (!engine::Sprite::Exists(key)) RefuseRow<Table>(reading, row, fmt::format("{} has no picture {}", what, key));
+}
+
+template <class Table>
+void ExpectTemplate(const Reading& reading, std::size_t row, const std::string& what, const std::string& key) {
+    if (!engine::Template::Exists(key)) {
+        RefuseRow<Table>(reading, row, fmt::format("{} names {}, which is no template", what, key));
+    }
+}
+
+// A row of a table that names a map by its LevelId.
+template <class Table>
+void ExpectMaps(const Reading& reading) {
+    const auto& levels = Rows<Table>().LevelId;
+    for (std::size_t row = 0; row < levels.size(); ++row) {
+        if (!DataManager::Instance().GetLevelDuration(levels[row])) {
+            RefuseRow<Table>(reading, row, fmt::format("LevelId {} is no map of the LevelValue table", levels[row]));
+        }
+    }
+}
+
+void CheckCastAndSounds(const Reading& reading) {
+    const auto& characters = Rows<Character>();
+    for (std::size_t row = 0; row < characters.Id.size(); ++row) {
+        ExpectAsset<engine::Rig, Character>(reading, row, "ResSpine", characters.ResSpine[row], "rig");
+        const std::string what = fmt::format("character {}", characters.Id[row]);
+        ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetRoleAvatar(characters.Id[row]));
+        ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetMainRoleAvatar(characters.Id[row]));
+    }
+    const auto& enemies = Rows<Enemy>();
+    for (std::size_t row = 0; row < enemies.Id.size(); ++row) {
+        ExpectAsset<engine::Rig, Enemy>(reading, row, "ResSpine", enemies.ResSpine[row], "rig");
+        ExpectTemplate<Enemy>(reading, row, fmt::format("Enemy_id {}", enemies.Enemy_id[row]),
+                              fmt::format("Assets/Asset/GameComn/Prefab/Zombie_{}.prefab", enemies.Enemy_id[row]));
+    }
+    const auto& sounds = Rows<Sound>();
+    for (std::size_t row = 0; row < sounds.Id.size(); ++row) {
+        ExpectAsset<engine::AudioClip, Sound>(reading, row, "Path",
+                                              "Assets/Asset/GameComn/Audio/" + sounds.Path[row] + ".ogg", "sound");
+    }
+}
+
+void CheckMapRows(const Reading& reading) {
+    const auto& maps = Rows<LevelValue>();
+    for (std::size_t row = 0; row < maps.Id.size(); ++row) {
+        ExpectTemplate<LevelValue>(reading, row, "MapTileAsset", maps.MapTileAsset[row]);
+        // The game's own sentence, as a match on that map would log it.
+        if (const std::string lack = DataManager::Instance().MapLacks(maps.LevelId[row]); !lack.empty()) {
+            throw Refusal(reading.Rewrite(lack));
+        }
+    }
+    ExpectMaps<LevelBuilding>(reading);
+    ExpectMaps<LevelEnemy>(reading);
+    ExpectMaps<Room>(reading);
+
+    const auto& rooms = Rows<Room>();
+    for (std::size_t row = 0; row < rooms.Id.size(); ++row) {
+        ExpectPicture<Room>(reading, row, "RoomPath", rooms.RoomPath[row]);
+        if (!rooms.RoomAttackedPath[row].empty())
+            ExpectPicture<Room>(reading, row, "RoomAttackedPath", rooms.RoomAttackedPath[row]);
+    }
+
+    const auto& buildings = Rows<LevelBuilding>();
+    const auto& kinds = Rows<Building>().BuildingId;
+    for (std::size_t row = 0; row < buildings.Id.size(); ++row) {
+        if (std::ranges::find(kinds, buildings.BuildingId[row]) == kinds.end()) {
+            RefuseRow<LevelBuilding>(
+                reading, row,
+                fmt::format("BuildingId {} is no tower of the Building table", buildings.BuildingId[row]));
+        }
+    }
+}
+
+// Every soldier of a map's waves fights at every level of its boss.
+void CheckWaves(const Reading& reading) {
+    const auto& waves = Rows<LevelEnemy>();
+    const DataManager& data = DataManager::Instance();
+    for (std::size_t row = 0; row < waves.Id.size(); ++row) {
+        const int enemy = waves.EnemyId[row], map = waves.LevelId[row];
+        ExpectPicture<LevelEnemy>(reading, row, fmt::format("EnemyId {}", enemy), AssetPathUtil::GetMonsterIcon(enemy));
+        if (enemy < ZombieRules::FirstSoldierId) continue;
+        if (!data.GetEnemy(enemy)) {
+            RefuseRow<LevelEnemy>(reading, row, fmt::format("EnemyId {} has no row in the Enemy table", enemy));
+        }
+        const auto onMap = data.GetLevelEnemy(map);
+        const auto boss = std::ranges::find_if(
+            onMap, [](const LevelEnemy::Row* wave) { return wave->EnemyId < ZombieRules::FirstSoldierId; });
+        for (int level = 1; boss != onMap.end() && data.GetZombieData((*boss)->EnemyId, level); ++level) {
+            if (!data.GetZombieData(enemy, level)) {
+                RefuseRow<LevelEnemy>(reading, row,
+                                      fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}, a level "
+                                                  "of the boss of map {}",
+                                                  enemy, level, map));
+            }
+        }
+    }
+}
+
+}  // namespace
+
+void CheckTableReferences(const Reading& reading) {
+    CheckCastAndSounds(reading);
+    CheckMapRows(reading);
+    CheckWaves(reading);
+}
+
+}  // namespace game::check

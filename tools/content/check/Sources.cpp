@@ -1,0 +1,67 @@
+#include "content/check/Sources.h"
+
+#include <algorithm>
+#include <array>
+#include <regex>
+#include <string_view>
+
+#include <fmt/format.h>
+
+namespace game::check {
+namespace {
+
+// What the build copies from the sources as it is; everything else under the resources it renders or exports.
+constexpr std::array<std::string_view, 5> CopiedFolders{"tables/", "text/", "config/", "rigs/", "clips/"};
+constexpr std::array<std::string_view, 2> CopiedFiles{"settings.json", "QuvConfig.json"};
+const std::regex MapFile("Assets/StreamingAssets/Map/(Map[0-9]+)");
+const std::regex CannotLoad("Cannot load ([^: ]+): (.*)");
+
+bool IsCopied(const std::string& key) {
+    for (std::string_view folder : CopiedFolders) {
+        if ((key + "/").starts_with(folder)) return true;
+    }
+    return key.starts_with("maps/") || std::ranges::find(CopiedFiles, key) != CopiedFiles.end();
+}
+
+}  // namespace
+
+Sources::Sources(std::filesystem::path resources, std::optional<std::filesystem::path> assets)
+    : prefix((resources / "").string()), assets(std::move(assets)) {}
+
+std::string Sources::Name(const std::string& key) const {
+    if (assets) {
+        std::smatch map;
+        if (std::regex_match(key, map, MapFile)) return (*assets / "maps" / (map[1].str() + ".txt")).string();
+        std::error_code ignored;
+        if (IsCopied(key) && std::filesystem::exists(*assets / key, ignored)) return (*assets / key).string();
+    }
+    return prefix + key;
+}
+
+std::string Sources::Rewrite(const std::string& given) const {
+    std::smatch cannotLoad;
+    const std::string line = std::regex_match(given, cannotLoad, CannotLoad) && !cannotLoad[1].str().starts_with(prefix)
+                                 ? fmt::format("{}{}: {}", prefix, cannotLoad[1].str(), cannotLoad[2].str())
+                                 : given;
+    std::string written;
+    std::size_t from = 0;
+    for (std::size_t at; (at = line.find(prefix, from)) != std::string::npos;) {
+        written.append(line, from, at - from);
+        const std::size_t start = at + prefix.size();
+        const std::size_t end = std::min(line.find_first_of(":, ;)\"'", start), line.size());
+        written += Name(line.substr(start, end - start));
+        from = end;
+    }
+    return written + line.substr(from);
+}
+
+}  // namespace game::check
+
+namespace game::check {
+
+bool Sources::NamesAFile(const std::string& line) const {
+    return line.starts_with(prefix) || (assets && line.starts_with(assets->string())) ||
+           std::regex_search(line, CannotLoad);
+}
+
+}  // namespace game::check
