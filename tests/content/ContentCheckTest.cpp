@@ -122,7 +122,7 @@ const DamageCase Damages[] = {
     {"RowWithoutRoom", "tables/Room.csv", "6,1,6," + RoomRow, "6,1,6," + RoomRow + "99,1,12," + RoomRow,
      "assets/tables/Room.csv: line 8, Room12 is no room of maps/Map1.txt"},
     {"GuideRoom", "maps/Map1.txt", "guide Room3", "guide Room12",
-     "assets/maps/Map1.txt: guide names Room12, which is no room of the plan"},
+     "assets/maps/Map1.txt: line 5, guide \"Room12\" names no room of the grid, which has Room1 to Room6"},
     {"MapWithoutPlan", "maps/Map5.txt", "", std::nullopt,
      "assets/tables/LevelValue.csv: line 6, LevelId 5 has no plan maps/Map5.txt"},
     {"PlanWithoutMapFile", "Assets/StreamingAssets/Map/Map2", "", std::nullopt,

@@ -64,7 +64,7 @@ def maps(options):
             min(map(mtime, outputs)) >= max(map(mtime, inputs)):
         return
     folder.mkdir(parents=True, exist_ok=True)
-    run(options.export_maps, options.stage)
+    run(options.export_maps, options.stage, options.assets)
 
 
 def mtime(path):

@@ -32,10 +32,6 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
     Asset<MapPlan> plan;
     reading.Run(key, [&] { plan = engine::Assets::Get<MapPlan>(key); });
     if (!plan) reading.Refuse(key, "it cannot be read");
-    if (!plan->guideRoom.empty() &&
-        std::ranges::none_of(plan->rooms, [&](const MapPlan::Room& room) { return room.Name() == plan->guideRoom; })) {
-        reading.Refuse(key, fmt::format("guide names {}, which is no room of the plan", plan->guideRoom));
-    }
     if (!DataManager::Instance().GetLevelDuration(id)) {
         reading.Refuse(key, fmt::format("the LevelValue table has no row with LevelId {}", id));
     }
