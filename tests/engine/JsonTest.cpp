@@ -103,8 +103,9 @@ TEST(JsonTest, AFileIsRefusedBeforeItIsReadWholeAndEveryErrorNamesIt) {
     Files::Write(file, std::string(5000, ' ') + "{}");
     EXPECT_THAT([&] { ReadJsonFile(file, Small); }, ThrowsMessage<std::system_error>(HasSubstr(file.string())));
     Files::Write(file, "{]");
-    EXPECT_THAT([&] { ReadJsonFile(file, Small); },
-                ThrowsMessage<JsonError>(AllOf(HasSubstr(file.string()), HasSubstr("not valid JSON at line 1, column 2"))));
+    EXPECT_THAT(
+        [&] { ReadJsonFile(file, Small); },
+        ThrowsMessage<JsonError>(AllOf(HasSubstr(file.string()), HasSubstr("not valid JSON at line 1, column 2"))));
     EXPECT_THROW(ReadJsonFile(folder.Path() / "none.json", Small), std::system_error);
     Files::Write(file, R"({"a": [1, 2.5, null, true, "x"]})");
     EXPECT_EQ(ReadJsonFile(file, Small).dump(), R"({"a":[1,2.5,null,true,"x"]})");
