@@ -117,7 +117,7 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
                      std::string(64, '7'))},
         {"Sound.csv", sound + std::string(1 << 20, '1'),
          "it is longer than the 1,048,576 bytes that such a file may hold"},
-        {"TavoSummary.json", "{\"TavoObjectsPath\": [", "not valid JSON at byte 22"},
+        {"TavoSummary.json", "{\"TavoObjectsPath\": [", "not valid JSON at line 1, column 22"},
         {"TavoSummary.json", std::nullopt, "No such file or directory"},
         {"TavoSummary.json", std::string(100000, '[') + std::string(100000, ']'),
          "[0][0][0][0][0][0][0][0] is nested deeper than 8 levels"},

@@ -19,24 +19,37 @@ constexpr JsonLimits Small{1000, 3};
 
 TEST(JsonTest, RefusesWhatIsNotJsonOrPastItsLimitsSayingWhereButNotWhat) {
     const std::pair<std::string, const char*> cases[] = {
-        {R"({"token": "secret)", "not valid JSON at byte"},
-        {R"({"token": "secret"} x)", "not valid JSON at byte"},
-        {"", "not valid JSON"},
+        {R"({"token": "secret)", "not valid JSON at line 1, column 18"},
+        {R"({"token": "secret"} x)", "not valid JSON at line 1, column 21"},
+        {"", "not valid JSON at line 1, column 1"},
         {"[[[]]]", ""},
-        {"[[[[]]]]", "nested deeper than 3 levels"},
+        {"[[[[]]]]", "[0][0][0] is nested deeper than 3 levels"},
         {R"({"a":{"b":{"c":{}}}})", "a.b.c is nested deeper than 3 levels"},
         {R"({"a":[0, [[1]]]})", "a[1][0] is nested deeper than 3 levels"},
         {std::string(1001, ' '), "longer than 1000 bytes"},
-        {R"([1e400])", "not valid JSON"},
-        {"\"\xff\"", "not valid JSON"},
+        {R"([1e400])", "not valid JSON at line 1, column 6"},
+        {"\"\xff\"", "not valid JSON at line 1, column 2"},
+        // A syntax error is placed as an editor places it, whichever way its lines end, in characters, not bytes.
+        {"{\n  \"a\": 1,\n  \"b\": ]\n}", "not valid JSON at line 3, column 8"},
+        {"{\r\n  \"a\": 1,\r\n  \"b\": ]\r\n}", "not valid JSON at line 3, column 8"},
+        {"{\r  \"a\": 1,\r  \"b\": ]\r}", "not valid JSON at line 3, column 8"},
+        {"{\r\n\n\r  \"b\": ]", "not valid JSON at line 4, column 8"},
+        {"{\"\u00e9\": 1, \"\u00fc\u2192\": x}", "not valid JSON at line 1, column 16"},
+        {"\xEF\xBB\xBF{\"a\" 1}", "not valid JSON at line 1, column 6"},
+        {"[\"a\r\n\"]", "not valid JSON at line 1, column 4"},
+        {"{\n\"a\": [1,\r\n", "not valid JSON at line 3, column 1"},
+        // A member written twice is refused by its path, wherever it stands.
+        {R"({"save_key": "a", "data_key": "b", "save_key": "c"})", "save_key is written twice"},
+        {R"({"bones": [{"name": "a"}, {"name": "b", "x": 1, "name": "c"}]})", "bones[1].name is written twice"},
+        {R"({"a": {"b": {}, "b": {}}})", "a.b is written twice"},
+        {R"({"a": {"x": 1}, "b": {"x": 1}, "c": [{"x": 1}, {"x": 1}]})", ""},
+        {R"({"": 1, "": 2})", "\"\" is written twice"},
     };
     for (const auto& [text, why] : cases) {
         if (*why == '\0') {
             EXPECT_NO_THROW(ReadJson(text, Small)) << text;
         } else {
-            EXPECT_THAT([&] { ReadJson(text, Small); },
-                        ThrowsMessage<JsonError>(AllOf(HasSubstr(why), Not(HasSubstr("secret")))))
-                << text;
+            EXPECT_THAT([&] { ReadJson(text, Small); }, ThrowsMessage<JsonError>(testing::StrEq(why))) << text;
         }
     }
 }
@@ -52,19 +65,26 @@ TEST(JsonTest, NestingFarPastTheLimitIsRefusedWithoutRecursion) {
     EXPECT_THROW(ReadJson(objects, {objects.size(), 64}), JsonError);
 }
 
-// Members keep their order; a repeated one keeps its first place and takes the last value, as the library's
-// parser does, whether the object is small or large enough to be indexed.
-TEST(JsonTest, MembersKeepTheirOrderAndARepeatedOneItsFirstPlace) {
+// Members keep their order, and one written twice is refused, whether the object is small or large enough to be
+// indexed, and whether it is indexed before or after the member's first place.
+TEST(JsonTest, MembersKeepTheirOrderAndOneWrittenTwiceIsRefused) {
     for (const int count : {3, 40}) {
         std::string text = "{";
         for (int i = count; i > 0; --i) text += fmt::format("\"m{}\":{},", i, i);
-        text += "\"m2\":\"again\"}";
+        text.back() = '}';
         const Json read = ReadJson(text, Small);
         EXPECT_EQ(read, Json::parse(text)) << count;
         EXPECT_EQ(read.size(), static_cast<std::size_t>(count));
         EXPECT_EQ(read.begin().key(), fmt::format("m{}", count));
-        EXPECT_EQ(read.at("m2"), "again");
         EXPECT_EQ(std::prev(read.end()).key(), "m1");
+        for (const std::string& twice : {std::string("m1"), std::string("m2"), fmt::format("m{}", count)}) {
+            std::string again = text;
+            again.back() = ',';
+            again += fmt::format(R"("{}":"again"}})", twice);
+            EXPECT_THAT([&] { ReadJson(again, Small); },
+                        ThrowsMessage<JsonError>(testing::StrEq(twice + " is written twice")))
+                << count;
+        }
     }
 }
 
@@ -83,8 +103,9 @@ TEST(JsonTest, AFileIsRefusedBeforeItIsReadWholeAndEveryErrorNamesIt) {
     Files::Write(file, std::string(5000, ' ') + "{}");
     EXPECT_THAT([&] { ReadJsonFile(file, Small); }, ThrowsMessage<std::system_error>(HasSubstr(file.string())));
     Files::Write(file, "{]");
-    EXPECT_THAT([&] { ReadJsonFile(file, Small); },
-                ThrowsMessage<JsonError>(AllOf(HasSubstr(file.string()), HasSubstr("at byte 2"))));
+    EXPECT_THAT(
+        [&] { ReadJsonFile(file, Small); },
+        ThrowsMessage<JsonError>(AllOf(HasSubstr(file.string()), HasSubstr("not valid JSON at line 1, column 2"))));
     EXPECT_THROW(ReadJsonFile(folder.Path() / "none.json", Small), std::system_error);
     Files::Write(file, R"({"a": [1, 2.5, null, true, "x"]})");
     EXPECT_EQ(ReadJsonFile(file, Small).dump(), R"({"a":[1,2.5,null,true,"x"]})");

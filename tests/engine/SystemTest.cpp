@@ -28,7 +28,9 @@ TEST_F(SystemTest, SettingsAreOverriddenByMemberAndBadOnesRefusedWithoutShowingK
 
     // One line each, the file in place of {}, with the member and never the value: it may be a key.
     const std::pair<std::string, std::string> cases[] = {
-        {R"({"save_key": "secret)", "{}: not valid JSON at byte 21"},
+        {R"({"save_key": "secret)", "{}: not valid JSON at line 1, column 21"},
+        {"{\r\n  \"save_key\": \"0123456789abcdef\",\r\n  \"save_key\": \"fedcba9876543210\"\r\n}",
+         "{}: save_key is written twice"},
         {"[]", "{}: the document is a list, not an object"},
         {R"({"save_key": "secret"})", "{}: save_key is a text, but not one of 16 characters"},
         {R"({"client_id": "0123456789abcdef0123456789abcdeg"})",
@@ -88,7 +90,7 @@ TEST_F(SystemTest, PreferencesOutlastTheRunAndADamagedFileIsLeftAlone) {
 
     const auto file = options.dataFolder / "preferences.json";
     const std::pair<std::string, const char*> damages[] = {
-        {"{\"name", "{} is damaged (not valid JSON at byte 7); removing it resets the preferences"},
+        {"{\"name", "{} is damaged (not valid JSON at line 1, column 7); removing it resets the preferences"},
         {"[]", "{} is damaged (the document is a list, not an object); removing it resets the preferences"},
         {R"({"name": {"deeper": [[["than preferences go"]]]}})",
          "{} is damaged (name.deeper[0][0] is nested deeper than 4 levels); removing it resets the preferences"},

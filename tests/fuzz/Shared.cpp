@@ -1,9 +1,12 @@
 #include "Shared.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "engine/base/Log.h"
 #include "engine/system/Json.h"
@@ -70,6 +73,20 @@ void Refused(const std::exception& error) {
     if (!library && (InputSpeaksOfALibrary() || !support::SpeaksOfALibrary(error.what()))) return;
     std::fprintf(stderr, "refused in a library's words: %s\n", error.what());
     __builtin_trap();
+}
+
+void LimitLength(int* argc, char*** argv, std::size_t bytes) {
+    static std::string flag;
+    static std::vector<char*> flags;
+    flags.assign(*argv, *argv + *argc);
+    const bool given =
+        std::ranges::any_of(flags, [](const char* arg) { return std::string_view(arg).starts_with("-max_len="); });
+    if (given) return;
+    flag = "-max_len=" + std::to_string(bytes);
+    flags.push_back(flag.data());
+    *argc = static_cast<int>(flags.size());
+    flags.push_back(nullptr);
+    *argv = flags.data();
 }
 
 engine::Engine& Engine() {

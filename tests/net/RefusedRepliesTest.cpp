@@ -39,7 +39,7 @@ TEST_F(RefusedRepliesTest, AreNamedInOneLineOfTheGamesOwnWords) {
     const Case cases[] = {
         {Asker::LoginChain, "/api/rt", R"({"code":0,"data":{"requestToken":7}})",
          chain + "/api/rt cannot be read: data.requestToken is 7, not a text"},
-        {Asker::LoginChain, "/api/rt", "<html>", chain + "/api/rt cannot be read: not valid JSON at byte 1"},
+        {Asker::LoginChain, "/api/rt", "<html>", chain + "/api/rt cannot be read: not valid JSON at line 1, column 1"},
         {Asker::LoginChain, "/login/third", R"({"access_token":"TOKEN-A","openid":"o","expires_in":"3600"})",
          chain + "/login/third cannot be read: expires_in is a text, not a whole number"},
         {Asker::LoginChain, "/login/third", "[]",

@@ -36,7 +36,7 @@ TEST_F(AdUtilsTest, ADamagedEntryCostsOneLineAndCountsAsEmpty) {
     const std::string upgrades = "The preference device_ad_info cannot be read: ";
     const std::string store = "The preference store_gem_ad_info cannot be read: ";
     const std::tuple<std::string, std::string, std::string> cases[] = {
-        {"{oops", "not valid JSON at byte 2", "not valid JSON at byte 2"},
+        {"{oops", "not valid JSON at line 1, column 2", "not valid JSON at line 1, column 2"},
         {"[1]", "the document is a list, not an object", "the document is a list, not an object"},
         {R"({"Key":5,"101":true})", R"(the document has a member named "Key", not a whole number)",
          "Key is 5, not a text"},

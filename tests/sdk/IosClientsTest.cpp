@@ -49,7 +49,7 @@ TEST_F(IosClientsTest, RevenueIsReadByFieldNameAndARecordOfAnotherShapeIsNamedIn
     EXPECT_THAT(heard, ElementsAre("EUR 1.5", " 0", " 0"));
 
     const std::pair<std::string, std::string> refused[] = {
-        {"[oops", "not valid JSON at byte 2"},
+        {"[oops", "not valid JSON at line 1, column 2"},
         {"[1]", "the document is a list, not an object"},
         {std::string(100'000, '['),
          "[0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0][0] is nested "

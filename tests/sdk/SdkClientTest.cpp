@@ -42,7 +42,7 @@ TEST_F(SdkClientTest, ADamagedSettingsAssetIsRefusedInOneLineAndGivesEmptyKeys) 
         {R"({"rovidudApiToken_droid":"secret-a","rovidudAppKey_droid":5})", "rovidudAppKey_droid is 5, not a text"},
         {R"({"rovidudApiToken_iOS":null})", "rovidudApiToken_iOS is null, not a text"},
         {R"(["secret-a"])", "the document is a list, not an object"},
-        {R"({"rovidudApiToken_droid":"secret-a)", "not valid JSON at byte 35"},
+        {R"({"rovidudApiToken_droid":"secret-a)", "not valid JSON at line 1, column 35"},
     };
     for (const auto& [text, why] : cases) {
         SCOPED_TRACE(text);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cmath>
 #include <nlohmann/json.hpp>
 #include <unordered_map>
@@ -15,10 +16,38 @@
 namespace engine {
 namespace {
 
+// "line 41, column 7" for the parser's place in the text: the count of bytes read, the offending one last, so one
+// past the end where the text stopped short. Lines end as an editor ends them, at LF, CRLF or CR, and columns count
+// characters, not the bytes of UTF-8, from 1; a byte-order mark at the start is no character.
+std::string PlaceInText(std::string_view text, std::size_t position) {
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    std::size_t at = std::min(position == 0 ? 0 : position - 1, text.size());
+    // The LF of a CRLF belongs to the line that its CR ends.
+    if (at > 0 && at < text.size() && text[at] == '\n' && text[at - 1] == '\r') --at;
+    std::size_t line = 1;
+    std::size_t start = text.starts_with(ByteOrderMark) ? std::min(ByteOrderMark.size(), at) : 0;
+    for (std::size_t i = start; i < at; ++i) {
+        const bool ends = text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+        if (ends) {
+            ++line;
+            start = i + 1;
+        }
+    }
+    // A byte that continues a character is in that character's column.
+    const auto continues = [&](std::size_t i) {
+        return i < text.size() && (static_cast<unsigned char>(text[i]) & 0xC0) == 0x80;
+    };
+    std::size_t column = 1;
+    for (std::size_t i = start + 1; i <= at; ++i) {
+        if (!continues(i)) ++column;
+    }
+    return fmt::format("line {}, column {}", line, column);
+}
+
 // Builds the document from the parser's events. The parser itself keeps its own stack, so nothing here recurses.
 class Builder {
 public:
-    explicit Builder(const JsonLimits& limits) : limits(limits) {}
+    Builder(std::string_view text, const JsonLimits& limits) : text(text), limits(limits) {}
 
     Json TakeResult() { return std::move(result); }
     const std::string& Failure() const { return failure; }
@@ -43,21 +72,21 @@ public:
         Level& level = open.back();
         auto& members = level.value->get_ref<Json::object_t&>();
         Json::object_t::Container& list = members;
+        const std::string* twice = nullptr;
         if (!level.index.empty() || list.size() >= IndexedFrom) {
             if (level.index.empty()) {
                 for (std::size_t at = 0; at < list.size(); ++at) level.index.emplace(list[at].first, at);
             }
             const auto [found, added] = level.index.emplace(name, list.size());
-            if (!added) {
-                level.slot = &list[found->second].second;
-                level.key = &list[found->second].first;
-                return true;
-            }
+            if (!added) twice = &list[found->second].first;
         } else if (const auto found = std::ranges::find(list, name, [](const auto& m) { return m.first; });
                    found != list.end()) {
-            level.slot = &found->second;
-            level.key = &found->first;
-            return true;
+            twice = &found->first;
+        }
+        if (twice) {
+            // Which of the two an author meant cannot be told, and a reader that took one would hide the other.
+            level.key = twice;
+            return Fail(Where("is written twice", "written twice"));
         }
         auto& member = list.emplace_back(std::move(name), Json());
         level.slot = &member.second;
@@ -66,8 +95,8 @@ public:
     }
 
     bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
-        // The library's own message quotes the text; only the place is passed on.
-        if (failure.empty()) failure = fmt::format("not valid JSON at byte {}", position);
+        // The library's own message quotes the text; only the place is passed on, as an editor shows it.
+        if (failure.empty()) failure = fmt::format("not valid JSON at {}", PlaceInText(text, position));
         return false;
     }
 
@@ -146,6 +175,7 @@ private:
         return true;
     }
 
+    std::string_view text;
     JsonLimits limits;
     Json result;
     std::vector<Level> open;
@@ -156,7 +186,7 @@ private:
 
 Json ReadJson(std::string_view text, const JsonLimits& limits) {
     if (text.size() > limits.bytes) throw JsonError(fmt::format("longer than {} bytes", limits.bytes));
-    Builder builder(limits);
+    Builder builder(text, limits);
     bool read = false;
     try {
         read = Json::sax_parse(text, &builder);

@@ -40,10 +40,10 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// The one reader of outside JSON. Linear in the text and free of recursion: a repeated member keeps its first
-// place and takes the last value, as the library's own parser does, but is found through a hash. Numbers too large
-// for a double are refused, as is a document past its limits. Values read here may be copied and compared freely,
-// as their depth is bounded.
+// The one reader of outside JSON. Linear in the text and free of recursion: a member written twice in one object is
+// refused by its path, found through a hash in a large object. Numbers too large for a double are refused, as is a
+// document past its limits; text that is no JSON is refused by the line and column where reading stopped. Values
+// read here may be copied and compared freely, as their depth is bounded.
 Json ReadJson(std::string_view text, const JsonLimits& limits);
 
 // The value as a whole number, or nothing: a fraction (1.0 too, as the game writes whole numbers as plain digits),

@@ -89,7 +89,7 @@ TEST_F(MapManagerTest, AMapThatCannotBePlayedIsOneErrorAndLeavesNothingBehind) {
         {R"({"layers": {}})", unread + "tiles is missing"},
         {R"({"tiles": []})", unread + "tiles is a list, not an object"},
         {R"({"tiles": {"Wall": 5}})", unread + "tiles.Wall is 5, not an object"},
-        {SmallMap().substr(0, 200), unread + "not valid JSON at byte 201"},
+        {SmallMap().substr(0, 200), unread + "not valid JSON at line 3, column 72"},
         {SmallMap("Room1", "3;5"),
          unread + "tiles.Wall.tiles holds the key \"3;5\", not a cell \"x,y\" of two whole numbers from -40 to 40"},
         {R"({"tiles": {}})", "The map has no rooms"},

@@ -111,7 +111,7 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
         return R"({"slots": [], "animations": {"a": {"bones": {"root": )" + channels + "}}}}";
     };
     const std::pair<std::string, std::string> cases[] = {
-        {"{", "not valid JSON at byte 2"},
+        {"{", "not valid JSON at line 1, column 2"},
         {"[]", "the document is a list, not an object"},
         {R"({"bones": []})", "slots is missing"},
         {R"({"pictures": "ComnRes/Icon/", "slots": [{"name": "coin"}, {"bone": "root"}]})", "slots[1].name is missing"},
