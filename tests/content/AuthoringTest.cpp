@@ -7,6 +7,7 @@
 
 #include <fstream>
 #include <map>
+#include <sstream>
 #include <thread>
 
 #include "engine/system/Files.h"
@@ -197,24 +198,154 @@ TEST(AuthoringEdits, SavedAsEditorsSaveThemPlayAsTheShippedContent) {
     }
 }
 
+// An edit that replaces the first `from` in a file of the sources by `to`. An empty `from` stands for the whole
+// file, which is written anew; no `to` removes the file.
+Edit Changed(std::string file, std::string from, std::optional<std::string> to) {
+    return [=](const fs::path& assets) {
+        if (!to) {
+            if (!fs::remove(assets / file)) throw std::runtime_error(file + " is not there to remove");
+        } else if (from.empty()) {
+            Files::Write(assets / file, *to);
+        } else {
+            Replace(assets / file, from, *to);
+        }
+    };
+}
+
+const std::string RoomRow = "Assets/Asset/GameComn/Sprites/minimap_room.png,,430,430,0,0\n";
+
 // Each stops the build with its line, and leaves the resources as they were.
 const std::vector<Row> Refused = {
-    {"AStrayFileBesideTheTables", [](const fs::path& a) { Files::Write(a / "tables/notes.txt", "to do\n"); },
+    // Files of no kind.
+    {"AStrayFileBesideTheTables", Changed("tables/notes.txt", "", "to do\n"),
      "assets/tables/notes.txt: the game reads no such file, as tables/ holds only *.csv and TavoSummary.json"},
-    {"AFolderOfNoKind", [](const fs::path& a) { Files::Write(a / "text/old/menus.csv", "term,en,zh\n"); },
+    {"AFolderOfNoKind", Changed("text/old/menus.csv", "", "term,en,zh\n"),
      "assets/text/old: the game reads no such folder"},
-    {"APictureWithAViewBoxOfThreeNumbers",
-     [](const fs::path& a) { Replace(a / "art/towers/gun.svg", R"(viewBox="-56 -56 112 112")", R"(viewBox="-56 -56 112")"); },
-     "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": viewBox is \"-56 -56 112\", not four numbers: left, top, "
-     "width and height"},
-    {"APictureABillionUnitsWide",
-     [](const fs::path& a) { Replace(a / "art/towers/gun.svg", R"(viewBox="-56 -56 112 112")", R"(viewBox="-56 -56 1e9 112")"); },
-     "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": viewBox \"-56 -56 1e9 112\" at data-scale \"1.5\" renders "
-     "1,500,000,000 by 168 pixels, not from 1 to 4,096 a side"},
-    {"ASoundWithAWordForItsTempo", [](const fs::path& a) { Replace(a / "sounds/failure.sound", "tempo: 120", "tempo: fast"); },
-     "assets/sounds/failure.sound: line 2, tempo is \" fast\", not a number from 20 to 400"},
-    {"APlanNamedOtherwise", [](const fs::path& a) { fs::copy_file(a / "maps/Map1.txt", a / "maps/Map1 copy.txt"); },
+    {"APlanNamedOtherwise", Changed("maps/Map1 copy.txt", "", "theme town\n"),
      "assets/maps/Map1 copy.txt: the game reads no such file, as maps/ holds only MapN.txt"},
+
+    // Each kind of file, as its reader refuses it.
+    {"ATableWithoutAColumn", Changed("tables/Door.csv", "", "Id,BuildingId\n1\n"),
+     "assets/tables/Door.csv: line 1, the header lacks the column LevelId"},
+    {"ATalentCellThatDoesNotRead", Changed("tables/Talent.csv", "5|55", "5;55"),
+     "assets/tables/Talent.csv: line 3, GunHarm is \"5;55\", not a talent \"amount|price\" with an amount from 0 to "
+     "10,000 and a price from 0 to 1,000,000,000"},
+    {"ATalentCellWithALetterForADigit", Changed("tables/Talent.csv", "5|55", "5|5O"),
+     "assets/tables/Talent.csv: line 3, GunHarm is \"5|5O\", not a talent \"amount|price\" with an amount from 0 to "
+     "10,000 and a price from 0 to 1,000,000,000"},
+    {"ASummaryThatLacksATable", Changed("tables/TavoSummary.json", "\"tables/Room.csv\",", ""),
+     "assets/tables/TavoSummary.json: TavoObjectsPath lacks tables/Room.csv, a table of the game"},
+    {"ATextWithACellTooFew", Changed("text/battle.csv", "term,en,zh\n", "term,en,zh\nx\n"),
+     "assets/text/battle.csv: line 2 has 1 cell, not the 3 of term, en and zh"},
+    {"ALanguageTableLineTooShort", Changed("config/Localization.txt", "", "Key,Kind\na,Text\n"),
+     "assets/config/Localization.txt: line 2 has 2 cells, not the 4 of key, kind, note and English"},
+    {"SettingsWithAMissingComma", Changed("settings.json", "\"brennock-save-01\",", "\"brennock-save-01\""),
+     "assets/settings.json: not valid JSON at line 3, column 12"},
+    {"ASettingWrittenTwice", Changed("settings.json", "  \"data_key\"", "  \"save_key\": \"brennock-save-02\",\n  \"data_key\""),
+     "assets/settings.json: save_key is written twice"},
+    {"ConfigurationWrittenTwice", Changed("config/SaveDataConfig.json", "  \"USE_YORN", "  \"SAVE_DATA_VERSION\": \"0.0.2\",\n  \"USE_YORN"),
+     "assets/config/SaveDataConfig.json: SAVE_DATA_VERSION is written twice"},
+    {"BrokenAdSettings", Changed("QuvConfig.json", "", "{"), "assets/QuvConfig.json: not valid JSON at line 1, column 2"},
+    {"ABrokenClip", Changed("clips/Pulse.json", "", "["), "assets/clips/Pulse.json: not valid JSON at line 1, column 2"},
+    {"APictureWithAViewBoxOfThreeNumbers",
+     Changed("art/towers/gun.svg", R"(viewBox="-56 -56 112 112")", R"(viewBox="-56 -56 112")"),
+     "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": viewBox is \"-56 -56 112\", not four numbers: left, "
+     "top, width and height"},
+    {"APictureABillionUnitsWide",
+     Changed("art/towers/gun.svg", R"(viewBox="-56 -56 112 112")", R"(viewBox="-56 -56 1e9 112")"),
+     "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": viewBox \"-56 -56 1e9 112\" at data-scale \"1.5\" "
+     "renders 1,500,000,000 by 168 pixels, not from 1 to 4,096 a side"},
+    {"ASoundWithAWordForItsTempo", Changed("sounds/failure.sound", "tempo: 120", "tempo: fast"),
+     "assets/sounds/failure.sound: line 2, tempo is \" fast\", not a number from 20 to 400"},
+    // References between files: each names something of its kind.
+    {"ARigMisspeltInATable", Changed("tables/Character.csv", "rigs/cast/miner_2.json", "rigs/cast/miner2.json"),
+     "assets/tables/Character.csv: line 3, ResSpine names rigs/cast/miner2.json, which is no rig"},
+    {"AClipForARig", Changed("tables/Enemy.csv", "rigs/cast/soldier_201.json", "clips/Pulse.json"),
+     "assets/tables/Enemy.csv: line 2, ResSpine names clips/Pulse.json, which is no rig"},
+    {"ASoundMisspelt", Changed("tables/Sound.csv", "boss_set_out", "boss_set_off"),
+     "assets/tables/Sound.csv: line 2, Path names Assets/Asset/GameComn/Audio/boss_set_off.ogg, which is no sound"},
+    {"ATileTemplateMisspelt", Changed("tables/LevelValue.csv", "Map1Tiles.prefab", "Map1Tile.prefab"),
+     "assets/tables/LevelValue.csv: line 2, MapTileAsset names Assets/Asset/Level1/Prefabs/Map1Tile.prefab, which "
+     "is no template"},
+    {"APoolTemplateMisspelt",
+     Changed("config/LightObjectPoolConfig.json", "UIReward_Gem.prefab", "UIReward_Gems.prefab"),
+     "assets/config/LightObjectPoolConfig.json: preloadConfigs[0].poolSets[2].assetPath names "
+     "Assets/Asset/ComnRes/Prefab/UIReward_Gems.prefab, which is no template"},
+    {"ARigPictureMisspelt", Changed("rigs/cast/miner.json", "/Cast/Shared/shadow", "/Cast/Shared/shadows"),
+     "assets/rigs/cast/miner.json: an attachment names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
+     "no picture"},
+    {"AThemePictureRenamed", Changed("art/maps/town.svg", "data-key=\"Maps/town/ground\"", "data-key=\"Maps/town/grounds\""),
+     "assets/maps/Map1.txt: the layout of the map, of the theme town, asks for the picture "
+     "Assets/Asset/Maps/town/ground.png, which is no picture"},
+    {"AMinimapPictureMisspelt",
+     Changed("tables/Room.csv", "1,1,1,Assets/Asset/GameComn/Sprites/minimap_room.png",
+             "1,1,1,Assets/Asset/GameComn/Sprites/minimap.png"),
+     "assets/tables/Room.csv: line 2, RoomPath has no picture Assets/Asset/GameComn/Sprites/minimap.png"},
+    {"ARoomWithoutItsRow", Changed("tables/Room.csv", "6,1,6," + RoomRow, ""),
+     "assets/tables/Room.csv: map 1 has no row for Room6 of maps/Map1.txt"},
+    {"ARowOfNoRoom", Changed("tables/Room.csv", "6,1,6," + RoomRow, "6,1,6," + RoomRow + "99,1,12," + RoomRow),
+     "assets/tables/Room.csv: line 8, Room12 is no room of maps/Map1.txt"},
+    {"AGuideToNoRoom", Changed("maps/Map1.txt", "guide Room3", "guide Room12"),
+     "assets/maps/Map1.txt: line 5, guide \"Room12\" names no room of the grid, which has Room1 to Room6"},
+    {"AMapWithoutItsPlan", Changed("maps/Map5.txt", "", std::nullopt),
+     "assets/tables/LevelValue.csv: line 6, LevelId 5 has no plan maps/Map5.txt"},
+    {"AMapOfNoMap", Changed("tables/LevelBuilding.csv", "\n2,1,102,", "\n2,9,102,"),
+     "assets/tables/LevelBuilding.csv: line 3, LevelId 9 is no map of the LevelValue table"},
+    {"ATowerOfNoKind", Changed("tables/LevelBuilding.csv", "\n2,1,102,", "\n2,1,999,"),
+     "assets/tables/LevelBuilding.csv: line 3, BuildingId 999 is no tower of the Building table"},
+    {"ASoldierWithoutItsRow", Changed("tables/Enemy.csv", "1,201,1,rigs/cast/soldier_201.json\n", ""),
+     "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row in the Enemy table"},
+    {"ASoldierWithoutALevel", Changed("tables/Zombie.csv", "61,201,2,1,33,3,2,4\n", ""),
+     "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row of the Zombie table at Level_id 2, a level of the "
+     "boss of map 1"},
+
+    // Plans.
+    {"APlanWithAnEmptyLineInItsGrid", Changed("maps/Map1.txt", "X X X X\nX X X X", "X X X X\n\nX X X X"),
+     "assets/maps/Map1.txt: line 8 is empty, not a line of the grid; empty lines may only follow its last line"},
+    {"APlanWithARoomWithoutADoor", Changed("maps/Map1.txt", "# # # # D # #", "# # # # # # #"),
+     "assets/maps/Map1.txt: Room1 has 0 doors 'D' in its top or bottom wall, not one"},
+    {"APlanWithAGapInItsRooms",
+     [](const fs::path& a) {
+         std::string plan = Files::Read(a / "maps/Map1.txt");
+         std::ranges::replace(plan, '6', '7');
+         Files::Write(a / "maps/Map1.txt", plan);
+     },
+     "assets/maps/Map1.txt: the grid has no cell '6' of Room6, though it has Room7: rooms are numbered from 1 without a "
+     "gap"},
+    {"APlanWiderThanTheGameTakes",
+     [](const fs::path& a) {
+         // The first map's 36 signs a line and 46 more of the wilds, after the settings and their empty line.
+         std::istringstream plan(Files::Read(a / "maps/Map1.txt"));
+         std::string wider;
+         bool grid = false;
+         for (std::string line; std::getline(plan, line);) {
+             wider += line;
+             for (int sign = 0; grid && !line.empty() && sign < 46; ++sign) wider += " X";
+             wider += '\n';
+             grid = grid || line.empty();
+         }
+         Files::Write(a / "maps/Map1.txt", wider);
+     },
+     "Save map data failed: assets/maps/Map1.txt makes a map that the game refuses: tiles.Wilds.tiles holds the cell "
+     "\"-41,-18\", not one from -40 to 40 on both axes"},
+    {"APlanWithoutItsMap", [](const fs::path& a) { fs::copy_file(a / "maps/Map1.txt", a / "maps/Map6.txt"); },
+     "assets/maps/Map6.txt: the LevelValue table has no row with LevelId 6"},
+    // The places of the texts.
+    {"APlaceGap", Changed("text/battle.csv", "level {0}!", "level {1}!"),
+     "assets/text/battle.csv: line 2, the English text of Game/boss_upgrade_hint has no place {0} below its {1}: "
+     "the places are numbered from {0} without a gap"},
+    {"PlacesThatDifferByLanguage", Changed("text/battle.csv", "升到了{0}级", "升到了级"),
+     "assets/text/battle.csv: line 2, Game/boss_upgrade_hint has 1 place in English and 0 in Chinese, not the same"},
+    {"ATermWithoutThePlaceTheGameFills",
+     Changed("text/menus.csv", "Videos left today: {0},今日剩余次数：{0}", "Videos left today,今日剩余次数"),
+     "assets/text/menus.csv: line 29, the English text of Store/free_count has 0 places, not the 1 that the game "
+     "fills in"},
+    {"ATowerTextWithAPlaceTooMany",
+     Changed("text/devices.csv", "Makes {0} power a second.,每秒产生{0}点电能。", "Makes {0} power in {1}.,{1}秒产生{0}点电能。"),
+     "assets/text/devices.csv: line 10, Device/102/Desc does not take the values that the game fills in for level 1 "
+     "of BuildingId 102"},
+    {"ATowerTextMissing", Changed("text/devices.csv", "Device/102/Desc,Makes {0} power a second.,每秒产生{0}点电能。\n", ""),
+     "assets/text: no file gives the term Device/102/Desc, which the game asks for level 1 of BuildingId 102"},
 };
 
 class RefusedEdit : public testing::TestWithParam<Row> {};
@@ -231,6 +362,17 @@ TEST_P(RefusedEdit, StopsTheBuildWithItsLineAndLeavesTheResourcesAsTheyWere) {
 
 INSTANTIATE_TEST_SUITE_P(AuthoringEdits, RefusedEdit, testing::ValuesIn(Refused),
                          [](const auto& row) { return row.param.name; });
+
+// The game started on what a failed build left plays the content from before the edit, not the refused plan: a
+// room without a door would hold the match up before it starts.
+TEST(AuthoringEdits, AFailedBuildLeavesTheGameNothingRefusedToPlay) {
+    Workshop workshop;
+    Changed("maps/Map1.txt", "# # # # D # #", "# # # # # # #")(workshop.Assets());
+    ASSERT_EQ(workshop.Build().status, 1);
+    const auto lines = PlayAll({buildFolder / "resources", workshop.Resources()});
+    EXPECT_THAT(lines[1][1], testing::StartsWith("0 -> {"));
+    EXPECT_EQ(lines[1], lines[0]);
+}
 
 }  // namespace
 }  // namespace game

@@ -26,7 +26,8 @@ bool IsCopied(const std::string& key) {
 }  // namespace
 
 Sources::Sources(std::filesystem::path resources, std::optional<std::filesystem::path> assets)
-    : prefix((resources / "").string()), assets(std::move(assets)) {}
+    // As the engine takes it, so that the paths in the game's lines begin with it.
+    : prefix((std::filesystem::absolute(resources) / "").string()), assets(std::move(assets)) {}
 
 std::string Sources::Name(const std::string& key) const {
     if (assets) {
