@@ -72,8 +72,7 @@ def mtime(path):
 
 
 def check(options):
-    if options.check_content:
-        run(options.check_content, options.stage, options.assets)
+    run(options.check_content, options.stage, options.assets)
     publish(options.stage, options.resources)
 
 
@@ -115,6 +114,10 @@ def main():
     parser.add_argument("--export-maps")
     parser.add_argument("--check-content")
     options = parser.parse_args()
+    # Nothing is published unchecked.
+    for step, flag in (("maps", "export_maps"), ("check", "check_content")):
+        if options.step in (step, "all") and not getattr(options, flag):
+            parser.error(f"the {step} step needs --{flag.replace('_', '-')} PROGRAM")
     options.stage.mkdir(parents=True, exist_ok=True)
     try:
         for name in STEPS if options.step == "all" else [options.step]:
