@@ -42,7 +42,8 @@ std::string LastLine(std::string text) {
 class Workshop {
 public:
     Workshop() {
-        for (const auto& [from, to] : {std::pair{sourceFolder / "assets", "assets"}, {buildFolder / "content", "content"},
+        for (const auto& [from, to] : {std::pair{sourceFolder / "assets", "assets"},
+                                       {buildFolder / "content", "content"},
                                        {buildFolder / "resources", "resources"}}) {
             // Times kept, so that only what the edit touches is made again.
             Run(fmt::format("cp -a '{}' '{}'", from.string(), (folder / to).string()));
@@ -54,11 +55,13 @@ public:
 
     // Builds the content; the refusal, if there is one, with the workshop's folder left out of its paths.
     Outcome Build() {
-        Outcome built = Run(fmt::format("'{}' -B '{}' all assets content resources --export-maps '{}' --check-content '{}'",
-                                        PYTHON, (sourceFolder / "tools/content/build.py").string(),
-                                        (buildFolder / "export_maps").string(), (buildFolder / "check_content").string()));
+        Outcome built =
+            Run(fmt::format("'{}' -B '{}' all assets content resources --export-maps '{}' --check-content '{}'", PYTHON,
+                            (sourceFolder / "tools/content/build.py").string(), (buildFolder / "export_maps").string(),
+                            (buildFolder / "check_content").string()));
         const std::string prefix = folder.Path().string() + "/";
-        for (std::size_t at; (at = built.errors.find(prefix)) != std::string::npos;) built.errors.erase(at, prefix.size());
+        for (std::size_t at; (at = built.errors.find(prefix)) != std::string::npos;)
+            built.errors.erase(at, prefix.size());
         return built;
     }
 
@@ -123,7 +126,8 @@ constexpr int MapsPlayed = 5;
 // How the game plays: the menus' round once, and one match of each map on one seed.
 std::vector<std::string> Plays() {
     std::vector<std::string> plays = {fmt::format("run '{}'", (sourceFolder / "tests/scenarios/round.play").string())};
-    for (int map = 1; map <= MapsPlayed; ++map) plays.push_back(fmt::format("match --map {} --player good --seed 1", map));
+    for (int map = 1; map <= MapsPlayed; ++map)
+        plays.push_back(fmt::format("match --map {} --player good --seed 1", map));
     return plays;
 }
 
@@ -156,8 +160,8 @@ const std::vector<Row> ReadAsMeant = {
     {"TablesWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "tables", ".csv", Ends::CRLF, true); }, ""},
     {"TextsWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "text", ".csv", Ends::CR, false); }, ""},
     {"TextsWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "text", ".csv", Ends::CRLF, true); }, ""},
-    {"LanguageTableWithCrLineEnds",
-     [](const fs::path& a) { Resave(a / "config/Localization.txt", Ends::CR, false); }, ""},
+    {"LanguageTableWithCrLineEnds", [](const fs::path& a) { Resave(a / "config/Localization.txt", Ends::CR, false); },
+     ""},
     {"LanguageTableWithCrlfAndAMark",
      [](const fs::path& a) { Resave(a / "config/Localization.txt", Ends::CRLF, true); }, ""},
     {"PlansWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "maps", ".txt", Ends::CR, false); }, ""},
@@ -169,12 +173,18 @@ const std::vector<Row> ReadAsMeant = {
          Resave(a / "tables/TavoSummary.json", Ends::CRLF, true);
      },
      ""},
+    {"PicturesAndRecipesWithCrlfAndAMark",
+     [](const fs::path& a) {
+         ResaveAll(a / "art", ".svg", Ends::CRLF, true);
+         ResaveAll(a / "sounds", ".sound", Ends::CRLF, true);
+     },
+     ""},
     {"WhatEditorsLeaveBesideTheirFiles",
      [](const fs::path& a) {
-         for (const char* name : {"text/.~lock.menus.csv#", "text/menus.csv~", "text/~$menus.csv", "text/#menus.csv#",
-                                  "text/.menus.csv.swp", "tables/.~lock.Talent.csv#", "tables/Talent.csv~",
-                                  "maps/.Map1.txt.swp", "maps/Map1.txt~", "art/towers/.gun.svg.swp",
-                                  "sounds/click.sound~", "rigs/cast/.miner.json.swp"}) {
+         for (const char* name :
+              {"text/.~lock.menus.csv#", "text/menus.csv~", "text/~$menus.csv", "text/#menus.csv#",
+               "text/.menus.csv.swp", "tables/.~lock.Talent.csv#", "tables/Talent.csv~", "maps/.Map1.txt.swp",
+               "maps/Map1.txt~", "art/towers/.gun.svg.swp", "sounds/click.sound~", "rigs/cast/.miner.json.swp"}) {
              Files::Write(a / name, "garbage, \"as a lock file holds\n");
          }
      },
@@ -184,11 +194,16 @@ const std::vector<Row> ReadAsMeant = {
 TEST(AuthoringEdits, SavedAsEditorsSaveThemPlayAsTheShippedContent) {
     std::vector<std::unique_ptr<Workshop>> workshops;
     std::vector<fs::path> resources = {buildFolder / "resources"};
+    // The pictures and sounds that the build renders, each file by its digest.
+    const auto rendered = [](Workshop& workshop, const fs::path& folder) {
+        return workshop.Run(fmt::format("cd '{}' && find Assets -type f | sort | xargs sha1sum", folder.string())).out;
+    };
     for (const Row& row : ReadAsMeant) {
         Workshop& workshop = *workshops.emplace_back(std::make_unique<Workshop>());
         row.edit(workshop.Assets());
         const Outcome built = workshop.Build();
         ASSERT_EQ(built.status, 0) << row.name << ": " << built.errors;
+        EXPECT_EQ(rendered(workshop, workshop.Resources()), rendered(workshop, buildFolder / "resources")) << row.name;
         resources.push_back(workshop.Resources());
     }
     const auto lines = PlayAll(resources);
@@ -241,12 +256,23 @@ const std::vector<Row> Refused = {
      "assets/config/Localization.txt: line 2 has 2 cells, not the 4 of key, kind, note and English"},
     {"SettingsWithAMissingComma", Changed("settings.json", "\"brennock-save-01\",", "\"brennock-save-01\""),
      "assets/settings.json: not valid JSON at line 3, column 12"},
-    {"ASettingWrittenTwice", Changed("settings.json", "  \"data_key\"", "  \"save_key\": \"brennock-save-02\",\n  \"data_key\""),
+    {"ASettingWrittenTwice",
+     Changed("settings.json", "  \"data_key\"", "  \"save_key\": \"brennock-save-02\",\n  \"data_key\""),
      "assets/settings.json: save_key is written twice"},
-    {"ConfigurationWrittenTwice", Changed("config/SaveDataConfig.json", "  \"USE_YORN", "  \"SAVE_DATA_VERSION\": \"0.0.2\",\n  \"USE_YORN"),
+    {"ConfigurationWrittenTwice",
+     Changed("config/SaveDataConfig.json", "  \"USE_YORN", "  \"SAVE_DATA_VERSION\": \"0.0.2\",\n  \"USE_YORN"),
      "assets/config/SaveDataConfig.json: SAVE_DATA_VERSION is written twice"},
-    {"BrokenAdSettings", Changed("QuvConfig.json", "", "{"), "assets/QuvConfig.json: not valid JSON at line 1, column 2"},
-    {"ABrokenClip", Changed("clips/Pulse.json", "", "["), "assets/clips/Pulse.json: not valid JSON at line 1, column 2"},
+    {"BrokenAdSettings", Changed("QuvConfig.json", "", "{"),
+     "assets/QuvConfig.json: not valid JSON at line 1, column 2"},
+    {"ABrokenClip", Changed("clips/Pulse.json", "", "["),
+     "assets/clips/Pulse.json: not valid JSON at line 1, column 2"},
+    {"AClipWithAWordForAFlag", Changed("clips/Pulse.json", "\"loop\": true", "\"loop\": \"yes\""),
+     "assets/clips/Pulse.json: loop is a text, not true or false"},
+    {"ARigBoneOfNoParent",
+     Changed("rigs/cast/miner.json", "\"parent\": \"body\", \"at\": [0, 38]", "\"parent\": \"bodyy\", \"at\": [0, 38]"),
+     "assets/rigs/cast/miner.json: bones[4].parent names no bone before it"},
+    {"AVersionFileWithAWordForASize", Changed("config/bundleinfo.bytes", "#total_file_size:0", "#total_file_size:lots"),
+     "assets/config/bundleinfo.bytes: line 3, total_file_size, is \"lots\", not a whole number"},
     {"APictureWithAViewBoxOfThreeNumbers",
      Changed("art/towers/gun.svg", R"(viewBox="-56 -56 112 112")", R"(viewBox="-56 -56 112")"),
      "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": viewBox is \"-56 -56 112\", not four numbers: left, "
@@ -274,7 +300,8 @@ const std::vector<Row> Refused = {
     {"ARigPictureMisspelt", Changed("rigs/cast/miner.json", "/Cast/Shared/shadow", "/Cast/Shared/shadows"),
      "assets/rigs/cast/miner.json: an attachment names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
      "no picture"},
-    {"AThemePictureRenamed", Changed("art/maps/town.svg", "data-key=\"Maps/town/ground\"", "data-key=\"Maps/town/grounds\""),
+    {"AThemePictureRenamed",
+     Changed("art/maps/town.svg", "data-key=\"Maps/town/ground\"", "data-key=\"Maps/town/grounds\""),
      "assets/maps/Map1.txt: the layout of the map, of the theme town, asks for the picture "
      "Assets/Asset/Maps/town/ground.png, which is no picture"},
     {"AMinimapPictureMisspelt",
@@ -310,7 +337,8 @@ const std::vector<Row> Refused = {
          std::ranges::replace(plan, '6', '7');
          Files::Write(a / "maps/Map1.txt", plan);
      },
-     "assets/maps/Map1.txt: the grid has no cell '6' of Room6, though it has Room7: rooms are numbered from 1 without a "
+     "assets/maps/Map1.txt: the grid has no cell '6' of Room6, though it has Room7: rooms are numbered from 1 without "
+     "a "
      "gap"},
     {"APlanWiderThanTheGameTakes",
      [](const fs::path& a) {
@@ -341,10 +369,12 @@ const std::vector<Row> Refused = {
      "assets/text/menus.csv: line 29, the English text of Store/free_count has 0 places, not the 1 that the game "
      "fills in"},
     {"ATowerTextWithAPlaceTooMany",
-     Changed("text/devices.csv", "Makes {0} power a second.,每秒产生{0}点电能。", "Makes {0} power in {1}.,{1}秒产生{0}点电能。"),
+     Changed("text/devices.csv", "Makes {0} power a second.,每秒产生{0}点电能。",
+             "Makes {0} power in {1}.,{1}秒产生{0}点电能。"),
      "assets/text/devices.csv: line 10, Device/102/Desc does not take the values that the game fills in for level 1 "
      "of BuildingId 102"},
-    {"ATowerTextMissing", Changed("text/devices.csv", "Device/102/Desc,Makes {0} power a second.,每秒产生{0}点电能。\n", ""),
+    {"ATowerTextMissing",
+     Changed("text/devices.csv", "Device/102/Desc,Makes {0} power a second.,每秒产生{0}点电能。\n", ""),
      "assets/text: no file gives the term Device/102/Desc, which the game asks for level 1 of BuildingId 102"},
 };
 

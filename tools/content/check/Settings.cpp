@@ -3,6 +3,8 @@
 #include <regex>
 
 #include "content/check/Checks.h"
+#include "core/bundles/BundleCheck.h"
+#include "core/bundles/PathHelper.h"
 #include "core/bundles/Setting.h"
 #include "core/pools/LightObjectPoolConfig.h"
 #include "core/saves/SaveDataConfig.h"
@@ -27,6 +29,12 @@ void CheckSettingsAndConfig(const Reading& reading) {
         });
     reading.Run("config/AssetBundleConfig.json", [] { AssetBundles::Setting::InitSetting(); });
     reading.Run("config/SaveDataConfig.json", [] { SaveDataConfig::Load(); });
+    // The version file that ships with the build, which the bundles' check reads where it is there.
+    reading.Run("config/bundleinfo.bytes", [] {
+        if (const auto shipped = AssetBundles::PathHelper::BuiltInText(AssetBundles::EASY_DEFINE::BUNDLE_INFO_NAME)) {
+            AssetBundles::BundleCheck::LoadBundleInfo(shipped);
+        }
+    });
 
     LightObjectPoolConfig pools;
     reading.Run("config/LightObjectPoolConfig.json", [&] { pools = LightObjectPoolConfig::Load(); });
