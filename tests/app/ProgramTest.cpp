@@ -37,6 +37,17 @@ protected:
 
     void SetUp() override {}
 
+    // Where a person taps Start on the main menu, and then on the matching screen, to start a match.
+    std::pair<Vec2Int, Vec2Int> StartTaps() {
+        Restart();
+        driver->Until("UIMain");
+        const Vec2Int first = *playtest::TapPointOf("UIMain/Start");
+        Play("tap UIMain/Start\nuntil UIGameMatching");
+        const Vec2Int second = *playtest::TapPointOf("UIGameMatching/Start");
+        Stop();
+        return {first, second};
+    }
+
     Outcome Shell(const std::string& command) {
         const int status =
             std::system(fmt::format("cd '{}' && ({}) >out 2>errors", folder.Path().string(), command).c_str());
@@ -99,12 +110,7 @@ TEST_F(ProgramTest, AStartThatCannotGoOnShowsItsLineInABoxOnTheDisplay) {
 }
 
 TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {
-    Restart();
-    driver->Until("UIMain");
-    const Vec2Int first = *playtest::TapPointOf("UIMain/Start");
-    Play("tap UIMain/Start\nuntil UIGameMatching");
-    const Vec2Int second = *playtest::TapPointOf("UIGameMatching/Start");
-    Stop();
+    const auto [first, second] = StartTaps();
 
     const Outcome outcome =
         Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
@@ -116,12 +122,7 @@ TEST_F(ProgramTest, TheMouseStartsAMatchInTheRealWindowWithoutAnAudioDevice) {
 
 // Closing the window is how a person ends a run in it: the game quits, and the driver stops its script there.
 TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
-    Restart();
-    driver->Until("UIMain");
-    const Vec2Int first = *playtest::TapPointOf("UIMain/Start");
-    Play("tap UIMain/Start\nuntil UIGameMatching");
-    const Vec2Int second = *playtest::TapPointOf("UIGameMatching/Start");
-    Stop();
+    const auto [first, second] = StartTaps();
     Files::Write(folder / "long.play",
                  "until UIMain\ntap UIMain/Start\nuntil UIGameMatching\ntap UIGameMatching/Start\nwait 3600\n");
 
@@ -259,19 +260,32 @@ TEST_F(ProgramTest, TheContentToolsStopAtAMistakeInTheGamesWords) {
                               R"(<circle r="3"/></symbol></svg>)";
     const std::pair<std::string, std::string> sheets[] = {
         {R"(viewBox="-4 -4 8 8" data-scale="2" data-border="1 1 1 1")", ""},
-        {"", R"(picture "Kit/dot": viewBox is missing, and a picture needs one of four numbers: left, top, width and height)"},
-        {R"(viewBox="0 0 8")", R"(picture "Kit/dot": viewBox is "0 0 8", not four numbers: left, top, width and height)"},
-        {R"(viewBox="0 0 nan 8")", R"(picture "Kit/dot": viewBox is "0 0 nan 8", not four numbers: left, top, width and height)"},
-        {R"(viewBox="0 0 -8 8")", R"(picture "Kit/dot": viewBox is "0 0 -8 8", whose width and height are not both above 0)"},
-        {R"(viewBox="0 0 1e9 8")", R"(picture "Kit/dot": viewBox "0 0 1e9 8" at data-scale "1" renders 1,000,000,000 by 8 pixels, not from 1 to 4,096 a side)"},
-        {R"(viewBox="-1e9 0 8 8")", R"(picture "Kit/dot": viewBox is "-1e9 0 8 8", whose origin lies more than 1,000 times its size away from it)"},
-        {R"(viewBox="0 0 8 8" data-scale="big")", R"(picture "Kit/dot": data-scale is "big", not a number from 0.05 to 16)"},
-        {R"(viewBox="0 0 8 8" data-scale="inf")", R"(picture "Kit/dot": data-scale is "inf", not a number from 0.05 to 16)"},
-        {R"(viewBox="0 0 8 8" data-scale="0.06")", R"(picture "Kit/dot": viewBox "0 0 8 8" at data-scale "0.06" renders 0 by 0 pixels, not from 1 to 4,096 a side)"},
-        {R"(viewBox="0 0 8 8" data-border="1 2 3 -4")", R"(picture "Kit/dot": data-border is "1 2 3 -4", not four numbers from 0 to the picture's width or height: left, top, right and bottom)"},
-        {R"(viewBox="0 0 8 8" data-border="0 0 9 0")", R"(picture "Kit/dot": data-border is "0 0 9 0", not four numbers from 0 to the picture's width or height: left, top, right and bottom)"},
-        {R"(viewBox="0 0 8 8" data-variants="a=x; a=y")", R"(picture "Kit/dot": Assets/Asset/Kit/dot.png is drawn twice)"},
-        {R"(viewBox="0 0 8 8" class="a&quot;b")", R"(picture "Kit/dot": rsvg-convert cannot draw Assets/Asset/Kit/dot.png)"},
+        {"",
+         R"(picture "Kit/dot": viewBox is missing, and a picture needs one of four numbers: left, top, width and height)"},
+        {R"(viewBox="0 0 8")",
+         R"(picture "Kit/dot": viewBox is "0 0 8", not four numbers: left, top, width and height)"},
+        {R"(viewBox="0 0 nan 8")",
+         R"(picture "Kit/dot": viewBox is "0 0 nan 8", not four numbers: left, top, width and height)"},
+        {R"(viewBox="0 0 -8 8")",
+         R"(picture "Kit/dot": viewBox is "0 0 -8 8", whose width and height are not both above 0)"},
+        {R"(viewBox="0 0 1e9 8")",
+         R"(picture "Kit/dot": viewBox "0 0 1e9 8" at data-scale "1" renders 1,000,000,000 by 8 pixels, not from 1 to 4,096 a side)"},
+        {R"(viewBox="-1e9 0 8 8")",
+         R"(picture "Kit/dot": viewBox is "-1e9 0 8 8", whose origin lies more than 1,000 times its size away from it)"},
+        {R"(viewBox="0 0 8 8" data-scale="big")",
+         R"(picture "Kit/dot": data-scale is "big", not a number from 0.05 to 16)"},
+        {R"(viewBox="0 0 8 8" data-scale="inf")",
+         R"(picture "Kit/dot": data-scale is "inf", not a number from 0.05 to 16)"},
+        {R"(viewBox="0 0 8 8" data-scale="0.06")",
+         R"(picture "Kit/dot": viewBox "0 0 8 8" at data-scale "0.06" renders 0 by 0 pixels, not from 1 to 4,096 a side)"},
+        {R"(viewBox="0 0 8 8" data-border="1 2 3 -4")",
+         R"(picture "Kit/dot": data-border is "1 2 3 -4", not four numbers from 0 to the picture's width or height: left, top, right and bottom)"},
+        {R"(viewBox="0 0 8 8" data-border="0 0 9 0")",
+         R"(picture "Kit/dot": data-border is "0 0 9 0", not four numbers from 0 to the picture's width or height: left, top, right and bottom)"},
+        {R"(viewBox="0 0 8 8" data-variants="a=x; a=y")",
+         R"(picture "Kit/dot": Assets/Asset/Kit/dot.png is drawn twice)"},
+        {R"(viewBox="0 0 8 8" class="a&quot;b")",
+         R"(picture "Kit/dot": rsvg-convert cannot draw Assets/Asset/Kit/dot.png)"},
         {R"(viewBox="0 0 8 8"></symbol>)", "line 1, column 113 is not well-formed XML, as a sheet must be"},
     };
     for (const auto& [attributes, refusal] : sheets) {
@@ -279,7 +293,8 @@ TEST_F(ProgramTest, TheContentToolsStopAtAMistakeInTheGamesWords) {
         fs::remove_all(folder / "art");
         fs::remove_all(folder / "built");
         Files::Write(folder / "art/kit/dot.svg", fmt::format(fmt::runtime(sheet), attributes));
-        const Outcome outcome = Shell(fmt::format("python3 -B '{}/tools/content/pictures.py' art built", SOURCE_FOLDER));
+        const Outcome outcome =
+            Shell(fmt::format("python3 -B '{}/tools/content/pictures.py' art built", SOURCE_FOLDER));
         EXPECT_EQ(outcome.errors, refusal.empty() ? "" : "art/kit/dot.svg: " + refusal + "\n");
         EXPECT_EQ(outcome.status, refusal.empty() ? 0 : 1);
         EXPECT_EQ(fs::exists(folder / "built/Assets/Asset/Kit/dot.png"), refusal.empty());
@@ -296,20 +311,28 @@ TEST_F(ProgramTest, TheContentToolsStopAtAMistakeInTheGamesWords) {
         {"at 0 -1: synth 0.1 sine 440\n", R"(line 1, a time is "-1", not a number of seconds from 0 to 180)"},
         {"at 1e9: synth 0.1 sine 440\n", R"(line 1, a time is "1e9", not a number of seconds from 0 to 180)"},
         {"at 0: synth 0.1 snie 440\n", R"(line 1, sox cannot make the layer "synth 0.1 snie 440")"},
-        {"at 0: synth sine 440\n", R"(line 1, the layer "synth sine 440" lasts longer than the 180 seconds that a clip may)"},
-        {"at 170: synth 20 sine 440\n", R"(line 1, the layer "synth 20 sine 440" rings on to 190 seconds, past the 180 that a clip may last)"},
-        {"voice bell: synth {len*1.2.3} sine {hz}\n", R"(line 1, "{len*1.2.3}" is not {hz} or {len}, nor one of them scaled such as {hz*2})"},
+        {"at 0: synth sine 440\n",
+         R"(line 1, the layer "synth sine 440" lasts longer than the 180 seconds that a clip may)"},
+        {"at 170: synth 20 sine 440\n",
+         R"(line 1, the layer "synth 20 sine 440" rings on to 190 seconds, past the 180 that a clip may last)"},
+        {"voice bell: synth {len*1.2.3} sine {hz}\n",
+         R"(line 1, "{len*1.2.3}" is not {hz} or {len}, nor one of them scaled such as {hz*2})"},
         {voice + "play bell: C4 H4\n", R"(line 2, "H4" is not a note such as C4, Eb5 or F#3, nor a rest -)"},
         {voice + "play bel: C4\n", R"(line 2, play names the voice "bel", which no voice line above makes)"},
-        {voice + "play bell x1000000000: C4\n", R"(line 2, the repeat is "x1000000000", not x and a number of times from 1 to 1,000)"},
+        {voice + "play bell x1000000000: C4\n",
+         R"(line 2, the repeat is "x1000000000", not x and a number of times from 1 to 1,000)"},
         {voice + "play bell: C4/x\n", R"(line 2, "C4/x" gives the beats as "x", not a number above 0)"},
-        {voice + "play bell: C4/1e9\n", R"(line 2, the voice "bell" plays on to 1,000,000,000 seconds, past the 180 that a clip may last)"},
+        {voice + "play bell: C4/1e9\n",
+         R"(line 2, the voice "bell" plays on to 1,000,000,000 seconds, past the 180 that a clip may last)"},
         {voice + "play bell x1000: -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 "
                  "-/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001 -/0.001\n",
          "line 2, the recipe plays more than 20,000 notes and rests, as no clip needs"},
-        {"at 0: synth 0.1 sine 440\nloop: 1e9\n", R"(line 2, loop is " 1e9", not a number of beats above 0 that lasts at most 180 seconds at this tempo)"},
-        {"at 0: synth 0.1 sine 440\nfinish: repeat 10000\n", "its finish makes it longer than the 180 seconds that a clip may last"},
-        {"at 0: synth 0.1 sine 440\nfinish: vol 0\n", "its finish leaves no sound, and the game takes no clip without one"},
+        {"at 0: synth 0.1 sine 440\nloop: 1e9\n",
+         R"(line 2, loop is " 1e9", not a number of beats above 0 that lasts at most 180 seconds at this tempo)"},
+        {"at 0: synth 0.1 sine 440\nfinish: repeat 10000\n",
+         "its finish makes it longer than the 180 seconds that a clip may last"},
+        {"at 0: synth 0.1 sine 440\nfinish: vol 0\n",
+         "its finish leaves no sound, and the game takes no clip without one"},
         {"at 0: synth 0.1 sine 440\n\xff\n", "byte 26 is not UTF-8 text, as a recipe must be"},
     };
     for (const auto& [text, refusal] : recipes) {
@@ -317,7 +340,8 @@ TEST_F(ProgramTest, TheContentToolsStopAtAMistakeInTheGamesWords) {
         fs::remove_all(folder / "sounds");
         fs::remove_all(folder / "built");
         Files::Write(folder / "sounds/chime.sound", text);
-        const Outcome outcome = Shell(fmt::format("python3 -B '{}/tools/content/sounds.py' sounds built", SOURCE_FOLDER));
+        const Outcome outcome =
+            Shell(fmt::format("python3 -B '{}/tools/content/sounds.py' sounds built", SOURCE_FOLDER));
         EXPECT_EQ(outcome.errors, refusal.empty() ? "" : "sounds/chime.sound: " + refusal + "\n");
         EXPECT_EQ(outcome.status, refusal.empty() ? 0 : 1);
         EXPECT_EQ(fs::exists(folder / "built/Assets/Asset/GameComn/Audio/chime.ogg"), refusal.empty());

@@ -12,6 +12,7 @@
 
 #include "engine/system/Files.h"
 #include "engine/system/TempFolder.h"
+#include "support/Savings.h"
 
 namespace game {
 namespace {
@@ -71,14 +72,12 @@ private:
     engine::TempFolder folder{"authoring"};
 };
 
-enum class Ends { LF, CRLF, CR };
+// Two ways of saving that the shipped files do not use: with lone CRs, and with CRLF and a byte-order mark.
+constexpr support::Saving Cr{"", "\r"}, CrlfAndAMark{support::ByteOrderMark, "\r\n"};
 
-// A file as an editor saves it again: its lines ended so, and with a byte-order mark in front or not.
-void Resave(const fs::path& file, Ends ends, bool mark) {
-    std::string text = Files::Read(file), saved = mark ? "\xEF\xBB\xBF" : "";
-    const std::string end = ends == Ends::LF ? "\n" : ends == Ends::CRLF ? "\r\n" : "\r";
-    for (char c : text) saved += c == '\n' ? end : std::string(1, c);
-    Files::Write(file, saved);
+// A file as an editor saves it again.
+void Resave(const fs::path& file, const support::Saving& saving) {
+    Files::Write(file, support::Resaved(Files::Read(file), saving));
 }
 
 // Every file of a folder whose name ends so.
@@ -90,8 +89,8 @@ std::vector<fs::path> FilesOf(const fs::path& folder, std::string_view ending) {
     return found;
 }
 
-void ResaveAll(const fs::path& folder, std::string_view ending, Ends ends, bool mark) {
-    for (const fs::path& file : FilesOf(folder, ending)) Resave(file, ends, mark);
+void ResaveAll(const fs::path& folder, std::string_view ending, const support::Saving& saving) {
+    for (const fs::path& file : FilesOf(folder, ending)) Resave(file, saving);
 }
 
 // The first `from` in the file becomes `to`; the edit must find what it changes.
@@ -156,27 +155,26 @@ std::vector<std::vector<std::string>> PlayAll(const std::vector<fs::path>& resou
 
 // Saved as editors and spreadsheets save: each must play as the shipped content does.
 const std::vector<Row> ReadAsMeant = {
-    {"TablesWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "tables", ".csv", Ends::CR, false); }, ""},
-    {"TablesWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "tables", ".csv", Ends::CRLF, true); }, ""},
-    {"TextsWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "text", ".csv", Ends::CR, false); }, ""},
-    {"TextsWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "text", ".csv", Ends::CRLF, true); }, ""},
-    {"LanguageTableWithCrLineEnds", [](const fs::path& a) { Resave(a / "config/Localization.txt", Ends::CR, false); },
+    {"TablesWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "tables", ".csv", Cr); }, ""},
+    {"TablesWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "tables", ".csv", CrlfAndAMark); }, ""},
+    {"TextsWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "text", ".csv", Cr); }, ""},
+    {"TextsWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "text", ".csv", CrlfAndAMark); }, ""},
+    {"LanguageTableWithCrLineEnds", [](const fs::path& a) { Resave(a / "config/Localization.txt", Cr); }, ""},
+    {"LanguageTableWithCrlfAndAMark", [](const fs::path& a) { Resave(a / "config/Localization.txt", CrlfAndAMark); },
      ""},
-    {"LanguageTableWithCrlfAndAMark",
-     [](const fs::path& a) { Resave(a / "config/Localization.txt", Ends::CRLF, true); }, ""},
-    {"PlansWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "maps", ".txt", Ends::CR, false); }, ""},
-    {"PlansWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "maps", ".txt", Ends::CRLF, true); }, ""},
+    {"PlansWithCrLineEnds", [](const fs::path& a) { ResaveAll(a / "maps", ".txt", Cr); }, ""},
+    {"PlansWithCrlfAndAMark", [](const fs::path& a) { ResaveAll(a / "maps", ".txt", CrlfAndAMark); }, ""},
     {"JsonWithCrlfAndAMark",
      [](const fs::path& a) {
-         for (const char* folder : {"config", "clips", "rigs"}) ResaveAll(a / folder, ".json", Ends::CRLF, true);
-         Resave(a / "settings.json", Ends::CRLF, true);
-         Resave(a / "tables/TavoSummary.json", Ends::CRLF, true);
+         for (const char* folder : {"config", "clips", "rigs"}) ResaveAll(a / folder, ".json", CrlfAndAMark);
+         Resave(a / "settings.json", CrlfAndAMark);
+         Resave(a / "tables/TavoSummary.json", CrlfAndAMark);
      },
      ""},
     {"PicturesAndRecipesWithCrlfAndAMark",
      [](const fs::path& a) {
-         ResaveAll(a / "art", ".svg", Ends::CRLF, true);
-         ResaveAll(a / "sounds", ".sound", Ends::CRLF, true);
+         ResaveAll(a / "art", ".svg", CrlfAndAMark);
+         ResaveAll(a / "sounds", ".sound", CrlfAndAMark);
      },
      ""},
     {"WhatEditorsLeaveBesideTheirFiles",

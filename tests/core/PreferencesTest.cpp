@@ -4,6 +4,7 @@
 #include "core/files/PrefsManager.h"
 #include "engine/assets/Assets.h"
 #include "support/EngineTest.h"
+#include "support/Savings.h"
 
 namespace game {
 namespace {
@@ -87,9 +88,7 @@ TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsLine) {
     }
     // Whatever line ends the editor saved, with a byte-order mark or without, the lines are the same and the
     // last one needs no line end.
-    const std::pair<std::string_view, std::string_view> savings[] = {
-        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
-    for (const auto& [mark, end] : savings) {
+    for (const auto& [mark, end] : support::Savings) {
         SCOPED_TRACE(testing::PrintToString(std::string(mark) + std::string(end)));
         const std::string table = fmt::format("{0}Hello,Text,x,Hello,你好{1}{1}Last,Text,x,Last,末", mark, end);
         ReplaceResource("config/Localization.txt", table);

@@ -5,6 +5,7 @@
 #include "engine/assets/Localization.h"
 #include "game_support/GameTest.h"
 #include "support/LibraryText.h"
+#include "support/Savings.h"
 
 namespace game {
 namespace {
@@ -182,11 +183,7 @@ TEST(Table, ATableReadsTheSameWhateverTheEditorSavedItWith) {
         return fmt::format("{0}Id,Path,Volume,Loop{1}5,a,1,0{1}{1}# note{1}7,\"b,{1}c\",0.5,\"1\"{1}9,d,1,0", mark,
                            end);
     };
-    const struct {
-        std::string_view mark, end;
-    } savings[] = {
-        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
-    for (const auto& [mark, end] : savings) {
+    for (const auto& [mark, end] : support::Savings) {
         const std::string text = saved(mark, end);
         SCOPED_TRACE(testing::PrintToString(text.substr(0, 24)));
         Sound table;
@@ -212,11 +209,6 @@ TEST(Table, ATableReadsTheSameWhateverTheEditorSavedItWith) {
 // The shipped tables and texts, saved by an editor that ends lines otherwise or marks the byte order, read as the
 // same rows. Saved with lone CRs, the talents once read as their header alone and the talent page was blank.
 TEST_F(TableLoading, ShippedContentSavedWithOtherLineEndsReadsTheSame) {
-    const auto resaved = [](std::string text, std::string_view mark, std::string_view end) {
-        std::string out(mark);
-        for (const char c : text) c == '\n' ? out += end : out += c;
-        return out;
-    };
     const auto read = [](const std::string& text) {
         std::vector<std::pair<int, std::vector<std::string>>> rows;
         for (auto& row : ParseCsv(text)) rows.emplace_back(row.line, std::move(row.cells));
@@ -232,8 +224,8 @@ TEST_F(TableLoading, ShippedContentSavedWithOtherLineEndsReadsTheSame) {
     for (const auto& file : files) {
         const std::string shipped = Files::Read(file);
         ASSERT_EQ(shipped.find('\r'), shipped.npos) << file;
-        for (const auto& [mark, end] : {std::pair("", "\r\n"), {"", "\r"}, {"\xEF\xBB\xBF", "\n"}}) {
-            EXPECT_EQ(read(resaved(shipped, mark, end)), read(shipped)) << file << " " << testing::PrintToString(end);
+        for (const support::Saving& saving : support::Savings) {
+            EXPECT_EQ(read(support::Resaved(shipped, saving)), read(shipped)) << file << " " << support::Named(saving);
         }
     }
 
@@ -242,7 +234,7 @@ TEST_F(TableLoading, ShippedContentSavedWithOtherLineEndsReadsTheSame) {
     ASSERT_GT(talents, 10u);
     for (const std::string table : {"Talent", "Sound"}) {
         const std::string key = "tables/" + table + ".csv";
-        ReplaceResource(key, resaved(Files::Read(Assets::Path(key)), "", "\r"));
+        ReplaceResource(key, support::Resaved(Files::Read(Assets::Path(key)), {"", "\r"}));
     }
     ASSERT_EQ(Load(), 19) << FatalMessage();
     EXPECT_EQ(Data().GetAllTalentInfo().size(), talents);

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/world/SpriteRenderer.h"
 #include "engine/system/Files.h"
+#include "support/Savings.h"
 #include "towers/DiggingTower.h"
 #include "towers/DoorTower.h"
 #include "towers/TowerManager.h"
@@ -113,12 +114,9 @@ TEST_P(MapContentTest, ItsPlanReadsTheSameWhateverTheEditorSavedItWith) {
     const std::string shipped = Files::Read(Assets::Path(MapPlan::KeyOf(GetParam())));
     ASSERT_EQ(shipped.find('\r'), shipped.npos);
     const MapPlan plain(shipped);
-    for (const auto& [mark, end] :
-         {std::pair("", "\r\n"), {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}}) {
-        SCOPED_TRACE(testing::PrintToString(std::string(mark) + end));
-        std::string text = mark;
-        for (const char c : shipped) c == '\n' ? text += end : text += c;
-        const MapPlan plan(text);
+    for (const support::Saving& saving : support::Savings) {
+        SCOPED_TRACE(support::Named(saving));
+        const MapPlan plan(support::Resaved(shipped, saving));
         EXPECT_EQ(plan.theme, plain.theme);
         EXPECT_EQ(plan.guideRoom, plain.guideRoom);
         EXPECT_EQ(plan.soldierInterval, plain.soldierInterval);

@@ -6,6 +6,7 @@
 #include "battle/map/plan/MapPlan.h"
 #include "engine/navigation/PathGraph.h"
 #include "engine/physics/Collider.h"
+#include "support/Savings.h"
 #include "towers/DoorTower.h"
 #include "towers/TowerManager.h"
 
@@ -261,10 +262,8 @@ TEST(MapPlanTest, APlanReadsTheSameWhateverTheEditorSavedItWith) {
     };
     const MapPlan plain(saved("", "\n"));
     ASSERT_EQ(plain.rooms.size(), 1u);
-    const std::pair<std::string_view, std::string_view> savings[] = {
-        {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
-    for (const auto& [mark, end] : savings) {
-        SCOPED_TRACE(testing::PrintToString(std::string(mark) + std::string(end)));
+    for (const auto& [mark, end] : support::Savings) {
+        SCOPED_TRACE(support::Named({mark, end}));
         const MapPlan plan(saved(mark, end));
         EXPECT_EQ(plan.theme, "town");
         EXPECT_EQ(plan.guideRoom, "Room1");

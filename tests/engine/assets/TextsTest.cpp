@@ -5,6 +5,7 @@
 #include "engine/base/Log.h"
 #include "support/EngineTest.h"
 #include "support/LibraryText.h"
+#include "support/Savings.h"
 
 namespace engine {
 namespace {
@@ -49,11 +50,7 @@ TEST_F(TextsTest, TextsReadTheSameWhateverTheEditorSavedThemWith) {
         return fmt::format("{0}term,en,zh{1}{1}# note{1}A,a,甲{1}B,\"b, \"\"c\"\"\",\"乙{1}{1}丙\"{1}C,c,丁", mark,
                            end);
     };
-    const struct {
-        std::string_view mark, end;
-    } savings[] = {
-        {"", "\n"}, {"", "\r\n"}, {"", "\r"}, {"\xEF\xBB\xBF", "\n"}, {"\xEF\xBB\xBF", "\r\n"}, {"\xEF\xBB\xBF", "\r"}};
-    for (const auto& [mark, end] : savings) {
+    for (const auto& [mark, end] : support::Savings) {
         SCOPED_TRACE(testing::PrintToString(saved(mark, end).substr(0, 16)));
         const auto terms = Localization::ReadTerms(saved(mark, end));
         ASSERT_EQ(terms.size(), 3u);
