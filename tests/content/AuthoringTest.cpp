@@ -324,6 +324,27 @@ const std::vector<Row> Refused = {
      "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row of the Zombie table at Level_id 2, a level of the "
      "boss of map 1"},
 
+    // What the game itself asks for, by name or by an id of the tables.
+    {"AClipTheGamePlaysRemoved", Changed("clips/SlowSpin.json", "", std::nullopt),
+     "assets/clips/SlowSpin.json: there is no such file, which the game's AirDropDesPanel asks for"},
+    {"AMenuPictureRenamed",
+     Changed("art/menu/menu.svg", "data-key=\"Menu/Sprites/UIMain/tab_lit\"",
+             "data-key=\"Menu/Sprites/UIMain/tab_lite\""),
+     "assets/art: no sheet draws the picture Assets/Asset/Menu/Sprites/UIMain/tab_lit.png, which the game's UIMain "
+     "asks for"},
+    {"AMenuTermRemoved", Changed("text/menus.csv", "Menu/tab_map,Battle,战斗\n", ""),
+     "assets/text: no file gives the term Menu/tab_map, which the game's UIMain asks for"},
+    {"AMapPictureRenamed",
+     Changed("art/menu/maps.svg", "data-key=\"Menu/Sprites/UIMap/map_1\"", "data-key=\"Menu/Sprites/UIMap/map_one\""),
+     "assets/tables/LevelValue.csv: line 2, LevelId 1 has no picture Assets/Asset/Menu/Sprites/UIMap/map_1.png"},
+    {"ATalentTagRenamed",
+     Changed("art/menu/talents.svg", "data-key=\"Menu/Sprites/UITalent/upgrade_icon\"",
+             "data-key=\"Menu/Sprites/UITalent/upgrade\""),
+     "assets/art: no sheet draws the picture Assets/Asset/Menu/Sprites/UITalent/upgrade_icon.png, which the game's "
+     "talent page asks for"},
+    {"ASoundRowRemoved", Changed("tables/Sound.csv", "3001,menu_music,0.7,1\n", ""),
+     "assets/tables/Sound.csv: there is no row with Id 3001, a sound that the game plays"},
+
     // Plans.
     {"APlanWithAnEmptyLineInItsGrid", Changed("maps/Map1.txt", "X X X X\nX X X X", "X X X X\n\nX X X X"),
      "assets/maps/Map1.txt: line 8 is empty, not a line of the grid; empty lines may only follow its last line"},

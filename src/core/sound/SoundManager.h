@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <list>
 #include <map>
 
@@ -43,6 +44,10 @@ public:
     void PlayBuildDevicesSound() { PlaySound(1016); }
     void PlayMiningSound() { PlaySound(1017); }
     void PlayZombieSoliderArrivingSound() { PlaySound(1018); }
+
+    // The Ids of the Sound table's rows that the functions above play, each of which the table must have.
+    static constexpr std::array PlayedIds = {2001, 2002, 2003, 2004, 2005, 3001, 1001, 1002, 1003, 1004, 1005, 1006,
+                                             1007, 1008, 1009, 1010, 1011, 1012, 1013, 1014, 1015, 1016, 1017, 1018};
 
     void PlaySound(int id, const std::string& key = "");
     // Effects only.

@@ -24,6 +24,12 @@ bool Template::Exists(const std::string& key) {
     return Registry().contains(key);
 }
 
+std::vector<std::string> Template::Keys() {
+    std::vector<std::string> keys;
+    for (const auto& entry : Registry()) keys.push_back(entry.first);
+    return keys;
+}
+
 SceneObject& Template::Instantiate(Handle<SceneObject> parent) const {
     return Scene::Build(std::filesystem::path(key).stem(), build, parent);
 }

@@ -12,6 +12,8 @@ public:
 
     static Asset<Template> Load(const std::string& key);
     static bool Exists(const std::string& key);
+    // The keys of every template, in order.
+    static std::vector<std::string> Keys();
 
     const std::string& Key() const { return key; }
     SceneObject& Instantiate(Handle<SceneObject> parent = nullptr) const;

@@ -24,5 +24,7 @@ void CheckTableReferences(const Reading& reading);
 void CheckFilledTexts(const Reading& reading);
 // Every plan and map file, their rooms against the Room table, and the maps of the tables.
 void CheckMaps(const Reading& reading, const Frames& frames);
+// Every template, built as the game builds it, with the pictures, clips, rigs and texts it asks for.
+void CheckTemplates(const Reading& reading, const Frames& frames);
 
 }  // namespace game::check

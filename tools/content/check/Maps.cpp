@@ -45,11 +45,10 @@ void CheckPlan(const Reading& reading, int id, const Frames& frames) {
     const std::string layout = fmt::format("Assets/Asset/Level{0}/Prefabs/Map{0}BackGround.prefab", id);
     if (!engine::Template::Exists(layout)) reading.Refuse(key, fmt::format("the game has no layout {}", layout));
     const auto missingPicture = [&](const std::string& line) -> std::optional<std::string> {
-        static const std::regex missing("Cannot load (Assets/[^ ]+\\.png): there is no such picture");
-        std::smatch found;
-        if (!std::regex_match(line, found, missing)) return std::nullopt;
+        const auto picture = Reading::MissingPicture(line);
+        if (!picture) return std::nullopt;
         return fmt::format("{}: the layout of the map, of the theme {}, asks for the picture {}, which is no picture",
-                           reading.Name(key), plan->theme, found[1].str());
+                           reading.Name(key), plan->theme, *picture);
     };
     reading.Run(
         key,

@@ -1,5 +1,7 @@
 #include "content/check/Reading.h"
 
+#include <regex>
+
 #include "content/check/Refusal.h"
 #include "engine/base/Log.h"
 
@@ -32,6 +34,12 @@ void Reading::Run(const std::string& key, const std::function<void()>& work, con
 
 void Reading::Refuse(const std::string& key, const std::string& reason) const {
     throw Refusal(fmt::format("{}: {}", sources.Name(key), sources.Rewrite(reason)));
+}
+
+std::optional<std::string> Reading::MissingPicture(const std::string& line) {
+    static const std::regex missing("Cannot load (Assets/[^ ]+\\.png): there is no such picture");
+    std::smatch found;
+    return std::regex_match(line, found, missing) ? std::optional(found[1].str()) : std::nullopt;
 }
 
 void Reading::Throw(const std::string& key, const std::string& line, const Reword& reword) const {

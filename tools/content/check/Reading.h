@@ -26,8 +26,13 @@ public:
     [[noreturn]] void Refuse(const std::string& key, const std::string& reason) const;
     // The key's file as the check names it.
     std::string Name(const std::string& key) const { return sources.Name(key); }
+    // A folder of the sources as the check names it.
+    std::string SourceFolder(const std::string& folder) const { return sources.SourceFolder(folder); }
     // The line with its paths named as the check names them.
     std::string Rewrite(const std::string& line) const { return sources.Rewrite(line); }
+
+    // The key of the picture that a line of the asset library's says is not there, if it says so.
+    static std::optional<std::string> MissingPicture(const std::string& line);
 
 private:
     [[noreturn]] void Throw(const std::string& key, const std::string& line, const Reword& reword) const;

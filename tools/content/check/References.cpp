@@ -1,10 +1,12 @@
-// What the tables name elsewhere: rigs, pictures, sounds and templates by key, maps and rows of other tables by id.
+// What the tables name elsewhere: rigs, pictures, sounds and templates by key, maps and rows of other tables by id;
+// and the rows and pictures that the game asks for by an id of theirs.
 
 #include "battle/characters/ZombieRules.h"
 #include "content/check/Checks.h"
 #include "content/check/Lines.h"
 #include "content/check/Refusal.h"
 #include "core/assets/AssetPathUtil.h"
+#include "core/sound/SoundManager.h"
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
 #include "data/tables/Tables.h"
@@ -76,6 +78,7 @@ void CheckCastAndSounds(const Reading& reading) {
         const std::string what = fmt::format("character {}", characters.Id[row]);
         ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetRoleAvatar(characters.Id[row]));
         ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetMainRoleAvatar(characters.Id[row]));
+        ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetRoleFullPic(characters.Id[row]));
     }
     const auto& enemies = Rows<Enemy>();
     for (std::size_t row = 0; row < enemies.Id.size(); ++row) {
@@ -88,12 +91,20 @@ void CheckCastAndSounds(const Reading& reading) {
         ExpectAsset<engine::AudioClip, Sound>(reading, row, "Path",
                                               "Assets/Asset/GameComn/Audio/" + sounds.Path[row] + ".ogg", "sound");
     }
+    // Without its row the game plays no sound there, and says nothing.
+    for (const int id : SoundManager::PlayedIds) {
+        if (!DataManager::Instance().GetSoundById(id)) {
+            reading.Refuse(KeyOf<Sound>(), fmt::format("there is no row with Id {}, a sound that the game plays", id));
+        }
+    }
 }
 
 void CheckMapRows(const Reading& reading) {
     const auto& maps = Rows<LevelValue>();
     for (std::size_t row = 0; row < maps.Id.size(); ++row) {
         ExpectTemplate<LevelValue>(reading, row, "MapTileAsset", maps.MapTileAsset[row]);
+        ExpectPicture<LevelValue>(reading, row, fmt::format("LevelId {}", maps.LevelId[row]),
+                                  AssetPathUtil::GetMapIcon(maps.LevelId[row]));
         // The game's own sentence, as a match on that map would log it.
         if (const std::string lack = DataManager::Instance().MapLacks(maps.LevelId[row]); !lack.empty()) {
             throw Refusal(reading.Rewrite(lack));
@@ -148,8 +159,19 @@ void CheckWaves(const Reading& reading) {
 
 }  // namespace
 
+// Each kind of talent shows its tag beside its tower.
+void CheckTalentTags(const Reading& reading) {
+    for (int type = 0; type <= static_cast<int>(TalentAttributeType::MiningIncome); ++type) {
+        if (const std::string tag = AssetPathUtil::GetTalentTagIcon(type); !engine::Sprite::Exists(tag)) {
+            throw Refusal(fmt::format("{}: no sheet draws the picture {}, which the game's talent page asks for",
+                                      reading.SourceFolder("art"), tag));
+        }
+    }
+}
+
 void CheckTableReferences(const Reading& reading) {
     CheckCastAndSounds(reading);
+    CheckTalentTags(reading);
     CheckMapRows(reading);
     CheckWaves(reading);
 }

@@ -1,6 +1,5 @@
 // Every rig and clip, loaded as a figure or a clip of the game loads it, with the pictures of its attachments.
 
-#include <regex>
 #include <set>
 
 #include <fmt/format.h>
@@ -29,11 +28,9 @@ std::set<std::string> KeysBelow(const std::string& folder) {
 // The library names the missing picture, but the file to mend is the one that asks for it.
 Reading::Reword MissingPicture(const Reading& reading, const std::string& rig) {
     return [&reading, rig](const std::string& line) -> std::optional<std::string> {
-        static const std::regex missing("Cannot load (Assets/[^ ]+\\.png): there is no such picture");
-        std::smatch found;
-        if (!std::regex_match(line, found, missing)) return std::nullopt;
-        return fmt::format("{}: an attachment names the picture {}, which is no picture", reading.Name(rig),
-                           found[1].str());
+        const auto picture = Reading::MissingPicture(line);
+        if (!picture) return std::nullopt;
+        return fmt::format("{}: an attachment names the picture {}, which is no picture", reading.Name(rig), *picture);
     };
 }
 

@@ -33,10 +33,14 @@ std::string Sources::Name(const std::string& key) const {
     if (assets) {
         std::smatch map;
         if (std::regex_match(key, map, MapFile)) return (*assets / "maps" / (map[1].str() + ".txt")).string();
-        std::error_code ignored;
-        if (IsCopied(key) && std::filesystem::exists(*assets / key, ignored)) return (*assets / key).string();
+        // A copied file that is not there is named where it should be.
+        if (IsCopied(key)) return (*assets / key).string();
     }
     return prefix + key;
+}
+
+std::string Sources::SourceFolder(const std::string& folder) const {
+    return assets ? (*assets / folder).string() : prefix + folder;
 }
 
 std::string Sources::Rewrite(const std::string& given) const {

@@ -14,6 +14,8 @@ public:
 
     // The file to name for a resource key, such as "tables/Room.csv".
     std::string Name(const std::string& key) const;
+    // A folder of the sources, such as "art", by its path there, or in the resources where no sources are given.
+    std::string SourceFolder(const std::string& folder) const;
     // The line with every path into the resources written as Name writes it. Every line the check gives goes
     // through here, its own and those of the game's readers.
     // A line of the asset library's, "Cannot load KEY: why", becomes "NAME: why".

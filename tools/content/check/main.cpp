@@ -1,4 +1,5 @@
-// Reads every content file of RESOURCES with the game's own readers and resolves every reference between them.
+// Reads every content file of RESOURCES with the game's own readers and resolves every reference between them, and
+// builds every template of the game with what it asks for.
 // Says nothing and exits with 0 when the game can read it all; else prints the first fault as one line,
 // "FILE: REASON", and exits with 1. A file copied from ASSETS is named by its source there.
 
@@ -55,6 +56,7 @@ void CheckAll(const std::filesystem::path& resources, const std::optional<std::f
     check::CheckTableReferences(reading);
     check::CheckFilledTexts(reading);
     check::CheckMaps(reading, frames);
+    check::CheckTemplates(reading, frames);
 }
 
 }  // namespace
