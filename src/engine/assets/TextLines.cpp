@@ -2,7 +2,7 @@
 
 namespace engine {
 
-TextLines::TextLines(std::string_view text) : rest(text) {
+TextLines::TextLines(std::string_view text) : begin(text.data()), rest(text) {
     if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
 }
 

@@ -22,8 +22,11 @@ public:
     // The next line, or none past the last. An empty text has no lines, and a line end at the very end of a text
     // starts no further line.
     std::optional<Line> Next();
+    // Where in the text the next line begins, past the line end of the last one read and past a byte-order mark.
+    std::size_t Offset() const { return rest.data() - begin; }
 
 private:
+    const char* begin;
     std::string_view rest;
     int number = 0;
 };

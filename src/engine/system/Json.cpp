@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/assets/TextLines.h"
 #include "engine/base/Log.h"
 #include "engine/system/Files.h"
 #include "engine/system/JsonField.h"
@@ -17,21 +18,26 @@ namespace engine {
 namespace {
 
 // "line 41, column 7" for the parser's place in the text: the count of bytes read, the offending one last, so one
-// past the end where the text stopped short. Lines end as an editor ends them, at LF, CRLF or CR, and columns count
-// characters, not the bytes of UTF-8, from 1; a byte-order mark at the start is no character.
+// past the end where the text stopped short. Lines are those an editor shows (TextLines), a line's end belonging to
+// it, and columns count characters, not the bytes of UTF-8, from 1.
 std::string PlaceInText(std::string_view text, std::size_t position) {
-    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
     std::size_t at = std::min(position == 0 ? 0 : position - 1, text.size());
-    // The LF of a CRLF belongs to the line that its CR ends.
-    if (at > 0 && at < text.size() && text[at] == '\n' && text[at - 1] == '\r') --at;
-    std::size_t line = 1;
-    std::size_t start = text.starts_with(ByteOrderMark) ? std::min(ByteOrderMark.size(), at) : 0;
-    for (std::size_t i = start; i < at; ++i) {
-        const bool ends = text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
-        if (ends) {
-            ++line;
-            start = i + 1;
+    TextLines lines(text);
+    int line = 1;
+    std::size_t start = std::min(lines.Offset(), at);
+    while (const auto read = lines.Next()) {
+        start = read->text.data() - text.data();
+        const std::size_t end = start + read->text.size();
+        // A line without a line end is the last, and the end of the text is on it.
+        if (at < lines.Offset() || lines.Offset() == end) {
+            line = read->number;
+            // The line's end is in the column after its last character.
+            at = std::clamp(at, start, end);
+            break;
         }
+        // Past the last line end, the place is on the empty line that an editor shows after it.
+        line = read->number + 1;
+        start = lines.Offset();
     }
     // A byte that continues a character is in that character's column.
     const auto continues = [&](std::size_t i) {
