@@ -15,8 +15,6 @@
 namespace game::check {
 namespace {
 
-constexpr std::array<const char*, 2> LanguageNames{"English", "Chinese"};
-
 int TopLevel(TowerType type) {
     const DataManager& data = DataManager::Instance();
     if (TableOf(type) == TowerTable::Props) return data.GetPropsById(type) ? 1 : 0;

@@ -9,7 +9,6 @@
 #include "content/check/Lines.h"
 #include "core/files/FileManager.h"
 #include "data/DataManager.h"
-#include "data/tables/TavoObjectMgr.h"
 #include "engine/assets/Template.h"
 
 namespace game::check {
@@ -17,7 +16,8 @@ namespace {
 
 // The ids of the plans of maps/, in order.
 std::set<int> PlanIds() {
-    static const std::regex planName("Map([1-9][0-9]{0,3})\\.txt");
+    // As the build's kinds take them: Map1.txt to Map999.txt.
+    static const std::regex planName("Map([1-9][0-9]{0,2})\\.txt");
     std::set<int> ids;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Path("maps"))) {
         std::smatch found;
@@ -96,21 +96,20 @@ void CheckMaps(const Reading& reading, const Frames& frames) {
     for (int id : plans) CheckPlan(reading, id, frames);
 
     // Every map of the tables has its plan, and every Room row a room of it.
-    const auto& maps = *TavoObjectMgr::GetObject<LevelValue>();
+    const auto& maps = Rows<LevelValue>();
     for (std::size_t row = 0; row < maps.LevelId.size(); ++row) {
         if (!plans.contains(maps.LevelId[row])) {
-            reading.Refuse("tables/LevelValue.csv",
-                           fmt::format("line {}, LevelId {} has no plan {}", LineOf("tables/LevelValue.csv", row),
-                                       maps.LevelId[row], MapPlan::KeyOf(maps.LevelId[row])));
+            RefuseRow<LevelValue>(
+                reading, row,
+                fmt::format("LevelId {} has no plan {}", maps.LevelId[row], MapPlan::KeyOf(maps.LevelId[row])));
         }
     }
-    const auto& rooms = *TavoObjectMgr::GetObject<Room>();
+    const auto& rooms = Rows<Room>();
     for (std::size_t row = 0; row < rooms.Id.size(); ++row) {
         const std::string key = MapPlan::KeyOf(rooms.LevelId[row]);
         const auto plan = engine::Assets::Get<MapPlan>(key);
         if (std::ranges::none_of(plan->rooms, [&](const auto& room) { return room.number == rooms.RoomId[row]; })) {
-            reading.Refuse("tables/Room.csv", fmt::format("line {}, Room{} is no room of {}",
-                                                          LineOf("tables/Room.csv", row), rooms.RoomId[row], key));
+            RefuseRow<Room>(reading, row, fmt::format("Room{} is no room of {}", rooms.RoomId[row], key));
         }
     }
 }

@@ -18,22 +18,6 @@
 namespace game::check {
 namespace {
 
-template <class Table>
-const Table& Rows() {
-    return *TavoObjectMgr::GetObject<Table>();
-}
-
-template <class Table>
-std::string KeyOf() {
-    return fmt::format("tables/{}.csv", Table::ObjectName);
-}
-
-// Refuses the row of that index for `why`, which follows its line.
-template <class Table>
-[[noreturn]] void RefuseRow(const Reading& reading, std::size_t row, const std::string& why) {
-    reading.Refuse(KeyOf<Table>(), fmt::format("line {}, {}", LineOf(KeyOf<Table>(), row), why));
-}
-
 // An asset that the game loads by the key: it must load as that kind.
 template <class Kind, class Table>
 void ExpectAsset(const Reading& reading, std::size_t row, std::string_view column, const std::string& key,

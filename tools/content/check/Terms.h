@@ -8,6 +8,9 @@
 
 namespace game::check {
 
+// The languages of the texts' columns, in order, as the check's lines name them.
+inline constexpr std::array<const char*, 2> LanguageNames{"English", "Chinese"};
+
 // Where the game's texts give a term first, and the places of its English and Chinese texts.
 struct TermPlace {
     std::string key;  // the file of text/

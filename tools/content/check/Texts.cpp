@@ -1,19 +1,16 @@
 // The texts of text/ and the editor's language table, read by the game's readers, and the places in each text.
 
-#include <set>
-
 #include "content/check/Checks.h"
 #include "content/check/Refusal.h"
 #include "content/check/Terms.h"
 #include "core/files/LanguageManager.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/ContentFiles.h"
 #include "engine/assets/Localization.h"
 #include "engine/system/Files.h"
 
 namespace game::check {
 namespace {
-
-constexpr std::array<const char*, 2> LanguageNames{"English", "Chinese"};
 
 void CheckPlaces(const Reading& reading, const std::string& key, const engine::Localization::TermTexts& entry) {
     std::array<Places, 2> places;
@@ -49,11 +46,8 @@ std::map<std::string, TermPlace>& Terms() {
 void CheckTexts(const Reading& reading) {
     // The game reads every file of the folder at its first text, and ends the run at the first fault.
     reading.Run("text", [] { engine::Localization::Has("Menu/start"); });
-    std::set<std::string> keys;
-    for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Path("text"))) {
-        keys.insert("text/" + entry.path().filename().string());
-    }
-    for (const std::string& key : keys) {
+    for (const auto& file : engine::ContentFiles::In(engine::Assets::Path("text"), ".csv")) {
+        const std::string key = "text/" + file.filename().string();
         for (const auto& entry : engine::Localization::ReadTerms(engine::Files::Read(engine::Assets::Path(key)))) {
             CheckPlaces(reading, key, entry);
         }
