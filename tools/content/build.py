@@ -11,15 +11,16 @@ one line naming the file at fault, and RESOURCES stays as it was: the game never
 import argparse
 import filecmp
 import os
-import re
 import shutil
 import subprocess
 import sys
 from pathlib import Path
 
+from data import remove_stale
+from kinds import MAP_PLAN
+
 HERE = Path(__file__).resolve().parent
 MAP_FOLDER = Path("Assets/StreamingAssets/Map")
-PLAN = re.compile(r"Map([1-9][0-9]{0,2})\.txt")
 
 
 class Stop(Exception):
@@ -49,7 +50,7 @@ def sounds(options):
 
 def maps(options):
     plans = {match.group(1): path for path in (options.stage / "maps").glob("Map*.txt")
-             if (match := PLAN.fullmatch(path.name))}
+             if (match := MAP_PLAN.fullmatch(path.name))}
     folder = options.stage / MAP_FOLDER
     made = list(folder.glob("Map*")) if folder.exists() else []
     # A map file whose plan has gone is no map of the game's any longer.
@@ -94,12 +95,7 @@ def publish(stage, resources):
         shutil.copy2(source, partial)
         os.replace(partial, target)
     if resources.exists():
-        for stale in sorted(resources.rglob("*"), reverse=True):
-            if stale.is_dir():
-                if not any(stale.iterdir()):
-                    stale.rmdir()
-            elif stale.relative_to(resources) not in staged:
-                stale.unlink()
+        remove_stale(resources, resources, staged)
 
 
 STEPS = {"pictures": pictures, "data": data, "sounds": sounds, "maps": maps, "check": check}

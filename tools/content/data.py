@@ -15,6 +15,17 @@ from refusal import stop_on_refusal
 RENDERED_ELSEWHERE = ("art", "sounds")
 
 
+def remove_stale(folder, root, kept):
+    """Removes each file below folder whose path relative to root is not kept, and the folders that it leaves
+    empty."""
+    for stale in sorted(folder.rglob("*"), reverse=True):
+        if stale.is_dir():
+            if not any(stale.iterdir()):
+                stale.rmdir()
+        elif stale.relative_to(root) not in kept:
+            stale.unlink()
+
+
 def mirror(assets, resources):
     wanted = {relative for relative in (source.relative_to(assets) for source in content_files(assets))
               if relative.parts[0] not in RENDERED_ELSEWHERE}
@@ -28,13 +39,7 @@ def mirror(assets, resources):
         if Path(name) not in wanted:
             (resources / name).unlink(missing_ok=True)
     for top in {folder.split("/")[0] for folder in KINDS if folder != "."} - set(RENDERED_ELSEWHERE):
-        for stale in sorted((resources / top).rglob("*"), reverse=True):
-            relative = stale.relative_to(resources)
-            if stale.is_dir():
-                if not any(stale.iterdir()):
-                    stale.rmdir()
-            elif relative not in wanted:
-                stale.unlink()
+        remove_stale(resources / top, resources, wanted)
 
 
 if __name__ == "__main__":

@@ -28,7 +28,7 @@ KINDS = {
     "sounds": ["*.sound"],
 }
 DOCUMENTATION = "README.md"
-MAP_PLAN = re.compile(r"Map[1-9][0-9]{0,2}\.txt")
+MAP_PLAN = re.compile(r"Map([1-9][0-9]{0,2})\.txt")
 
 
 def is_left_by_an_editor(name):
