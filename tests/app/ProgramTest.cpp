@@ -1,10 +1,10 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <csignal>
 
 #include "engine/system/Files.h"
 #include "game_support/GameTest.h"
+#include "support/Shell.h"
 
 namespace game {
 namespace {
@@ -30,10 +30,7 @@ std::string PlanOfWidth(int width) {
 // The built programs, run as a user runs them.
 class ProgramTest : public GameTest {
 protected:
-    struct Outcome {
-        int status;
-        std::string out, errors;
-    };
+    using Outcome = support::Outcome;
 
     void SetUp() override {}
 
@@ -48,12 +45,7 @@ protected:
         return {first, second};
     }
 
-    Outcome Shell(const std::string& command) {
-        const int status =
-            std::system(fmt::format("cd '{}' && ({}) >out 2>errors", folder.Path().string(), command).c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder / "out"),
-                Files::Read(folder / "errors")};
-    }
+    Outcome Shell(const std::string& command) { return support::Shell(folder.Path(), command); }
 };
 
 TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone) {

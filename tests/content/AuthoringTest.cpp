@@ -3,7 +3,6 @@
 // what they were before.
 
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include <fstream>
 #include <map>
@@ -13,6 +12,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/TempFolder.h"
 #include "support/Savings.h"
+#include "support/Shell.h"
 
 namespace game {
 namespace {
@@ -23,15 +23,8 @@ namespace Files = engine::Files;
 const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 const fs::path sourceFolder = SOURCE_FOLDER;
 
-struct Outcome {
-    int status;
-    std::string out, errors;
-};
-
-Outcome Shell(const fs::path& where, const std::string& command) {
-    const int status = std::system(fmt::format("cd '{}' && ({}) >out 2>errors", where.string(), command).c_str());
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(where / "out"), Files::Read(where / "errors")};
-}
+using support::Outcome;
+using support::Shell;
 
 // The last line a program printed, without its line end.
 std::string LastLine(std::string text) {

@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
-#include <sys/wait.h>
 
 #include "engine/system/Files.h"
 #include "engine/system/TempFolder.h"
+#include "support/Shell.h"
 
 namespace game {
 namespace {
@@ -16,19 +16,11 @@ const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
 // the sources beside it, so that it names a copied file by its source.
 class ContentCheckTest : public testing::Test {
 protected:
-    struct Outcome {
-        int status;
-        std::string errors;
-    };
-
     void SetUp() override { fs::copy(buildFolder / "resources", resources, fs::copy_options::recursive); }
 
-    Outcome Check() {
-        const int status = std::system(fmt::format("cd '{}' && '{}' '{}' assets 2>'{}'", SOURCE_FOLDER,
-                                                   (buildFolder / "check_content").string(), resources.string(),
-                                                   (folder.Path() / "errors").string())
-                                           .c_str());
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, Files::Read(folder.Path() / "errors")};
+    support::Outcome Check() {
+        return support::Shell(folder.Path(), fmt::format("cd '{}' && '{}' '{}' assets", SOURCE_FOLDER,
+                                                         (buildFolder / "check_content").string(), resources.string()));
     }
 
     // Replaces the first `from` in the resource by `to`; the resource goes when `to` is none.
@@ -49,7 +41,7 @@ protected:
 };
 
 TEST_F(ContentCheckTest, PassesTheShippedContentSilently) {
-    const Outcome outcome = Check();
+    const support::Outcome outcome = Check();
     EXPECT_EQ(outcome.status, 0);
     EXPECT_EQ(outcome.errors, "");
 }
@@ -66,7 +58,7 @@ class DamagedContent : public ContentCheckTest, public testing::WithParamInterfa
 TEST_P(DamagedContent, IsRefusedInOneLineThatNamesTheSource) {
     const DamageCase& damage = GetParam();
     Damage(damage.key, damage.from, damage.to);
-    const Outcome outcome = Check();
+    const support::Outcome outcome = Check();
     EXPECT_EQ(outcome.status, 1);
     EXPECT_EQ(outcome.errors, fmt::format(fmt::runtime(damage.line + "\n"), fmt::arg("copy", resources.string())));
 }
