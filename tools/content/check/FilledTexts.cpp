@@ -36,7 +36,6 @@ std::string TableKeyOf(TowerType type) {
 Reading::Reword TermAt(const Reading& reading, const std::string& asker) {
     return [&reading, asker](const std::string& line) -> std::optional<std::string> {
         static const std::regex unfit("The text for the term (.+) does not fit what is filled in");
-        static const std::regex missing("No text for the term (.+)");
         std::smatch found;
         if (std::regex_match(line, found, unfit)) {
             const auto place = Terms().find(found[1].str());
@@ -45,9 +44,9 @@ Reading::Reword TermAt(const Reading& reading, const std::string& asker) {
                                    reading.Name(place->second.key), place->second.line, found[1].str(), asker);
             }
         }
-        if (std::regex_match(line, found, missing)) {
-            return fmt::format("{}: no file gives the term {}, which the game asks for {}", reading.Name("text"),
-                               found[1].str(), asker);
+        if (const auto term = Reading::MissingTerm(line)) {
+            return fmt::format("{}: no file gives the term {}, which the game asks for {}", reading.Name("text"), *term,
+                               asker);
         }
         return std::nullopt;
     };

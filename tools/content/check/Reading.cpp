@@ -42,6 +42,12 @@ std::optional<std::string> Reading::MissingPicture(const std::string& line) {
     return std::regex_match(line, found, missing) ? std::optional(found[1].str()) : std::nullopt;
 }
 
+std::optional<std::string> Reading::MissingTerm(const std::string& line) {
+    static const std::regex missing("No text for the term (.+)");
+    std::smatch found;
+    return std::regex_match(line, found, missing) ? std::optional(found[1].str()) : std::nullopt;
+}
+
 void Reading::Throw(const std::string& key, const std::string& line, const Reword& reword) const {
     if (reword) {
         if (const auto own = reword(line)) throw Refusal(*own);

@@ -33,6 +33,8 @@ public:
 
     // The key of the picture that a line of the asset library's says is not there, if it says so.
     static std::optional<std::string> MissingPicture(const std::string& line);
+    // The term that a line of the texts' says no file gives, if it says so.
+    static std::optional<std::string> MissingTerm(const std::string& line);
 
 private:
     [[noreturn]] void Throw(const std::string& key, const std::string& line, const Reword& reword) const;

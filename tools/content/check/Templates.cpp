@@ -17,7 +17,6 @@ namespace {
 Reading::Reword AskedBy(const Reading& reading, const std::string& asker) {
     return [&reading, asker](const std::string& line) -> std::optional<std::string> {
         static const std::regex cannotLoad("Cannot load ([^: ]+): .*");
-        static const std::regex noTerm("No text for the term (.+)");
         std::smatch found;
         if (const auto picture = Reading::MissingPicture(line)) {
             return fmt::format("{}: no sheet draws the picture {}, which the game's {} asks for",
@@ -27,9 +26,9 @@ Reading::Reword AskedBy(const Reading& reading, const std::string& asker) {
             return fmt::format("{}: there is no such file, which the game's {} asks for", reading.Name(found[1]),
                                asker);
         }
-        if (std::regex_match(line, found, noTerm)) {
-            return fmt::format("{}: no file gives the term {}, which the game's {} asks for",
-                               reading.SourceFolder("text"), found[1].str(), asker);
+        if (const auto term = Reading::MissingTerm(line)) {
+            return fmt::format("{}: no file gives the term {}, which the game's {} asks for", reading.Name("text"),
+                               *term, asker);
         }
         return std::nullopt;
     };
