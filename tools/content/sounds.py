@@ -41,6 +41,8 @@ LEAST_TEMPO, MOST_TEMPO = 20, 400
 # room for a few clips, for the effects that keep what passes through them in a file of their own.
 SOX_PATIENCE = 60
 SOX_LARGEST_FILE = 256 << 20
+# A voice's place for the note's frequency or length, perhaps scaled: {hz}, {len*0.5}.
+PLACE = re.compile(r"{(hz|len)(?:\*([\d.]+))?}")
 SEMITONES = {"C": 0, "D": 2, "E": 4, "F": 5, "G": 7, "A": 9, "B": 11, "": 0, "#": 1, "b": -1}
 
 
@@ -167,8 +169,8 @@ class Recipe:
 
     def voice(self, names, effects):
         for found in re.findall(r"{[^}]*}", effects):
-            scaled_by = re.fullmatch(r"{(?:hz|len)(?:\*([\d.]+))?}", found)
-            if not scaled_by or within(scaled_by[1] or "1", 0, math.inf) is None:
+            place = PLACE.fullmatch(found)
+            if not place or within(place[2] or "1", 0, math.inf) is None:
                 self.refuse(f"{quote(found)} is not {{hz}} or {{len}}, nor one of them scaled such as {{hz*2}}")
         self.voices.setdefault(names[0], []).append(effects)
 
@@ -204,8 +206,7 @@ class Recipe:
                     self.refuse(f"{quote(note)} is not a note such as C4, Eb5 or F#3, nor a rest -")
                 values = {"hz": frequency(note), "len": seconds}
                 for effects in self.voices[voice]:
-                    self.lay(start, re.sub(r"{(hz|len)(?:\*([\d.]+))?}",
-                                           lambda found: f"{values[found[1]] * float(found[2] or 1):.3f}", effects))
+                    self.lay(start, PLACE.sub(lambda found: f"{values[found[1]] * float(found[2] or 1):.3f}", effects))
 
     def loop(self, _, beats):
         if within(beats, 0, math.inf) in (None, 0) or float(beats) * self.beat > MOST_SECONDS:
