@@ -1,12 +1,10 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "core/FailingWrites.h"
 #include "core/files/FileManager.h"
 #include "core/saves/SaveDataMgr.h"
 #include "core/saves/SettingData.h"
@@ -15,48 +13,6 @@
 #include "engine/system/Files.h"
 #include "screens/guide/GuideSaveData.h"
 #include "support/EngineTest.h"
-
-// One step of writing can be made to fail for the files whose path holds a given text. These stand in for the C
-// library's own functions in this test program and otherwise pass every call straight to the kernel.
-namespace {
-
-enum class Failing { None, Write, Sync, Replace };
-
-std::atomic<Failing> failingStep{Failing::None};
-std::string failingFile;
-
-bool FdIsFailing(int descriptor, Failing step) {
-    if (failingStep.load() != step) return false;
-    char target[4096];
-    const ssize_t length = readlink(fmt::format("/proc/self/fd/{}", descriptor).c_str(), target, sizeof target - 1);
-    return length > 0 && std::string_view(target, length).find(failingFile) != std::string_view::npos;
-}
-
-}  // namespace
-
-extern "C" ssize_t write(int descriptor, const void* buffer, size_t count) {
-    if (FdIsFailing(descriptor, Failing::Write)) {
-        errno = ENOSPC;
-        return -1;
-    }
-    return syscall(SYS_write, descriptor, buffer, count);
-}
-
-extern "C" int fsync(int descriptor) {
-    if (FdIsFailing(descriptor, Failing::Sync)) {
-        errno = EIO;
-        return -1;
-    }
-    return static_cast<int>(syscall(SYS_fsync, descriptor));
-}
-
-extern "C" int rename(const char* from, const char* to) noexcept {
-    if (failingStep.load() == Failing::Replace && std::string_view(from).find(failingFile) != std::string_view::npos) {
-        errno = EIO;
-        return -1;
-    }
-    return renameat(AT_FDCWD, from, AT_FDCWD, to);
-}
 
 namespace game {
 namespace {
@@ -104,6 +60,7 @@ protected:
     }
     void TearDown() override {
         failingStep = Failing::None;
+        failingError = 0;
         EngineTest::TearDown();
     }
 
@@ -194,11 +151,15 @@ TEST_F(SaveRecords, AWriteThatFailsAtAnyStepLeavesTheOldRecord) {
         failingStep = step;
         SetMute(true);
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("存档出错"), HasSubstr(name))));
+        EXPECT_EQ(Files::Read(SettingFile()), old);
+
+        // Failing still at exit, the record is said to be lost. The next run reads the old one; a new mark writes
+        // the new one.
+        Stop();
+        EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(HasSubstr("Setting.json is not saved"), HasSubstr(name))));
         failingStep = Failing::None;
         fs::remove(SettingFile().string() + ".temp");
         EXPECT_EQ(Files::Read(SettingFile()), old);
-
-        // The next run reads the old record; a new mark writes the new one.
         Restart();
         EXPECT_FALSE(Settings()->mute);
         SetMute(true);

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <nlohmann/json.hpp>
 
+#include "core/saves/SaveNotices.h"
 #include "core/saves/SaveVersion.h"
 #include "core/utils/Tools.h"
 #include "engine/crypto/Crypto.h"
@@ -10,6 +11,7 @@
 #include "engine/system/Files.h"
 #include "engine/system/Json.h"
 #include "engine/system/JsonField.h"
+#include "engine/system/Preferences.h"
 
 namespace game {
 namespace {
@@ -24,6 +26,9 @@ constexpr const char* TEMP_EXTENSION = ".temp";
 // file past this cannot hold a record the reader would take, and is refused before it is read whole.
 constexpr std::size_t RecordFileBytes = 1 + 4 * ((JsonLimit::SaveRecord.bytes + 16 + 2) / 3);
 constexpr const char* BACKUP_EXTENSION = ".backup";
+// After a failed write the records wait this long in real time before the next try: a full or read-only disk is
+// not asked again every frame.
+constexpr double RetrySeconds = 5;
 
 struct VersionListener {
     SaveDataMgr::VersionChange onSaveVersionChangeCB;
@@ -57,7 +62,12 @@ void SaveDataMgr::SetUp() {
     Config = SaveDataConfig::Load();
     AES_KEY = Config.AES_KSY;
     try {
-        InitSaveDir();
+        // A folder that cannot be made is told as a failed write; the records are made and played all the same.
+        try {
+            InitSaveDir();
+        } catch (const std::system_error& error) {
+            SaveNotices::Instance().Failed(ROOTPATH(), error);
+        }
         InitSaveVersion();
         JudgeSaveVersionChange(Service<VersionListener>().onSaveVersionChangeCB);
     } catch (const std::system_error& error) {
@@ -161,7 +171,7 @@ SaveDataMgr::Record SaveDataMgr::Load(std::type_index type, Record blank) {
         if (!ReadFile(*record)) {
             record = blank->GetDefault();
             record->isFirstLoad = true;
-            RealSaveData(*record);
+            WriteNow(*record);
         }
     } catch (const std::system_error& error) {
         Fatal(error.what());
@@ -181,16 +191,63 @@ SaveDataMgr::Record SaveDataMgr::Import(std::type_index type, Record blank, cons
     return blank;
 }
 
-void SaveDataMgr::Flush() {
+void SaveDataMgr::OnUpdate() {
+    if (Time::RealSinceStart() >= nextTry) Flush(true);
+}
+
+void SaveDataMgr::OnDestroy() {
+    // The last save point: what stays unsaved now is lost, and is said so where it can still be read.
+    for (const std::string& unsaved : Flush(false)) Log::Error(unsaved);
+}
+
+void SaveDataMgr::WriteNow(SaveJsonData& record) {
+    try {
+        RealSaveData(record);
+        record.ResetDirty();
+    } catch (const std::system_error& error) {
+        record.SetDirty();
+        SaveNotices::Instance().Failed(ROOTPATH(), error);
+        nextTry = Time::RealSinceStart() + RetrySeconds;
+    }
+}
+
+std::vector<std::string> SaveDataMgr::Flush(bool tell) {
+    std::vector<std::string> unsaved;
+    std::optional<std::pair<fs::path, std::system_error>> failure;
+    bool wrote = false;
+    const auto attempt = [&](const fs::path& file, const auto& write) {
+        try {
+            write();
+            wrote = true;
+        } catch (const std::system_error& error) {
+            // Still due; the file on disk is the last one written whole.
+            if (!failure) failure.emplace(file.parent_path(), error);
+            unsaved.push_back(fmt::format("{} is not saved: {}", file.string(), error.what()));
+        }
+    };
     for (const auto& [type, record] : saveDataDic) {
         if (!record->IsDitty()) continue;
-        record->ResetDirty();
         try {
-            RealSaveData(*record);
+            attempt(FILEPATH(record->GetFileName()), [&] {
+                RealSaveData(*record);
+                record->ResetDirty();
+            });
         } catch (const std::exception& error) {
+            // A record that cannot be written as it is: trying again would give the same.
+            record->ResetDirty();
             Log::Error(std::string("存档出错: ") + error.what());
         }
     }
+    if (Preferences::Unsaved()) attempt(Application::DataFolder() / "preferences.json", [] { Preferences::Save(); });
+
+    nextTry = failure ? Time::RealSinceStart() + RetrySeconds : 0;
+    if (!tell) return unsaved;
+    if (failure) {
+        SaveNotices::Instance().Failed(failure->first, failure->second);
+    } else if (wrote) {
+        SaveNotices::Instance().Succeeded();
+    }
+    return unsaved;
 }
 
 bool SaveDataMgr::BackUp() {
@@ -245,7 +302,8 @@ std::shared_ptr<SaveVersion> SaveDataMgr::GetVersion() {
 }
 
 void SaveDataMgr::InitSaveVersion() {
-    if (!fs::exists(FILEPATH(SaveVersion().GetFileName()))) RealSaveData(*GetVersion());
+    // One that cannot be written now is written at the next start.
+    if (!fs::exists(FILEPATH(SaveVersion().GetFileName()))) WriteNow(*GetVersion());
 }
 
 void SaveDataMgr::JudgeSaveVersionChange(const VersionChange& onChange) {
@@ -253,7 +311,7 @@ void SaveDataMgr::JudgeSaveVersionChange(const VersionChange& onChange) {
     if (ReadFile(stored) && stored.saveDataVersion == SAVE_DATA_VERSION()) return;
     onChange(stored.saveDataVersion, SAVE_DATA_VERSION());
     stored.saveDataVersion = SAVE_DATA_VERSION();
-    RealSaveData(stored);
+    WriteNow(stored);
 }
 
 bool SaveDataMgr::VersionLessThan(const std::string& version, const std::string& reference) {

@@ -9,7 +9,9 @@ namespace game {
 class SaveVersion;
 
 // The only way to read and write save records. Each is one enciphered file in the data folder's "Save"; dirty
-// records are written in the next frame and at shutdown, and a failed write leaves the old file. Main thread only.
+// records are written in the next frame and at shutdown. A failed write leaves the old file and the record due:
+// it is tried again a few seconds later, and at shutdown, and the player is told (SaveNotices). The preferences
+// that could not be written are tried again with the records. Main thread only.
 //
 //     const auto settings = SaveDataMgr::Instance().LoadData<SettingData>();
 //     settings->mute = true;
@@ -77,10 +79,13 @@ private:
     using Record = std::shared_ptr<SaveJsonData>;
 
     void SetUp() override;
-    void OnUpdate() override { Flush(); }
-    void OnDestroy() override { Flush(); }
+    void OnUpdate() override;
+    void OnDestroy() override;
 
-    void Flush();
+    // Writes what is due. Gives a line for each file left unsaved; `tell` says the outcome to the player.
+    std::vector<std::string> Flush(bool tell);
+    // Writes at once; a failure is told, and leaves the record due.
+    void WriteNow(SaveJsonData& record);
     Record Loaded(std::type_index type) const;
     Record Load(std::type_index type, Record blank);
     Record Import(std::type_index type, Record blank, const std::string& content);
@@ -95,6 +100,8 @@ private:
     static constexpr bool isEnc = true;
     std::vector<std::pair<std::type_index, Record>> saveDataDic;
     std::shared_ptr<SaveVersion> curVersionFile;
+    // Real time of the next save point after a failed write; 0 while writes succeed.
+    double nextTry = 0;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "core/debug/LogConsole.h"
 #include "core/events/EventManager.h"
 #include "core/saves/SaveDataMgr.h"
+#include "core/saves/SaveNotices.h"
 #include "core/startup/LoadResManager.h"
 #include "core/startup/PhoneManager.h"
 #include "core/startup/RestartCover.h"
@@ -49,6 +50,9 @@ Routine GameManager::GameEnterCor() {
     co_await AppStartCor();
     completeLoad = true;
     ShowMainMenu();
+    // Said over the menu, before the player goes anywhere: this session's progress may not be kept.
+    SaveNotices::Instance().CheckFolder(SaveDataMgr::ROOTPATH());
+    SaveNotices::Instance().ScreensReady();
 }
 
 Routine GameManager::AppStartCor() {

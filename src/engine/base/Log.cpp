@@ -4,6 +4,8 @@
 #include <spdlog/sinks/basic_file_sink.h>
 
 #include <atomic>
+#include <cerrno>
+#include <cstring>
 #include <mutex>
 
 namespace engine {
@@ -123,7 +125,7 @@ void Log::CountSilentError() {
 }
 
 void Log::Open(const std::filesystem::path& file, bool verbose) {
-    std::unique_lock lock(mutex);
+    std::lock_guard lock(mutex);
     errorCount = 0;
     fatalMessage.clear();
     printEverything = verbose;
@@ -134,9 +136,12 @@ void Log::Open(const std::filesystem::path& file, bool verbose) {
         fileLog->flush_on(spdlog::level::info);
         // A full disk is reported by whoever fails to save, not once for every line.
         fileLog->set_error_handler([](const std::string&) {});
-    } catch (const spdlog::spdlog_ex& error) {
-        lock.unlock();
-        Error(error.what());
+    } catch (const spdlog::spdlog_ex&) {
+        // Said once, as the lines that follow could be looked for in the file.
+        const int reason = errno;
+        printEverything = true;
+        fmt::print(stderr, "cannot open the log {}: {}; the log goes to the standard error instead\n", file.string(),
+                   std::strerror(reason));
     }
 }
 

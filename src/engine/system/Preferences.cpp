@@ -19,10 +19,19 @@ namespace {
 struct Store {
     std::mutex mutex;
     Json values = Json::object();
+    // A write failed: the file holds older values until a later one succeeds.
+    bool unsaved = false;
 };
 
 std::filesystem::path File() {
     return Application::DataFolder() / "preferences.json";
+}
+
+// Under the store's lock.
+void WriteStore(Store& store) {
+    store.unsaved = true;
+    Files::Write(File(), store.values.dump(2, ' ', false, Json::error_handler_t::replace));
+    store.unsaved = false;
 }
 
 Json Lookup(const std::string& key) {
@@ -39,9 +48,9 @@ void Change(const std::function<void(Json&)>& change) {
     change(store.values);
     if (store.values == before) return;
     try {
-        Files::Write(File(), store.values.dump(2, ' ', false, Json::error_handler_t::replace));
-    } catch (const std::system_error& error) {
-        Log::Error(fmt::format("Preferences not saved: {}", error.what()));
+        WriteStore(store);
+    } catch (const std::system_error&) {
+        // Left to whoever saves the player's data, who says so and tries again.
     }
 }
 
@@ -66,6 +75,18 @@ void Preferences::Load() {
     } catch (const JsonError& error) {
         Fatal(fmt::format("{} is damaged ({}); removing it resets the preferences", File().string(), error.what()));
     }
+}
+
+bool Preferences::Unsaved() {
+    Store& store = Service<Store>();
+    std::lock_guard lock(store.mutex);
+    return store.unsaved;
+}
+
+void Preferences::Save() {
+    Store& store = Service<Store>();
+    std::lock_guard lock(store.mutex);
+    if (store.unsaved) WriteStore(store);
 }
 
 bool Preferences::Has(const std::string& key) {

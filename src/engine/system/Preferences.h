@@ -17,6 +17,11 @@ void SetInt(const std::string& key, int value);
 void SetFloat(const std::string& key, float value);
 void Delete(const std::string& key);
 
+// A write that fails leaves the values unsaved and says nothing: Save tries again, and throws std::system_error
+// when it fails too.
+bool Unsaved();
+void Save();
+
 // For the engine. A damaged file is fatal, and stays as it is.
 void Load();
 

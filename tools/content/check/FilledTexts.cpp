@@ -7,6 +7,7 @@
 #include "content/check/Checks.h"
 #include "content/check/Refusal.h"
 #include "content/check/Terms.h"
+#include "core/saves/SaveNotices.h"
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
 #include "engine/assets/Localization.h"
@@ -81,7 +82,12 @@ void CheckTowers(const Reading& reading) {
 }  // namespace
 
 void CheckFilledTexts(const Reading& reading) {
-    for (const auto& [term, values] : AskedTerms) {
+    std::vector<AskedTerm> asked(AskedTerms.begin(), AskedTerms.end());
+    // What the player is told of a save that fails, from where the game asks for it.
+    asked.push_back({SaveNotices::CannotSaveTerm, 2});
+    asked.push_back({SaveNotices::SavedAgainTerm, 0});
+    for (const std::string_view cause : SaveNotices::CauseTerms) asked.push_back({cause, 0});
+    for (const auto& [term, values] : asked) {
         const auto place = Terms().find(std::string(term));
         if (place == Terms().end()) {
             reading.Refuse("text", fmt::format("no file gives the term {}, which the game fills in", term));

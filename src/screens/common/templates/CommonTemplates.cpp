@@ -1,6 +1,7 @@
 #include "engine/assets/Template.h"
 #include "engine/ui/kit/UiBuilder.h"
 #include "screens/common/UIRewardHelper.h"
+#include "screens/common/UISaveNotice.h"
 #include "screens/common/UIToast.h"
 #include "screens/widgets/UITestScreens.h"
 
@@ -12,6 +13,14 @@ void BuildToast(UiBuilder root) {
     const auto plate = root.Plate("Plate", Skin::Framed).Size(900, 130).Top(0, 345);
     toast.scaleRoot = toast.uiBg = plate;
     toast.uiTips = plate.Label("Text").FontSize(46).Wrap().Fill(44, 16, 44, 16);
+}
+
+// Below where toasts come, so that one can show beside it.
+void BuildSaveNotice(UiBuilder root) {
+    auto& notice = Panel<UISaveNotice>(root, PanelRoot::Effect);
+    const auto plate = root.Plate("Plate", Skin::Framed).Size(960, 330).Top(0, 520);
+    notice.scaleRoot = notice.uiBg = plate;
+    notice.uiText = plate.Label("Text").FontSize(44).Wrap().Fill(48, 26, 48, 26);
 }
 
 Template RewardIcon(UIRewardType type, const char* picture) {
@@ -26,6 +35,7 @@ void BuildTestScreen(UiBuilder root) {
 
 const RegisterTemplates templates{
     {UIToast::Path, BuildToast},
+    {UISaveNotice::Path, BuildSaveNotice},
     RewardIcon(UIRewardType::Coin, icons::Coin),
     RewardIcon(UIRewardType::Electricity, icons::Electric),
     RewardIcon(UIRewardType::Gem, icons::Gem),

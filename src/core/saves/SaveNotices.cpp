@@ -1,0 +1,75 @@
+#include "core/saves/SaveNotices.h"
+
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include "engine/assets/Localization.h"
+#include "screens/common/UISaveNotice.h"
+
+namespace game {
+
+SaveCause SaveNotices::CauseOf(const std::error_code& error) {
+    if (error.category() != std::generic_category() && error.category() != std::system_category()) {
+        return SaveCause::Other;
+    }
+    switch (error.value()) {
+        case ENOSPC:
+        case EDQUOT: return SaveCause::NoSpace;
+        case EROFS: return SaveCause::ReadOnly;
+        case EACCES:
+        case EPERM: return SaveCause::NoPermission;
+        case EIO: return SaveCause::DiskError;
+        default: return SaveCause::Other;
+    }
+}
+
+std::optional<std::error_code> SaveNotices::WhyUnwritable(const std::filesystem::path& folder) {
+    if (access(folder.c_str(), W_OK) != 0) return std::error_code(errno, std::generic_category());
+    // The administrator may still write into the blocks that are kept back from everyone else.
+    struct statvfs space {};
+    if (statvfs(folder.c_str(), &space) == 0 && (geteuid() == 0 ? space.f_bfree : space.f_bavail) == 0) {
+        return std::make_error_code(std::errc::no_space_on_device);
+    }
+    return std::nullopt;
+}
+
+void SaveNotices::Failed(const std::filesystem::path& folder, const std::system_error& error) {
+    const SaveCause cause = CauseOf(error.code());
+    if (told == cause) return;
+    told = cause;
+    Log::Error(std::string("存档出错: ") + error.what());
+    const std::string why = Localization::Get(std::string(CauseTerms[static_cast<std::size_t>(cause)]));
+    Tell(Localization::Format(std::string(CannotSaveTerm), folder.string(), why));
+}
+
+void SaveNotices::Succeeded() {
+    if (!told) return;
+    told.reset();
+    Log::Info("Progress is saved again");
+    // Told of nothing yet, the player has nothing to be told.
+    if (!screensReady && waiting) return waiting.reset();
+    Tell(Localization::Get(std::string(SavedAgainTerm)));
+}
+
+void SaveNotices::CheckFolder(const std::filesystem::path& folder) {
+    // A write of this start has failed already, and said why.
+    if (told) return;
+    if (const auto why = WhyUnwritable(folder)) {
+        Failed(folder, std::system_error(*why, "cannot write into " + folder.string()));
+    }
+}
+
+void SaveNotices::ScreensReady() {
+    screensReady = true;
+    if (waiting) Tell(*std::exchange(waiting, std::nullopt));
+}
+
+void SaveNotices::Tell(std::string text) {
+    if (!screensReady) {
+        waiting = std::move(text);
+        return;
+    }
+    UISaveNotice::Show(text);
+}
+
+}  // namespace game
