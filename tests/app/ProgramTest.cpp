@@ -190,7 +190,13 @@ TEST_F(ProgramTest, AFullOrReadOnlyDataFolderIsALoggedErrorAndTheProfileStays) {
             makeItSo, playtestProgram));
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_THAT(outcome.out, AllOf(HasSubstr(R"("result":"win")"), Not(HasSubstr(R"("errors":0)"))));
-        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("PlayerSaveData.json"), HasSubstr(why)));
+        EXPECT_THAT(outcome.errors, AllOf(HasSubstr("PlayerSaveData.json is not saved"), HasSubstr(why)));
+        // A log that cannot be opened says once where its lines go instead.
+        const std::string logLine = "brennock.log: Read-only file system; the log goes to the standard error instead";
+        std::size_t said = 0;
+        for (auto at = outcome.errors.find(logLine); at != std::string::npos; at = outcome.errors.find(logLine, at + 1))
+            ++said;
+        EXPECT_EQ(said, std::string_view(why) == "Read-only file system" ? 1u : 0u);
         EXPECT_EQ(saves("after"), before);
         EXPECT_EQ(Shell(fmt::format("'{}' --data-dir after run check.play", playtestProgram)).status, 0);
     }

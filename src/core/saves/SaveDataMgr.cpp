@@ -204,6 +204,7 @@ void SaveDataMgr::WriteNow(SaveJsonData& record) {
     try {
         RealSaveData(record);
         record.ResetDirty();
+        SaveNotices::Instance().Succeeded();
     } catch (const std::system_error& error) {
         record.SetDirty();
         SaveNotices::Instance().Failed(ROOTPATH(), error);

@@ -18,7 +18,7 @@ void BuildToast(UiBuilder root) {
 // Below where toasts come, so that one can show beside it.
 void BuildSaveNotice(UiBuilder root) {
     auto& notice = Panel<UISaveNotice>(root, PanelRoot::Effect);
-    const auto plate = root.Plate("Plate", Skin::Framed).Size(960, 330).Top(0, 520);
+    const auto plate = root.Plate("Plate", Skin::Framed).Size(960, 330).Top(0, 620);
     notice.scaleRoot = notice.uiBg = plate;
     notice.uiText = plate.Label("Text").FontSize(44).Wrap().Fill(48, 26, 48, 26);
 }
