@@ -175,28 +175,36 @@ TEST_F(ProgramTest, AFullOrReadOnlyDataFolderIsALoggedErrorAndTheProfileStays) {
     const auto before = saves("profile");
     Files::Write(folder / "check.play", "until UIMain\nexpect maps_passed == 1\n");
 
-    const std::pair<const char*, const char*> cases[] = {
-        {"dd if=/dev/zero of=disk/filler bs=4k 2>/dev/null; true", "No space left on device"},
-        {"mount -o remount,ro disk", "Read-only file system"},
+    // Where the disk is full, the start empties the last run's log, which leaves room for a while: the full disk
+    // at start is the scenario's.
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"dd if=/dev/zero of=disk/filler bs=4k 2>/dev/null; true", "No space left on device", ""},
+        {"mount -o remount,ro disk", "Read-only file system", "The folder is read-only."},
     };
-    for (const auto& [makeItSo, why] : cases) {
+    for (const auto& [makeItSo, why, told] : cases) {
         SCOPED_TRACE(why);
         fs::remove_all(folder / "after");
+        // The player is told before the menu.
+        Files::Write(folder / "told.play",
+                     *told ? fmt::format("until UIMain\nuntil UISaveNotice\nexpect text:UISaveNotice/Text has \"{}\"\n",
+                                         told)
+                           : "until UIMain\n");
         // A won match and a level gained would both be saved.
         const Outcome outcome = Shell(fmt::format(
             "unshare -rm sh -c 'mkdir -p disk && mount -t tmpfs -o size=1m tmpfs disk && cp -r profile disk/data && "
-            "{} && \"{}\" --data-dir disk/data --allow-errors match --map 2; status=$?; cp -r disk/data after; "
+            "{} && \"{}\" --data-dir disk/data --allow-errors run told.play >/dev/null && "
+            "\"{}\" --data-dir disk/data --allow-errors match --map 2; status=$?; cp -r disk/data after; "
             "exit $status'",
-            makeItSo, playtestProgram));
+            makeItSo, playtestProgram, playtestProgram));
         EXPECT_EQ(outcome.status, 0) << outcome.errors;
         EXPECT_THAT(outcome.out, AllOf(HasSubstr(R"("result":"win")"), Not(HasSubstr(R"("errors":0)"))));
         EXPECT_THAT(outcome.errors, AllOf(HasSubstr("PlayerSaveData.json is not saved"), HasSubstr(why)));
-        // A log that cannot be opened says once where its lines go instead.
+        // A log that cannot be opened says where its lines go instead, once a run.
         const std::string logLine = "brennock.log: Read-only file system; the log goes to the standard error instead";
         std::size_t said = 0;
         for (auto at = outcome.errors.find(logLine); at != std::string::npos; at = outcome.errors.find(logLine, at + 1))
             ++said;
-        EXPECT_EQ(said, std::string_view(why) == "Read-only file system" ? 1u : 0u);
+        EXPECT_EQ(said, std::string_view(why) == "Read-only file system" ? 2u : 0u);
         EXPECT_EQ(saves("after"), before);
         EXPECT_EQ(Shell(fmt::format("'{}' --data-dir after run check.play", playtestProgram)).status, 0);
     }

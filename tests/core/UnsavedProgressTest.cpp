@@ -163,6 +163,7 @@ TEST_F(UnsavedProgress, AFolderThatCannotBeWrittenIsToldAtStartOnceAndTheGamePla
     Files::Write(saves, "not a folder");
     Restart();
     driver->Until("UIMain");
+    driver->Until("UISaveNotice");
     EXPECT_EQ(Notice(), CannotSave(SaveCause::Other));
     const auto errors = TakeErrors();
     ASSERT_THAT(errors, ElementsAre(HasSubstr(saves.string())));

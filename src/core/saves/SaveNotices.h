@@ -40,9 +40,6 @@ public:
     // The screens are up: what waited is shown, and from now on at once.
     void ScreensReady();
 
-    // The cause last told, while writes fail.
-    std::optional<SaveCause> Failing() const { return told; }
-
 private:
     void Tell(std::string text);
 

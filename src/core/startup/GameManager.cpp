@@ -50,7 +50,9 @@ Routine GameManager::GameEnterCor() {
     co_await AppStartCor();
     completeLoad = true;
     ShowMainMenu();
-    // Said over the menu, before the player goes anywhere: this session's progress may not be kept.
+    // Said over the menu once the splash has gone, before the player goes anywhere: this session's progress may
+    // not be kept.
+    while (Scene::Find("UISplash")) co_await NextFrame();
     SaveNotices::Instance().CheckFolder(SaveDataMgr::ROOTPATH());
     SaveNotices::Instance().ScreensReady();
 }
