@@ -40,6 +40,11 @@ protected:
     }
     // What the player reads on the notice, or nothing when none is up.
     static std::optional<std::string> Notice() { return playtest::TextOf("UISaveNotice/Text"); }
+    // Whether the toast that progress is saved again comes within that many seconds.
+    bool SavedAgainIsToasted(float seconds) {
+        const std::string savedAgain = Localization::Get(std::string(SaveNotices::SavedAgainTerm));
+        return WaitUntil([&] { return playtest::TextOf("UIToast/Text") == savedAgain; }, seconds);
+    }
     static std::string CannotSave(SaveCause cause, const fs::path& where = SaveDataMgr::ROOTPATH()) {
         return Localization::Format(std::string(SaveNotices::CannotSaveTerm), where.string(),
                                     Localization::Get(std::string(SaveNotices::CauseTerms[int(cause)])));
@@ -97,12 +102,12 @@ TEST_F(UnsavedProgress, AFailedWriteStaysDueIsToldOncePerCauseAndIsSavedOnceWrit
 
         // Once the disk takes it, the next save point writes it, and says so once.
         failingStep = Failing::None;
-        Wait(6);
+        EXPECT_TRUE(SavedAgainIsToasted(6));
         EXPECT_EQ(Files::Read(Profile()), Written());
-        EXPECT_EQ(Notice(), Localization::Get(std::string(SaveNotices::SavedAgainTerm)));
-        Dismiss();
+        driver->UntilGone("UIToast");
         Win();
         EXPECT_EQ(Files::Read(Profile()), Written());
+        EXPECT_FALSE(SavedAgainIsToasted(1));
         EXPECT_EQ(Notice(), std::nullopt);
     }
 }
@@ -149,10 +154,11 @@ TEST_F(UnsavedProgress, PreferencesThatCannotBeWrittenAreToldAndTriedAgainWithTh
     EXPECT_TRUE(Preferences::Unsaved());
 
     failingStep = Failing::None;
-    Wait(6);
+    EXPECT_TRUE(SavedAgainIsToasted(6));
     EXPECT_FALSE(Preferences::Unsaved());
     EXPECT_THAT(Files::Read(file), HasSubstr("someone"));
-    EXPECT_EQ(Notice(), Localization::Get(std::string(SaveNotices::SavedAgainTerm)));
+    // What was said no longer holds, and goes.
+    driver->UntilGone("UISaveNotice", 1);
 }
 
 // A real folder that no one can write into, the administrator included: its place is taken by a file.

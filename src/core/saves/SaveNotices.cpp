@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include "engine/assets/Localization.h"
+#include "core/ui/UIManager.h"
 #include "screens/common/UISaveNotice.h"
+#include "screens/common/UIToast.h"
 
 namespace game {
 
@@ -39,7 +41,7 @@ void SaveNotices::Failed(const std::filesystem::path& folder, const std::system_
     told = cause;
     Log::Error(std::string("存档出错: ") + error.what());
     const std::string why = Localization::Get(std::string(CauseTerms[static_cast<std::size_t>(cause)]));
-    Tell(Localization::Format(std::string(CannotSaveTerm), folder.string(), why));
+    Tell({Localization::Format(std::string(CannotSaveTerm), folder.string(), why), true});
 }
 
 void SaveNotices::Succeeded() {
@@ -48,7 +50,7 @@ void SaveNotices::Succeeded() {
     Log::Info("Progress is saved again");
     // Told of nothing yet, the player has nothing to be told.
     if (!screensReady && waiting) return waiting.reset();
-    Tell(Localization::Get(std::string(SavedAgainTerm)));
+    Tell({Localization::Get(std::string(SavedAgainTerm)), false});
 }
 
 void SaveNotices::CheckFolder(const std::filesystem::path& folder) {
@@ -64,12 +66,15 @@ void SaveNotices::ScreensReady() {
     if (waiting) Tell(*std::exchange(waiting, std::nullopt));
 }
 
-void SaveNotices::Tell(std::string text) {
+void SaveNotices::Tell(Message message) {
     if (!screensReady) {
-        waiting = std::move(text);
+        waiting = std::move(message);
         return;
     }
-    UISaveNotice::Show(text);
+    if (message.lasting) return UISaveNotice::Show(message.text);
+    // What was said before no longer holds.
+    UIManager::Instance()->HideView<UISaveNotice>();
+    UIToast::Show(message.text);
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace game {
 enum class SaveCause { NoSpace, ReadOnly, NoPermission, DiskError, Other };
 
 // Tells the player that progress cannot be saved, the folder and why, once for each cause while writes keep failing,
-// and once that progress is saved again when a write succeeds after that. Play goes on either way. What is to be
+// and once, in a toast, that progress is saved again when a write succeeds after that. Play goes on either way. What is to be
 // said before the screens are up waits for them. Main thread only.
 class SaveNotices : public Singleton<SaveNotices> {
 public:
@@ -41,11 +41,16 @@ public:
     void ScreensReady();
 
 private:
-    void Tell(std::string text);
+    struct Message {
+        std::string text;
+        // On a notice that stays long enough to read a folder, rather than a toast.
+        bool lasting;
+    };
+    void Tell(Message message);
 
     std::optional<SaveCause> told;
     bool screensReady = false;
-    std::optional<std::string> waiting;
+    std::optional<Message> waiting;
 };
 
 }  // namespace game
