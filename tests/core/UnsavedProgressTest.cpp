@@ -172,7 +172,7 @@ TEST_F(UnsavedProgress, AFolderThatCannotBeWrittenIsToldAtStartOnceAndTheGamePla
     driver->Until("UISaveNotice");
     EXPECT_EQ(Notice(), CannotSave(SaveCause::Other));
     const auto errors = TakeErrors();
-    ASSERT_THAT(errors, ElementsAre(HasSubstr(saves.string())));
+    ASSERT_THAT(errors, ElementsAre("存档出错: cannot make the folder " + saves.string() + ": Not a directory"));
     Dismiss();
 
     // A fresh profile is in play, and is said to be lost at exit.

@@ -84,7 +84,9 @@ fs::path SaveDataMgr::BACKUPPATH() {
 }
 
 void SaveDataMgr::InitSaveDir() {
-    fs::create_directories(ROOTPATH());
+    std::error_code made;
+    fs::create_directories(ROOTPATH(), made);
+    if (made) throw std::system_error(made, "cannot make the folder " + ROOTPATH().string());
 }
 
 std::string SaveDataMgr::AesEncrypt(const std::string& text, const std::string& key) {

@@ -77,7 +77,9 @@ std::string Files::Read(const fs::path& file, std::size_t limit) {
 void Files::Write(const fs::path& file, std::string_view content) {
     const fs::path folder = fs::absolute(file).parent_path();
     const fs::path temporary = file.string() + ".temp";
-    fs::create_directories(folder);
+    std::error_code made;
+    fs::create_directories(folder, made);
+    if (made) throw std::system_error(made, "cannot make the folder " + folder.string());
 
     OpenFile out(temporary, O_WRONLY | O_CREAT | O_TRUNC);
     try {
