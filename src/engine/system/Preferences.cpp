@@ -49,8 +49,9 @@ void Change(const std::function<void(Json&)>& change) {
     if (store.values == before) return;
     try {
         WriteStore(store);
-    } catch (const std::system_error&) {
-        // Left to whoever saves the player's data, who says so and tries again.
+    } catch (const std::system_error& error) {
+        // Told to the player, and tried again, by whoever saves the player's data.
+        Log::Warning(fmt::format("Preferences not saved yet: {}", error.what()));
     }
 }
 
