@@ -47,13 +47,20 @@ TEST_F(BundleVersionFileTest, IsRefusedNamingTheLineAndTheField) {
               "\"1.0_0\" is not a version such as 1.4.0_12");
 }
 
-TEST_F(BundleVersionFileTest, AListOfScenesIsRefusedNamingItsLine) {
+TEST_F(BundleVersionFileTest, AListOfScenesIsRefusedNamingItsLineOrItsLength) {
     PathHelper::Init("/bundles");
     const std::string file = PathHelper::EXTERNAL_ASSET_PATH() + EASY_DEFINE::BUILDIN_SCENES_FILE;
     Files::Write(file, "title\nScenes/Main.scene:TRUE\nScenes/Extra.scene:" + std::string(5000, 'x') + "\n");
     EXPECT_EQ(WhyRefused(SceneHelper::Init),
               file + ": line 3 is \"Scenes/Extra.scene:" + std::string(45, 'x') +
                   "\"... (5019 bytes), not a scene's path and True or False joined by \":\"");
+    // A word is the whole field: a zero byte after it is damage, not the end of the text.
+    Files::Write(file, std::string("title\nScenes/Main.scene:True\0x\n", 31));
+    EXPECT_THAT(WhyRefused(SceneHelper::Init), testing::StartsWith(file + ": line 2 is "));
+    // One longer than any list the game makes is refused before it is read whole.
+    Files::Write(file, "title\n" + std::string(SceneHelper::LongestFile, 'x'));
+    EXPECT_EQ(WhyRefused(SceneHelper::Init),
+              "cannot read " + file + ": it is longer than the 65,536 bytes that such a file may hold");
 }
 
 }  // namespace

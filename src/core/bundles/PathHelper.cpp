@@ -45,9 +45,9 @@ fs::path PathHelper::BuiltInFile(const std::string& name) {
     return Assets::Path("config/" + name + ".bytes");
 }
 
-std::optional<std::string> PathHelper::BuiltInText(const std::string& name) {
+std::optional<std::string> PathHelper::BuiltInText(const std::string& name, std::size_t limit) {
     const fs::path file = BuiltInFile(name);
-    return fs::exists(file) ? std::optional(Files::Read(file)) : std::nullopt;
+    return fs::exists(file) ? std::optional(Files::Read(file, limit)) : std::nullopt;
 }
 
 }  // namespace game::AssetBundles

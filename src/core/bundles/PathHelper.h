@@ -27,8 +27,9 @@ const std::string& EXTERNAL_ASSET_PATH();
 bool StaysInside(const std::string& name);
 // Throws for a name that does not stay inside.
 std::filesystem::path ExternalFile(const std::string& name);
-// The text of a list that is shipped with the game, if there is one of that name, and where it lies.
-std::optional<std::string> BuiltInText(const std::string& name);
+// The text of a list that is shipped with the game, if there is one of that name, and where it lies. A file past
+// `limit` throws, as Files::Read does.
+std::optional<std::string> BuiltInText(const std::string& name, std::size_t limit = std::size_t(-1));
 std::filesystem::path BuiltInFile(const std::string& name);
 
 }  // namespace PathHelper

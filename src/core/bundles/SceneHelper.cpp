@@ -2,8 +2,6 @@
 
 #include <strings.h>
 
-#include <map>
-
 #include "core/Prelude.h"
 #include "core/bundles/PathHelper.h"
 #include "core/bundles/Utils.h"
@@ -24,26 +22,33 @@ void Init() {
     if (scenes.inited) return;
     const std::string external = PathHelper::EXTERNAL_ASSET_PATH() + EASY_DEFINE::BUILDIN_SCENES_FILE;
     const bool outside = std::filesystem::exists(external);
-    const auto text = outside ? Files::Read(external) : PathHelper::BuiltInText(EASY_DEFINE::BUILDIN_SCENES_NAME);
+    const auto text = outside ? Files::Read(external, LongestFile)
+                              : PathHelper::BuiltInText(EASY_DEFINE::BUILDIN_SCENES_NAME, LongestFile);
     if (!text) return;
+    scenes.buildInSceneMap =
+        ReadList(*text, outside ? external : PathHelper::BuiltInFile(EASY_DEFINE::BUILDIN_SCENES_NAME).string());
+    scenes.inited = true;
+}
 
-    const std::vector<std::string> lines = Utils::LinesAfterTitle(*text);
+std::map<std::string, bool> ReadList(std::string_view text, const std::string& file) {
+    std::map<std::string, bool> scenes;
+    const std::vector<std::string> lines = Utils::LinesAfterTitle(text);
     for (std::size_t at = 0; at < lines.size(); ++at) {
         const auto fields = Utils::Split(lines[at], ':');
-        const auto says = [&](const char* word) {
-            return fields.size() > 1 && strcasecmp(fields[1].c_str(), word) == 0;
+        // The whole field: a damaged one may hold a zero byte after the word.
+        const auto says = [&](std::string_view word) {
+            return fields.size() > 1 && fields[1].size() == word.size() &&
+                   strncasecmp(fields[1].data(), word.data(), word.size()) == 0;
         };
         if (!says("True") && !says("False")) {
             // The title is line 1. A damaged line may be very long, or not text.
-            const std::string file =
-                outside ? external : PathHelper::BuiltInFile(EASY_DEFINE::BUILDIN_SCENES_NAME).string();
             throw std::runtime_error(
                 fmt::format("{}: line {} is {}, not a scene's path and True or False joined by \":\"", file, at + 2,
                             Log::Quote(lines[at])));
         }
-        scenes.buildInSceneMap.emplace(ScenePath2SceneName(fields[0]), says("True"));
+        scenes.emplace(ScenePath2SceneName(fields[0]), says("True"));
     }
-    scenes.inited = true;
+    return scenes;
 }
 
 bool isBuildInSceneByName(const std::string& sceneName) {

@@ -22,9 +22,6 @@ constexpr char EncryptedFlag = '1';
 // Any other first character says the record is in the clear.
 [[maybe_unused]] constexpr char ClearFlag = '0';
 constexpr const char* TEMP_EXTENSION = ".temp";
-// A record file is its flag and the Base64 of the enciphered JSON, which is at most one cipher block longer: a
-// file past this cannot hold a record the reader would take, and is refused before it is read whole.
-constexpr std::size_t RecordFileBytes = 1 + 4 * ((JsonLimit::SaveRecord.bytes + 16 + 2) / 3);
 constexpr const char* BACKUP_EXTENSION = ".backup";
 // After a failed write the records wait this long in real time before the next try: a full or read-only disk is
 // not asked again every frame.
@@ -97,7 +94,7 @@ std::string SaveDataMgr::AesDecrypt(const std::string& text, const std::string& 
     return text.empty() ? "" : crypto::Decrypt(crypto::Cipher::Aes128, crypto::FromBase64(text), key);
 }
 
-std::string SaveDataMgr::EncryptData(const SaveJsonData& record) const {
+std::string SaveDataMgr::Encipher(const SaveJsonData& record, const std::string& key) {
     Json json = Json::object();
     record.WriteFields(json);
     json["GetFileName"] = record.GetFileName();
@@ -111,13 +108,17 @@ std::string SaveDataMgr::EncryptData(const SaveJsonData& record) const {
                         record.GetFileName(), Grouped(text.size()), Grouped(JsonLimit::SaveRecord.bytes)));
     }
     if constexpr (!isEnc) return ClearFlag + text;
-    return EncryptedFlag + AesEncrypt(text, AES_KEY);
+    return EncryptedFlag + AesEncrypt(text, key);
 }
 
-void SaveDataMgr::Parse(const std::string& content, SaveJsonData& record) const {
+void SaveDataMgr::Parse(std::string_view content, SaveJsonData& record) const {
+    ReadRecord(Decipher(content, AES_KEY), record);
+}
+
+std::string SaveDataMgr::Decipher(std::string_view content, const std::string& key) {
     if (content.empty()) throw std::runtime_error("the file is empty");
-    const std::string body = content.substr(1);
-    ReadRecord(content[0] == EncryptedFlag ? AesDecrypt(body, AES_KEY) : body, record);
+    const std::string body(content.substr(1));
+    return content[0] == EncryptedFlag ? AesDecrypt(body, key) : body;
 }
 
 void SaveDataMgr::ReadRecord(std::string_view text, SaveJsonData& record) {
@@ -140,7 +141,7 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
         const fs::path leftover = file.string() + TEMP_EXTENSION;
         if (!fs::exists(leftover)) return false;
         try {
-            Parse(Files::Read(leftover, RecordFileBytes), record);
+            Parse(Files::Read(leftover, LongestFile), record);
         } catch (const std::exception& error) {
             Log::Warning(fmt::format("{} is ignored: {}", leftover.string(), error.what()));
             return false;
@@ -149,7 +150,7 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
         return true;
     }
     try {
-        Parse(Files::Read(file, RecordFileBytes), record);
+        Parse(Files::Read(file, LongestFile), record);
     } catch (const std::exception& error) {
         // The line names the file already.
         const auto* tooLong = dynamic_cast<const Files::FileTooLong*>(&error);
@@ -274,7 +275,7 @@ bool SaveDataMgr::LoadBackUp() {
         std::map<fs::path, std::string> restored;
         for (const fs::path& file : FilesBelow(BACKUPPATH())) {
             if (file.extension() == BACKUP_EXTENSION || file.extension() == TEMP_EXTENSION) continue;
-            restored[ROOTPATH() / file.lexically_relative(BACKUPPATH())] = Files::Read(file, RecordFileBytes);
+            restored[ROOTPATH() / file.lexically_relative(BACKUPPATH())] = Files::Read(file, LongestFile);
         }
         if (restored.empty()) throw std::runtime_error(BACKUPPATH().string() + " holds no backup");
         ClearAllDataInRuntime(false);

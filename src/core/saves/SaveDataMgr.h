@@ -3,6 +3,7 @@
 #include "core/saves/SaveDataConfig.h"
 #include "core/saves/SaveJsonData.h"
 #include "core/singletons/MonoSingleton.h"
+#include "engine/system/Json.h"
 
 namespace game {
 
@@ -44,9 +45,19 @@ public:
     // Reads a record's JSON text, as its file holds it once deciphered, into `record`: the one way every record
     // is read. Throws when the text or a member is damaged, or past the limits of a save record.
     static void ReadRecord(std::string_view text, SaveJsonData& record);
+    // A record file as it lies on disk: its flag, then the body, which the flag '1' says is enciphered under `key`
+    // and any other flag says is in the clear. Gives the record's JSON text; throws for an empty file and for a
+    // body that is no Base64 or does not decipher under the key.
+    static std::string Decipher(std::string_view content, const std::string& key);
+    // A record file is its flag and the Base64 of the enciphered JSON, which is at most one cipher block longer: a
+    // file past this cannot hold a record the reader would take, and is refused before it is read whole.
+    static constexpr std::size_t LongestFile = 1 + 4 * ((JsonLimit::SaveRecord.bytes + 16 + 2) / 3);
 
     // The text of the record's file.
-    std::string EncryptData(const SaveJsonData& record) const;
+    std::string EncryptData(const SaveJsonData& record) const { return Encipher(record, AES_KEY); }
+    // The text of a record's file under `key`, as Decipher reads it. Throws, and so writes nothing, for a record
+    // longer than a save file may hold.
+    static std::string Encipher(const SaveJsonData& record, const std::string& key);
     // These write at once, and throw on a failure.
     void RealSaveData(const SaveJsonData& record) const { RealSaveData(ROOTPATH(), record, ""); }
     void RealSaveData(const std::filesystem::path& folder, const SaveJsonData& record,
@@ -91,7 +102,7 @@ private:
     Record Import(std::type_index type, Record blank, const std::string& content);
     // False when there is no file.
     bool ReadFile(SaveJsonData& record) const;
-    void Parse(const std::string& content, SaveJsonData& record) const;
+    void Parse(std::string_view content, SaveJsonData& record) const;
 
     SaveDataConfig Config;
     // The key text of every record file, from the settings once the manager is made.

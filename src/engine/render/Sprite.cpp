@@ -1,7 +1,6 @@
 #include "engine/render/Sprite.h"
 
 #include <array>
-#include <map>
 #include <nlohmann/json.hpp>
 
 #include "engine/base/Log.h"
@@ -27,35 +26,41 @@ std::array<float, Count> Numbers(const JsonField& list, float low, float high) {
     return numbers;
 }
 
+// One picture as the list writes it down, `index` its place in the list.
+Sprite Measures(const std::string& key, const JsonField& facts, int index) {
+    // A picture's file is read from its key when it is first drawn.
+    if (!Assets::StaysInside(key)) facts.RefuseBecause("leads out of the resources folder");
+    const auto [width, height] = Numbers<2>(facts["size"], 0, LargestLength);
+    const auto [x, y] = Numbers<2>(facts["pivot"], -LargestPivot, LargestPivot);
+    const auto [left, top, right, bottom] = Numbers<4>(facts["border"], 0, LargestLength);
+    const float density = facts["density"].Float(0, LargestDensity);
+    return Sprite{key, {width, height}, {x, y}, {left, top, right, bottom}, density, index};
+}
+
 // The measures of all pictures, as the build wrote them down.
 struct Catalogue {
     Catalogue() {
         const std::filesystem::path file = Assets::Path("pictures.json");
         try {
-            const Json document = ReadJson(Files::Read(file, JsonLimit::Picture.bytes), JsonLimit::Picture);
-            for (const auto& [key, facts] : JsonField(document).Members()) Add(key, facts);
+            sprites = Sprite::ReadList(Files::Read(file, JsonLimit::Picture.bytes));
         } catch (const std::exception& error) {
             Fatal(fmt::format("{}: {}", file.string(), error.what()));
         }
-    }
-
-    void Add(const std::string& key, const JsonField& facts) {
-        // A picture's file is read from its key when it is first drawn.
-        if (!Assets::StaysInside(key)) facts.RefuseBecause("leads out of the resources folder");
-        const auto [width, height] = Numbers<2>(facts["size"], 0, LargestLength);
-        const auto [x, y] = Numbers<2>(facts["pivot"], -LargestPivot, LargestPivot);
-        const auto [left, top, right, bottom] = Numbers<4>(facts["border"], 0, LargestLength);
-        const float density = facts["density"].Float(0, LargestDensity);
-        sprites.emplace(
-            key,
-            Sprite{
-                key, {width, height}, {x, y}, {left, top, right, bottom}, density, static_cast<int>(sprites.size())});
     }
 
     std::map<std::string, Sprite> sprites;
 };
 
 }  // namespace
+
+std::map<std::string, Sprite> Sprite::ReadList(std::string_view text) {
+    const Json document = ReadJson(text, JsonLimit::Picture);
+    std::map<std::string, Sprite> sprites;
+    for (const auto& [key, facts] : JsonField(document).Members()) {
+        sprites.emplace(key, Measures(key, facts, static_cast<int>(sprites.size())));
+    }
+    return sprites;
+}
 
 Asset<Sprite> Sprite::Load(const std::string& key) {
     if (!Exists(key)) throw std::runtime_error("there is no such picture");

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -20,6 +22,9 @@ public:
     static bool Exists(const std::string& key);
     // In alphabetical order.
     static std::vector<std::string> KeysStartingWith(const std::string& prefix);
+    // The measures of every picture by its key, from the list that the build writes down as pictures.json. Throws
+    // in the game's words, naming the picture and its member, for a list that is damaged or past its limits.
+    static std::map<std::string, Sprite> ReadList(std::string_view text);
 
     // The picture's rectangle with its pivot at the origin.
     Box Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }

@@ -2,11 +2,8 @@
 
 #include <httplib.h>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
-#include "engine/system/Json.h"
 
 namespace platform {
 
@@ -16,18 +13,6 @@ namespace {
 
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 2;
-constexpr size_t LongestRequestBytes = 4096;
-constexpr int RefusedCode = 401;
-
-// What a client sends is as much outside input here as a reply is to the client.
-Json Read(const std::string& text) {
-    return ReadJson(text, JsonLimit::Reply);
-}
-
-// Who calls the business server.
-Json CallerOf(const httplib::Request& request) {
-    return Read(request.get_header_value("requestVo"));
-}
 
 }  // namespace
 
@@ -84,26 +69,12 @@ LocalAccountServer::~LocalAccountServer() {
 }
 
 void LocalAccountServer::Route() {
-    const auto serve = [this](const char* path, std::function<Json(const Json&, const httplib::Request&)> answer) {
-        server->Post(path, [answer](const httplib::Request& request, httplib::Response& response) {
-            Json reply;
-            try {
-                reply = answer(Read(request.body), request);
-            } catch (const std::invalid_argument& refusal) {
-                reply = {{"code", RefusedCode}, {"msg", refusal.what()}};
-            } catch (const std::exception&) {
-                reply = {{"code", RefusedCode}, {"msg", "malformed request"}};
-            }
-            response.set_content(reply.dump(), "application/json");
+    for (const std::string& path : LocalAccounts::Paths()) {
+        server->Post(path, [this, path](const httplib::Request& request, httplib::Response& response) {
+            response.set_content(accounts.Answer(path, request.body, request.get_header_value("requestVo")),
+                                 "application/json");
         });
-    };
-    serve("/api/rt", [this](const Json& body, auto&) { return accounts.RequestToken(body); });
-    serve("/login/third", [this](const Json& body, auto&) { return accounts.LoginVisitor(body); });
-    serve("/api/user_info", [this](const Json& body, auto&) { return accounts.UserInfo(body); });
-    serve("/ostrak/user/assets/take",
-          [this](const Json& body, auto& request) { return accounts.TakeGems(body, CallerOf(request)); });
-    serve("/ostrak/common/queryCasInfo",
-          [this](const Json& body, auto& request) { return accounts.QueryCasInfo(body, CallerOf(request)); });
+    }
 }
 
 }  // namespace platform

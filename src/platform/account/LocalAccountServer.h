@@ -22,6 +22,9 @@ public:
     LocalAccountServer();
     ~LocalAccountServer() override;
 
+    // A request's body past this is refused unread, far longer than any request the game sends.
+    static constexpr std::size_t LongestRequestBytes = 4096;
+
     // Empty when no port could be had. Should the listening fail later, one error is logged and requests are refused.
     const std::string& Url() const { return url; }
 

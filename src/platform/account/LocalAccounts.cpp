@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 #include <utility>
 
@@ -39,6 +40,31 @@ Json Accepted(Json data) {
     return {{"code", 0}, {"msg", "ok"}, {"data", std::move(data)}};
 }
 
+constexpr int RefusedCode = 401;
+
+// What a client sends is as much outside input here as a reply is to the client.
+Json Read(const std::string& text) {
+    return engine::ReadJson(text, engine::JsonLimit::Reply);
+}
+
+// How each path is answered: from the request, and the caller that the business server's requests name, read
+// only where a path asks for it.
+using Rule = Json (*)(LocalAccounts& accounts, const Json& request, const std::string& caller);
+const std::pair<std::string_view, Rule> Rules[] = {
+    {"/api/rt",
+     [](LocalAccounts& accounts, const Json& request, const std::string&) { return accounts.RequestToken(request); }},
+    {"/login/third",
+     [](LocalAccounts& accounts, const Json& request, const std::string&) { return accounts.LoginVisitor(request); }},
+    {"/api/user_info",
+     [](LocalAccounts& accounts, const Json& request, const std::string&) { return accounts.UserInfo(request); }},
+    {"/ostrak/user/assets/take", [](LocalAccounts& accounts, const Json& request,
+                                    const std::string& caller) { return accounts.TakeGems(request, Read(caller)); }},
+    {"/ostrak/common/queryCasInfo",
+     [](LocalAccounts& accounts, const Json& request, const std::string& caller) {
+         return accounts.QueryCasInfo(request, Read(caller));
+     }},
+};
+
 // Ids follow from the device, so that it is the same visitor in every run.
 std::string UnionIdOf(const std::string& openId) {
     return crypto::Md5Hex("union:" + openId);
@@ -48,6 +74,26 @@ std::string UnionIdOf(const std::string& openId) {
 
 LocalAccounts::LocalAccounts(std::string clientId, std::string clientSecret)
     : clientId(std::move(clientId)), clientSecret(std::move(clientSecret)) {}
+
+std::vector<std::string> LocalAccounts::Paths() {
+    std::vector<std::string> paths;
+    for (const auto& [path, rule] : Rules) paths.emplace_back(path);
+    return paths;
+}
+
+std::string LocalAccounts::Answer(std::string_view path, const std::string& body, const std::string& caller) {
+    Json reply;
+    try {
+        const auto rule = std::ranges::find(Rules, path, [](const auto& entry) { return entry.first; });
+        if (rule == std::end(Rules)) throw std::invalid_argument("no such request");
+        reply = rule->second(*this, Read(body), caller);
+    } catch (const std::invalid_argument& refusal) {
+        reply = {{"code", RefusedCode}, {"msg", refusal.what()}};
+    } catch (const std::exception&) {
+        reply = {{"code", RefusedCode}, {"msg", "malformed request"}};
+    }
+    return reply.dump();
+}
 
 Json LocalAccounts::RequestToken(const Json& request) {
     Require(Text(request, "clientId") == clientId, "unknown client");

@@ -4,6 +4,8 @@
 #include <mutex>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "engine/system/Settings.h"
 
@@ -17,6 +19,13 @@ public:
     using Json = engine::Json;
 
     LocalAccounts(std::string clientId, std::string clientSecret);
+
+    // The paths that the service answers, each a POST.
+    static std::vector<std::string> Paths();
+    // The text of the reply to a request on one of Paths: its body, and the header that names who calls the
+    // business server. A request that cannot be read, or that the rules refuse, is answered with a refusal in the
+    // service's own words, so this never throws.
+    std::string Answer(std::string_view path, const std::string& body, const std::string& caller);
 
     Json RequestToken(const Json& request);
     Json LoginVisitor(const Json& request);
