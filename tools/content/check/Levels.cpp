@@ -44,39 +44,28 @@ std::string Gap(std::string_view whose, std::vector<int> levels, int missing) {
     return fmt::format("{} run {}: level {} is missing", whose, fmt::join(shown, ", "), missing);
 }
 
-// The levels that the table of a tower kind holds, and whether the game finds the row of a level.
+// The table of a tower kind's levels, how a refusal names them, and the levels it holds.
 struct TowerLevels {
     std::string tableKey;
     std::string whose;
     std::vector<int> levels;
-    bool (*has)(TowerType type, int level);
 };
 
 template <class Table>
-std::vector<int> LevelsOf(TowerType type) {
+TowerLevels LevelsOf(TowerType type) {
     std::vector<int> levels;
     const auto& rows = Rows<Table>();
     for (std::size_t row = 0; row < rows.Id.size(); ++row) {
         if (rows.BuildingId[row] == Code(type)) levels.push_back(rows.LevelId[row]);
     }
-    return levels;
+    return {KeyOf<Table>(), fmt::format("the levels of BuildingId {}", Code(type)), levels};
 }
 
 std::optional<TowerLevels> LevelsOf(TowerType type) {
-    const std::string kind = fmt::format("the levels of BuildingId {}", Code(type));
     switch (TableOf(type)) {
-        case TowerTable::Door:
-            return TowerLevels{KeyOf<Door>(), "the door's levels in Id", Rows<Door>().Id, [](TowerType, int level) {
-                                   return DataManager::Instance().GetDoorByLevel(level) != nullptr;
-                               }};
-        case TowerTable::Gun:
-            return TowerLevels{KeyOf<Gun>(), kind, LevelsOf<Gun>(type), [](TowerType type, int level) {
-                                   return DataManager::Instance().GetGunByLevel(type, level) != nullptr;
-                               }};
-        case TowerTable::Production:
-            return TowerLevels{KeyOf<Production>(), kind, LevelsOf<Production>(type), [](TowerType type, int level) {
-                                   return DataManager::Instance().GetProductionByIDLevel(type, level) != nullptr;
-                               }};
+        case TowerTable::Door: return TowerLevels{KeyOf<Door>(), "the door's levels in Id", Rows<Door>().Id};
+        case TowerTable::Gun: return LevelsOf<Gun>(type);
+        case TowerTable::Production: return LevelsOf<Production>(type);
         default: return std::nullopt;
     }
 }
@@ -93,7 +82,8 @@ void CheckTowerLevels(const Reading& reading) {
             if (limits && (!highest || limits->MaxClass > highest->MaxClass)) highest = limits;
         }
         for (int level = 1; highest && level <= highest->MaxClass; ++level) {
-            if (levels->has(type, level)) continue;
+            // The price of a level is what the upgrade panel shows and the robots pay; without its row it is empty.
+            if (!data.GetLevelUpPay(type, level).empty()) continue;
             // The first map that lets the kind reach the missing level.
             const LevelBuilding::Row* needs = highest;
             for (const int map : data.GetMapMapIdList()) {
