@@ -149,9 +149,9 @@ TEST_F(TableLoading, DamageEndsTheStartWithOneLineThatSaysWhere) {
          "Id,LevelId,SuccessGem,FailGem,SuccessExp,FailExp,Duration,MapTileAsset\n1,1,1,1,1,1,-2147483648,a\n",
          "line 2, Duration is -2147483648, not a whole number from 1 to 86,400"},
         {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,-5,1,1,1\n",
-         "line 2, Hp is -5, not a whole number from 0 to 1,000,000"},
+         "line 2, Hp is -5, not a whole number from 1 to 1,000,000"},
         {"Zombie.csv", "Id,Enemy_id,Level_id,Upgrade,Hp,Harm,AttackSpeed,Speed\n1,101,1,1,1.5,1,1,1\n",
-         "line 2, Hp is 1.5, not a whole number from 0 to 1,000,000"},
+         "line 2, Hp is 1.5, not a whole number from 1 to 1,000,000"},
         // A talent cell that does not read would drop its talent from the page without a word.
         {"Talent.csv", TalentRow("5|-2147483648"), NotATalent("GunHarm", "\"5|-2147483648\"")},
         {"Talent.csv", TalentRow("5|1000000001"), NotATalent("GunHarm", "\"5|1000000001\"")},

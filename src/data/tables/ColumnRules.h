@@ -34,6 +34,8 @@ constexpr Rule Between(double least, double most) {
 // Read by no one, or any value has a meaning: whatever the cell's type holds.
 constexpr Rule Any{};
 constexpr Rule Amount = Between(0, MostAmount);
+// The blood of a door or a zombie, by which the game divides what it loses to draw its bar.
+constexpr Rule Health = Between(1, MostAmount);
 // A share in percent that the game multiplies by an amount.
 constexpr Rule Percent = Between(0, 1000);
 // A chance in percent, each ten of which is a ticket in a list that is built for the draw; below ten gives none.

@@ -15,7 +15,7 @@
 
 // A door level a row, keyed by the level.
 #define DOOR_COLUMNS(C) \
-    C(int, Id, Level) C(int, BuildingId, Any) C(int, LevelId, Any) C(std::string, Name, Any) C(int, Hp, Amount) \
+    C(int, Id, Level) C(int, BuildingId, Any) C(int, LevelId, Any) C(std::string, Name, Any) C(int, Hp, Health) \
     C(int, Gold, Amount) C(int, Electric, Amount) C(std::string, Describe, Any) C(std::string, ResSprite, Any)
 
 // A level of a shooting tower a row. Distance is in tenths of a world unit and Area in hundredths, both at most
@@ -66,10 +66,11 @@
     C(int, MaxNumberPer, Between(0, 100)) C(int, Interval, MatchSecond)
 
 // A zombie kind's strength at one boss level. Upgrade is the number of blows the boss strikes at the level below;
-// AttackSpeed is the seconds between blows, counted in ticks; each point of Speed is 0.35 world units a second.
+// AttackSpeed is the seconds between blows, counted in ticks; the game takes 0 for 1 in both. Each point of Speed
+// is 0.35 world units a second.
 #define ZOMBIE_COLUMNS(C) \
-    C(int, Id, Any) C(int, Enemy_id, EnemyKind) C(int, Level_id, Level) C(int, Upgrade, Between(1, MostAmount)) \
-    C(int, Hp, Amount) C(int, Harm, Amount) C(int, AttackSpeed, Between(1, 3600)) C(int, Speed, Between(0, 100))
+    C(int, Id, Any) C(int, Enemy_id, EnemyKind) C(int, Level_id, Level) C(int, Upgrade, Between(0, MostAmount)) \
+    C(int, Hp, Health) C(int, Harm, Amount) C(int, AttackSpeed, Between(0, 3600)) C(int, Speed, Between(0, 100))
 
 // A soldier kind's size class, 1 to 3; any other leaves the soldier as its template made it.
 #define ENEMY_COLUMNS(C) \
