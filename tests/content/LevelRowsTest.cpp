@@ -4,7 +4,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <atomic>
+#include <map>
 #include <thread>
 
 #include "engine/assets/Csv.h"
@@ -77,7 +79,10 @@ std::string WithoutLine(const std::string& text, int line) {
 
 TEST(LevelRows, EachLevelRowTakenOutOfTheMiddleOfItsKindStopsTheCheck) {
     const std::vector<Cut> cuts = MiddleRows();
-    // Every tower kind with more than two levels, the bosses and the soldiers.
+    // The door, the guns, the producing towers, the bosses and the soldiers.
+    for (const LevelTable& table : LevelTables) {
+        EXPECT_TRUE(std::ranges::any_of(cuts, [&](const Cut& cut) { return cut.table == table.name; })) << table.name;
+    }
     ASSERT_GT(cuts.size(), 100u);
     std::vector<std::string> refusals(cuts.size());
     std::vector<int> statuses(cuts.size());

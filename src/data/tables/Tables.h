@@ -18,8 +18,8 @@
     C(int, Id, Level) C(int, BuildingId, Any) C(int, LevelId, Any) C(std::string, Name, Any) C(int, Hp, Health) \
     C(int, Gold, Amount) C(int, Electric, Amount) C(std::string, Describe, Any) C(std::string, ResSprite, Any)
 
-// A level of a shooting tower a row. Distance is in tenths of a world unit and Area in hundredths, both at most
-// the width of any map; Upgrade is the generator level that the level asks for.
+// A level of a shooting tower a row. Distance is in tenths of a world unit and Area in hundredths, both up to 100
+// units, past the width of any map; Upgrade is the generator level that the level asks for.
 #define GUN_COLUMNS(C) \
     C(int, Id, Any) C(int, BuildingId, Any) C(int, LevelId, Level) C(std::string, Name, Any) C(int, Harm, Amount) \
     C(int, Distance, Between(0, 1000)) C(int, Area, Between(0, 10000)) C(int, Gold, Amount) \
