@@ -3,6 +3,9 @@
 // leaves an upgrade panel without figures, or a boss that stops short of its levels, without a word.
 
 #include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "battle/characters/ZombieRules.h"
 #include "content/check/Checks.h"
