@@ -26,8 +26,7 @@ std::size_t IndexOf(const typename Table::Row& row) {
 // "LEVELS run 1, 2, ..., 6, 8, ...: level 7 is missing", from the levels that the table has.
 std::string Gap(std::string_view whose, std::vector<int> levels, int missing) {
     std::ranges::sort(levels);
-    const auto [end, last] = std::ranges::unique(levels);
-    levels.erase(end, last);
+    levels.erase(std::unique(levels.begin(), levels.end()), levels.end());
     if (levels.empty()) return fmt::format("{} are none: level {} is missing", whose, missing);
     std::vector<std::string> shown;
     const auto above = std::ranges::upper_bound(levels, missing);
