@@ -388,6 +388,21 @@ const std::vector<Row> Refused = {
     {"ATowerTextMissing",
      Changed("text/devices.csv", "Device/102/Desc,Makes {0} power a second.,每秒产生{0}点电能。\n", ""),
      "assets/text: no file gives the term Device/102/Desc, which the game asks for level 1 of BuildingId 102"},
+
+    // Numbers where play holds, and the rows that the game looks up by a level.
+    {"AMatchOfNoLength", Changed("tables/LevelValue.csv", "1,1,60,15,100,30,240,", "1,1,60,15,100,30,0,"),
+     "assets/tables/LevelValue.csv: line 2, Duration is 0, not a whole number from 1 to 86,400"},
+    {"AMatchLengthThatOverflows",
+     Changed("tables/LevelValue.csv", "1,1,60,15,100,30,240,", "1,1,60,15,100,30,-2147483648,"),
+     "assets/tables/LevelValue.csv: line 2, Duration is -2147483648, not a whole number from 1 to 86,400"},
+    {"AGunThatReachesPastEveryMap", Changed("tables/Gun.csv", "1,301,1,Gun,2,40,", "1,301,1,Gun,2,40000,"),
+     "assets/tables/Gun.csv: line 2, Distance is 40000, not a whole number from 0 to 1,000"},
+    {"ATowerLevelTakenOut", Changed("tables/Gun.csv", "2,301,2,Gun,3,42,0,16,0,13,0,0,,gun_2\n", ""),
+     "assets/tables/Gun.csv: the levels of BuildingId 301 run 1, 3, ...: level 2 is missing, which map 1 allows "
+     "(assets/tables/LevelBuilding.csv line 12, MaxClass 8)"},
+    {"ABossLevelTakenOut", Changed("tables/Zombie.csv", "3,101,3,11,870,14,1,6\n", ""),
+     "assets/tables/Zombie.csv: the levels of Enemy_id 101 run 1, 2, 4, ...: level 3 is missing, so the boss of "
+     "map 1 (assets/tables/LevelEnemy.csv line 2) stops at level 2 and never reaches 8"},
 };
 
 class RefusedEdit : public testing::TestWithParam<Row> {};

@@ -12,16 +12,26 @@ namespace game {
 // A bare engine that loads the design tables as start-up does, with small tables in place of some shipped ones.
 class TableFixture : public EngineTest {
 protected:
-    // `csv` has a header of only the columns that matter. The others become 0, or empty in the talents, where an
-    // empty cell is no talent; the key counts up from 1.
+    // `csv` has a header of only the columns that matter. The others become 0, or the least that their column
+    // takes where that is above 0, or empty in the talents, where an empty cell is no talent; the key counts up
+    // from 1.
     void UseTable(const std::string& name, const std::string& csv) {
         const std::string key = "tables/" + name + ".csv";
         const auto header = ParseCsv(Files::Read(Assets::Path(key))).front().cells;
         const auto rows = ParseCsv(csv);
         const auto& given = rows.front().cells;
+        const auto table = MakeTable(name);
+        std::vector<std::string> filler;
+        for (const std::string& column : header) {
+            const TavoTable::Rule& rule = *table->RuleOf(column);
+            using Kind = TavoTable::Rule::Kind;
+            filler.push_back(rule.kind == Kind::Talent                    ? ""
+                             : rule.kind == Kind::Range && rule.least > 0 ? fmt::format("{}", rule.least)
+                                                                          : "0");
+        }
         std::string text = fmt::format("{}\n", fmt::join(header, ","));
         for (size_t row = 1; row < rows.size(); ++row) {
-            std::vector<std::string> cells(header.size(), name == "Talent" ? "" : "0");
+            std::vector<std::string> cells = filler;
             cells.front() = std::to_string(row);
             for (size_t i = 0; i < given.size(); ++i) {
                 cells.at(std::ranges::find(header, given[i]) - header.begin()) = rows[row].cells.at(i);

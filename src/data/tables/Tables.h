@@ -6,97 +6,113 @@
 
 // clang-format off
 
+// Each column is declared with what its cells may hold, in the words of ColumnRules.h; the game's reader refuses a
+// cell outside it, naming the file, the line and the column.
+
 // The names of the tower kinds, for whoever edits the tables.
 #define BUILDING_COLUMNS(C) \
-    C(int, Id) C(int, BuildingId) C(std::string, BuildingName)
+    C(int, Id, Any) C(int, BuildingId, Any) C(std::string, BuildingName, Any)
 
 // A door level a row, keyed by the level.
 #define DOOR_COLUMNS(C) \
-    C(int, Id) C(int, BuildingId) C(int, LevelId) C(std::string, Name) C(int, Hp) C(int, Gold) C(int, Electric) \
-    C(std::string, Describe) C(std::string, ResSprite)
+    C(int, Id, Level) C(int, BuildingId, Any) C(int, LevelId, Any) C(std::string, Name, Any) C(int, Hp, Health) \
+    C(int, Gold, Amount) C(int, Electric, Amount) C(std::string, Describe, Any) C(std::string, ResSprite, Any)
 
-// A level of a shooting tower a row. Distance is in tenths of a world unit and Area in hundredths; Upgrade is the
-// generator level that the level asks for.
+// A level of a shooting tower a row. Distance is in tenths of a world unit and Area in hundredths, both up to 100
+// units, past the width of any map; Upgrade is the generator level that the level asks for.
 #define GUN_COLUMNS(C) \
-    C(int, Id) C(int, BuildingId) C(int, LevelId) C(std::string, Name) C(int, Harm) C(int, Distance) C(int, Area) \
-    C(int, Gold) C(int, Electric) C(int, RemoveGold) C(int, RemoveElectric) C(int, Upgrade) \
-    C(std::string, Describe) C(std::string, ResSprite)
+    C(int, Id, Any) C(int, BuildingId, Any) C(int, LevelId, Level) C(std::string, Name, Any) C(int, Harm, Amount) \
+    C(int, Distance, Between(0, 1000)) C(int, Area, Between(0, 10000)) C(int, Gold, Amount) \
+    C(int, Electric, Amount) C(int, RemoveGold, Amount) C(int, RemoveElectric, Amount) C(int, Upgrade, LevelAsked) \
+    C(std::string, Describe, Any) C(std::string, ResSprite, Any)
 
 // A level of a producing tower a row. Mining and ProductionElectric are yields a second; Upgrade is the door level
 // that the level asks for.
 #define PRODUCTION_COLUMNS(C) \
-    C(int, Id) C(int, BuildingId) C(int, LevelId) C(int, Mining) C(std::string, Name) C(int, Gold) \
-    C(int, Electric) C(int, IfUpgrade) C(int, ProductionElectric) C(int, Upgrade) C(int, RemoveGold) \
-    C(int, RemoveElectric) C(std::string, Describe) C(std::string, ResSprite)
+    C(int, Id, Any) C(int, BuildingId, Any) C(int, LevelId, Level) C(int, Mining, Amount) \
+    C(std::string, Name, Any) C(int, Gold, Amount) C(int, Electric, Amount) C(int, IfUpgrade, Any) \
+    C(int, ProductionElectric, Amount) C(int, Upgrade, LevelAsked) C(int, RemoveGold, Amount) \
+    C(int, RemoveElectric, Amount) C(std::string, Describe, Any) C(std::string, ResSprite, Any)
 
 // The towers without levels. Price and Remove are electricity; Result is the strength of the tower's effect.
 #define PROPS_COLUMNS(C) \
-    C(int, Id) C(int, BuildingId) C(std::string, Name) C(int, Price) C(int, Remove) C(int, Result) \
-    C(std::string, Describe) C(std::string, ResSprite)
+    C(int, Id, Any) C(int, BuildingId, Any) C(std::string, Name, Any) C(int, Price, Amount) C(int, Remove, Amount) \
+    C(int, Result, Percent) C(std::string, Describe, Any) C(std::string, ResSprite, Any)
 
-// A tower kind's highest level (MaxClass) and count in one room (MaxNumber) on the map LevelId.
+// A tower kind's highest level (MaxClass) and count in one room (MaxNumber, 0 for none) on the map LevelId. The
+// table of the kind has a row for every level up to its highest MaxClass.
 #define LEVEL_BUILDING_COLUMNS(C) \
-    C(int, Id) C(int, LevelId) C(int, BuildingId) C(int, MaxClass) C(int, MaxNumber)
+    C(int, Id, Any) C(int, LevelId, MapId) C(int, BuildingId, Any) C(int, MaxClass, Level) \
+    C(int, MaxNumber, Between(0, 99))
 
-// A map a row: its rewards, its length in seconds and its tile map. Id equals LevelId.
+// A map a row: its rewards, its length in seconds and its tile map. Id equals LevelId, and every map has an entry
+// in every profile.
 #define LEVEL_VALUE_COLUMNS(C) \
-    C(int, Id) C(int, LevelId) C(int, SuccessGem) C(int, FailGem) C(int, SuccessExp) C(int, FailExp) \
-    C(int, Duration) C(std::string, MapTileAsset)
+    C(int, Id, MapId) C(int, LevelId, MapId) C(int, SuccessGem, Kept(ProfileBounds::Gems)) \
+    C(int, FailGem, Kept(ProfileBounds::Gems)) C(int, SuccessExp, Kept(ProfileBounds::Exp)) \
+    C(int, FailExp, Kept(ProfileBounds::Exp)) C(int, Duration, Between(1, LongestMatch)) \
+    C(std::string, MapTileAsset, Path)
 
 // A room's picture on the minimap, stretched by WidthRadio and HeightRadio thousandths.
 #define ROOM_COLUMNS(C) \
-    C(int, Id) C(int, LevelId) C(int, RoomId) C(std::string, RoomPath) C(std::string, RoomAttackedPath) \
-    C(int, WidthRadio) C(int, HeightRadio) C(int, SpecialNum) C(int, SpecialProgress)
+    C(int, Id, Any) C(int, LevelId, MapId) C(int, RoomId, Any) C(std::string, RoomPath, Path) \
+    C(std::string, RoomAttackedPath, Path) C(int, WidthRadio, Between(1, 10000)) \
+    C(int, HeightRadio, Between(1, 10000)) C(int, SpecialNum, Any) C(int, SpecialProgress, Any)
 
-// A map's boss (EnemyId below 200) and its waves: MaxNumberPer soldiers for each room at the second Interval.
+// A map's boss (EnemyId below 200) and its waves: MaxNumberPer soldiers for each room at the second Interval. Every
+// soldier of a wave is made, and listed before.
 #define LEVEL_ENEMY_COLUMNS(C) \
-    C(int, Id) C(int, LevelId) C(int, EnemyId) C(int, MaxClass) C(int, MaxNumberPer) C(int, Interval)
+    C(int, Id, Any) C(int, LevelId, MapId) C(int, EnemyId, EnemyKind) C(int, MaxClass, Any) \
+    C(int, MaxNumberPer, Between(0, 100)) C(int, Interval, MatchSecond)
 
 // A zombie kind's strength at one boss level. Upgrade is the number of blows the boss strikes at the level below;
-// AttackSpeed is the seconds between blows.
+// AttackSpeed is the seconds between blows, counted in ticks; the game takes 0 for 1 in both. Each point of Speed
+// is 0.35 world units a second.
 #define ZOMBIE_COLUMNS(C) \
-    C(int, Id) C(int, Enemy_id) C(int, Level_id) C(int, Upgrade) C(int, Hp) C(int, Harm) C(int, AttackSpeed) \
-    C(int, Speed)
+    C(int, Id, Any) C(int, Enemy_id, EnemyKind) C(int, Level_id, Level) C(int, Upgrade, Between(0, MostAmount)) \
+    C(int, Hp, Health) C(int, Harm, Amount) C(int, AttackSpeed, Between(0, 3600)) C(int, Speed, Between(0, 100))
 
-// A soldier kind's size class, 1 to 3.
+// A soldier kind's size class, 1 to 3; any other leaves the soldier as its template made it.
 #define ENEMY_COLUMNS(C) \
-    C(int, Id) C(int, Enemy_id) C(int, Enemy_size) C(std::string, ResSpine)
+    C(int, Id, Any) C(int, Enemy_id, EnemyKind) C(int, Enemy_size, Any) C(std::string, ResSpine, Path)
 
-// The first balloon of a match, then every later one. Each full 10 of a Prob is one ticket in the draw; Repair is
-// a number of generators.
+// The first balloon of a match, then every later one, DurTime seconds apart. Repair is a number of generators.
 #define AIRDROP_COLUMNS(C) \
-    C(int, ID) C(int, Coin) C(int, CoinProb) C(int, Electrical) C(int, ElectricalProb) C(int, Repair) \
-    C(int, RepairProb) C(int, DurTime)
+    C(int, ID, Any) C(int, Coin, Amount) C(int, CoinProb, Chance) C(int, Electrical, Amount) \
+    C(int, ElectricalProb, Chance) C(int, Repair, Amount) C(int, RepairProb, Chance) \
+    C(int, DurTime, Between(1, LongestMatch))
 
-// The share of players outlasted by someone who lost before the second Time, ascending.
+// The share in percent of players outlasted by someone who lost before the second Time, ascending.
 #define PROPORTION_COLUMNS(C) \
-    C(int, Id) C(int, Time) C(int, Proportions)
+    C(int, Id, Any) C(int, Time, Any) C(int, Proportions, Between(0, 100))
 
-// The miners. Sex 1 is male; AiSpeed is how fast a robot walks; ResSpine is the rig.
+// The miners. Sex 1 is male; each point of AiSpeed is 0.4 world units a second of a robot's walk; ResSpine is the
+// rig.
 #define CHARACTER_COLUMNS(C) \
-    C(int, Id) C(int, CharacterId) C(std::string, CharacterName) C(int, Sex) C(int, Player) C(int, Speed) \
-    C(int, AiSpeed) C(std::string, ResIcon) C(std::string, ResSpine)
+    C(int, Id, Any) C(int, CharacterId, Any) C(std::string, CharacterName, Any) C(int, Sex, Any) C(int, Player, Any) \
+    C(int, Speed, Any) C(int, AiSpeed, Between(0, 100)) C(std::string, ResIcon, Path) C(std::string, ResSpine, Path)
 
 // A player level a row: the experience it takes on top of the levels below, and the gems it pays.
 #define CHARACTERLEVEL_COLUMNS(C) \
-    C(int, Id) C(int, Exp) C(int, Rewards)
+    C(int, Id, PlayerLevel) C(int, Exp, Amount) C(int, Rewards, Kept(ProfileBounds::Gems))
 
 // The names that a new profile and the robots draw from.
 #define NICKNAME_COLUMNS(C) \
-    C(int, Id) C(std::string, Name)
+    C(int, Id, Any) C(std::string, Name, Readable(ProfileBounds::NicknameBytes))
 
 // The talents that open at the player level LevelId, each cell "amount|price in gems" or empty.
 #define TALENT_COLUMNS(C) \
-    C(int, Id) C(int, LevelId) C(std::string, GunHarm) C(std::string, Door) C(std::string, Harm) \
-    C(std::string, Repair) C(std::string, Mining)
+    C(int, Id, Any) C(int, LevelId, Kept(ProfileBounds::Level)) C(std::string, GunHarm, TalentCell) \
+    C(std::string, Door, TalentCell) C(std::string, Harm, TalentCell) C(std::string, Repair, TalentCell) \
+    C(std::string, Mining, TalentCell)
 
-// Named settings.
+// Named settings: the drone's distance from its target in world units, and a time that nothing uses.
 #define GLOBAL_COLUMNS(C) \
-    C(int, Id) C(std::string, VarName) C(int, VarValue)
+    C(int, Id, Any) C(std::string, VarName, Any) C(int, VarValue, Between(0, 1000))
 
-// The clips. Ids above 3000 are music; Loop 1 repeats.
+// The clips. Ids above 3000 are music; Loop 1 repeats, any other plays once.
 #define SOUND_COLUMNS(C) \
-    C(int, Id) C(std::string, Path) C(float, Volume) C(int, Loop)
+    C(int, Id, Any) C(std::string, Path, Path) C(float, Volume, Between(0, 1)) C(int, Loop, Any)
 
 #define ALL_TABLES(TABLE) \
     TABLE(Building, BUILDING_COLUMNS) TABLE(Door, DOOR_COLUMNS) TABLE(Gun, GUN_COLUMNS) \

@@ -45,15 +45,15 @@ std::string Shown(const std::string& cell) {
 
 // What a cell of a number column must be: the column's range where it has one, else what the type holds.
 template <class Number>
-std::string Wanted(const TavoTable::Rule* range) {
+std::string Wanted(const TavoTable::Rule& rule) {
     constexpr bool whole = std::is_integral_v<Number>;
     const std::string_view kind = whole ? "a whole number" : "a number";
-    if (!range) {
+    if (rule.kind != TavoTable::Rule::Kind::Range) {
         if (!whole) return std::string(kind);
         return engine::RangeInWords(kind, std::numeric_limits<Number>::lowest(), std::numeric_limits<Number>::max());
     }
-    const bool noLeast = range->least <= std::numeric_limits<Number>::lowest();
-    return engine::RangeInWords(kind, noLeast ? std::nullopt : std::optional(range->least), range->most);
+    const bool noLeast = rule.least <= std::numeric_limits<Number>::lowest();
+    return engine::RangeInWords(kind, noLeast ? std::nullopt : std::optional(rule.least), rule.most);
 }
 
 // What the cell should have been, when it breaks the rule.
@@ -81,7 +81,7 @@ std::optional<std::string> Breaks(const TavoTable::Rule& rule, const Cell& cell)
                            engine::InWords(rule.most), engine::InWords(rule.mostPrice));
     } else {
         if (rule.kind != Kind::Range || (cell >= rule.least && cell <= rule.most)) return std::nullopt;
-        return Wanted<Cell>(&rule);
+        return Wanted<Cell>(rule);
     }
 }
 
@@ -113,9 +113,7 @@ void TavoTable::Read(std::string_view text) {
         }
         for (size_t i = 0; i < columns.size(); ++i) {
             const std::string& cell = row->cells[places[i]];
-            const auto range = std::ranges::find_if(rules, [&](const Rule& rule) {
-                return rule.column == columns[i].name && rule.kind == Rule::Kind::Range;
-            });
+            const Rule& rule = columns[i].rule;
             const auto refuse = [&](std::string_view wanted) {
                 Refuse(row->line, fmt::format("{} is {}, not {}", columns[i].name, Shown(cell), wanted));
             };
@@ -126,17 +124,19 @@ void TavoTable::Read(std::string_view text) {
                         values->push_back(cell);
                     } else {
                         const auto number = ParseNumber<Cell>(cell);
-                        if (!number) refuse(Wanted<Cell>(range == rules.end() ? nullptr : &*range));
+                        if (!number) refuse(Wanted<Cell>(rule));
                         values->push_back(*number);
                     }
-                    for (const Rule& rule : rules) {
-                        if (rule.column != columns[i].name) continue;
-                        if (const auto wanted = Breaks(rule, values->back())) refuse(*wanted);
-                    }
+                    if (const auto wanted = Breaks(rule, values->back())) refuse(*wanted);
                 },
                 columns[i].values);
         }
     }
+}
+
+const TavoTable::Rule* TavoTable::RuleOf(std::string_view column) const {
+    const auto found = std::ranges::find(columns, column, &Column::name);
+    return found == columns.end() ? nullptr : &found->rule;
 }
 
 void TavoTable::InitKeyMap() const {

@@ -16,16 +16,16 @@ namespace game {
 class TavoTable : public TavoObject {
 public:
     // What a column's cells must be beyond their type, where the game would otherwise overflow, run out of memory,
-    // loop for ever or read outside its folder.
+    // loop for ever or read outside its folder. Each column of Tables.h is declared with its rule.
     struct Rule {
         enum class Kind {
+            None,    // whatever the type holds
             Range,   // a number from `least` to `most`
             Key,     // a text that names a place inside the resources folder
             Talent,  // empty, or "amount|price" with an amount from 0 to `most` and a price from 0 to `mostPrice`
             Text,    // readable text, no control characters but tabs and line ends, of at most `most` bytes
         };
-        std::string_view column;
-        Kind kind = Kind::Range;
+        Kind kind = Kind::None;
         double least = 0, most = 0, mostPrice = 0;
     };
 
@@ -35,6 +35,9 @@ public:
     void Read(std::string_view text);
 
     void InitKeyMap() const;
+
+    // The rule of the column with that name; null when the table has no such column.
+    const Rule* RuleOf(std::string_view column) const;
 
 protected:
     struct View {
@@ -46,6 +49,7 @@ protected:
     struct Column {
         std::string_view name;
         std::variant<std::vector<int>*, std::vector<float>*, std::vector<std::string>*> values;
+        Rule rule;
     };
 
     using TavoObject::TavoObject;
@@ -60,7 +64,6 @@ protected:
     const std::vector<std::unique_ptr<View>>& AllViews() const;
 
     std::vector<Column> columns;
-    std::vector<Rule> rules;
 
 private:
     virtual std::unique_ptr<View> MakeView(int key) const = 0;
@@ -77,15 +80,15 @@ private:
 
 }  // namespace game
 
-// A table class is spelled out from its list of columns, `COLUMN(type, Name) ...`. For each column it gets the public
-// array `Name`, the lookup `Get_Name(key)` and the field `Row::Name`, which refers into the array. Only the
+// A table class is spelled out from its list of columns, `COLUMN(type, Name, rule) ...`. For each column it gets the
+// public array `Name`, the lookup `Get_Name(key)` and the field `Row::Name`, which refers into the array. Only the
 // preprocessor can make those names. DEFINE_TABLE in Tables.cpp supplies the other bodies.
-#define TABLE_COLUMN(Type, Column)            \
+#define TABLE_COLUMN(Type, Column, Rule)      \
     std::vector<Type> Column;                 \
     const Type& Get_##Column(int key) const { \
         return Cell(Column, key);             \
     }
-#define TABLE_ROW_FIELD(Type, Column) const Type& Column = tavoObject.Get_##Column(mainKey);
+#define TABLE_ROW_FIELD(Type, Column, Rule) const Type& Column = tavoObject.Get_##Column(mainKey);
 
 #define DECLARE_TABLE(Table, COLUMNS)                                                   \
     class Table final : public TavoTable {                                              \

@@ -20,6 +20,8 @@ void CheckRigsAndClips(const Reading& reading);
 void CheckTables(const Reading& reading, const Frames& frames);
 // What the tables name: rigs, pictures, sounds, templates, and the rows of other tables.
 void CheckTableReferences(const Reading& reading);
+// The rows that the game looks up by a level: each tower kind's up to the highest a map allows, each boss's.
+void CheckLevels(const Reading& reading);
 // The texts that the game fills in, with as many values as it fills in.
 void CheckFilledTexts(const Reading& reading);
 // Every plan and map file, their rooms against the Room table, and the maps of the tables.

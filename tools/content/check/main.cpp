@@ -54,6 +54,7 @@ void CheckAll(const std::filesystem::path& resources, const std::optional<std::f
     check::CheckRigsAndClips(reading);
     check::CheckTables(reading, frames);
     check::CheckTableReferences(reading);
+    check::CheckLevels(reading);
     check::CheckFilledTexts(reading);
     check::CheckMaps(reading, frames);
     check::CheckTemplates(reading, frames);
