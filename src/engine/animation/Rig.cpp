@@ -2,8 +2,12 @@
 
 #include "engine/assets/Assets.h"
 
+#include <algorithm>
+#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
+
+#include "engine/base/Log.h"
 
 namespace engine {
 namespace {
@@ -23,6 +27,8 @@ constexpr std::size_t MaxAnimations = 64;
 struct Merged {
     Json json;
     std::vector<std::string> bones, slots;
+    // The slots that it removes from those it extends, which the animations it inherits may still key.
+    std::set<std::string> removedSlots;
 };
 
 void CheckCount(const JsonField& field, std::size_t count, std::size_t most) {
@@ -96,7 +102,19 @@ Merged WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) 
         if (name == "bones" || name == "slots") {
             // Patching looks each entry up by name, so the lists are bounded before it.
             CheckCount(value, value.Size(), name == "bones" ? MaxBones : MaxSlots);
+            const auto names = [&] {
+                std::set<std::string> found;
+                for (const Json& entry : into.is_array() ? into : Json::array()) {
+                    if (const auto named = entry.find("name"); named != entry.end() && named->is_string())
+                        found.insert(named->get<std::string>());
+                }
+                return found;
+            };
+            const std::set<std::string> before = names();
             PatchByName(into, name == "bones" ? merged.bones : merged.slots, value);
+            if (name == "slots")
+                std::ranges::set_difference(before, names(),
+                                            std::inserter(merged.removedSlots, merged.removedSlots.end()));
         } else if (value.Value().is_object() && into.is_object()) {
             into.update(value.Value());
         } else {
@@ -178,7 +196,18 @@ Rig::Slot ReadSlot(const Rig& rig, const JsonField& json, const std::vector<Pref
     return slot;
 }
 
-Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const JsonField& json) {
+// What a slot's keys show is one of its attachments, or nothing.
+void CheckShown(const Rig::Slot& slot, const Track<std::string>& shown, const JsonField& keys) {
+    for (std::size_t i = 0; i < shown.keys.size(); ++i) {
+        const std::string& attachment = shown.keys[i].value;
+        if (attachment.empty() || slot.attachments.contains(attachment)) continue;
+        keys["show"][i].RefuseBecause(
+            fmt::format("shows {}, which is no attachment of the slot {}", Log::Quote(attachment), slot.name));
+    }
+}
+
+Rig::Animation ReadAnimation(const Rig& rig, const std::set<std::string>& removedSlots, const std::string& name,
+                             const JsonField& json) {
     std::vector<Channels> bones(rig.bones.size()), slots(rig.slots.size());
     float lastKeyTime = 0;
     const auto read = [&](Channels& channels, const JsonField& keys) {
@@ -194,8 +223,14 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json
     }
     if (const auto keyed = Optional(json, "slots")) {
         for (const auto& [slot, keys] : keyed->Members()) {
-            // An inherited animation may key a slot that this rig has removed.
-            if (const int index = IndexOf(rig.slots, slot); index >= 0) read(slots[index], keys);
+            const int index = IndexOf(rig.slots, slot);
+            if (index >= 0) {
+                read(slots[index], keys);
+                CheckShown(rig.slots[index], slots[index].show, keys);
+            } else if (!removedSlots.contains(slot)) {
+                // An inherited animation may key a slot that this rig has removed; any other would show nothing.
+                keys.RefuseBecause("is no slot of this rig");
+            }
         }
     }
     return {ReadTimeline(name, json, lastKeyTime), std::move(bones), std::move(slots)};
@@ -231,7 +266,8 @@ Asset<Rig> Build(const std::string& key, const Merged& merged) {
     }
 
     for (const JsonField& slot : slots) rig->slots.push_back(ReadSlot(*rig, slot, prefixes));
-    for (const auto& [name, animation] : animations) rig->animations.push_back(ReadAnimation(*rig, name, animation));
+    for (const auto& [name, animation] : animations)
+        rig->animations.push_back(ReadAnimation(*rig, merged.removedSlots, name, animation));
     return rig;
 }
 
