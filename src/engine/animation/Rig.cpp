@@ -2,8 +2,6 @@
 
 #include "engine/assets/Assets.h"
 
-#include <algorithm>
-#include <iterator>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -46,7 +44,9 @@ Merged Own(Json json) {
     return own;
 }
 
-void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& patches) {
+// Puts the names of the entries that it removes in `removed`.
+void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& patches,
+                 std::set<std::string>& removed) {
     if (!list.is_array()) {
         list = Json::array();
         paths.clear();
@@ -64,6 +64,7 @@ void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& p
         if (patch.Bool("remove", false)) {
             // Dropping what is not there leaves the list as it is.
             if (old < list.size()) {
+                removed.insert(patch["name"].Text());
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(old));
                 paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(old));
             }
@@ -102,19 +103,9 @@ Merged WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) 
         if (name == "bones" || name == "slots") {
             // Patching looks each entry up by name, so the lists are bounded before it.
             CheckCount(value, value.Size(), name == "bones" ? MaxBones : MaxSlots);
-            const auto names = [&] {
-                std::set<std::string> found;
-                for (const Json& entry : into.is_array() ? into : Json::array()) {
-                    if (const auto named = entry.find("name"); named != entry.end() && named->is_string())
-                        found.insert(named->get<std::string>());
-                }
-                return found;
-            };
-            const std::set<std::string> before = names();
-            PatchByName(into, name == "bones" ? merged.bones : merged.slots, value);
-            if (name == "slots")
-                std::ranges::set_difference(before, names(),
-                                            std::inserter(merged.removedSlots, merged.removedSlots.end()));
+            std::set<std::string> removedBones;
+            PatchByName(into, name == "bones" ? merged.bones : merged.slots, value,
+                        name == "bones" ? removedBones : merged.removedSlots);
         } else if (value.Value().is_object() && into.is_object()) {
             into.update(value.Value());
         } else {

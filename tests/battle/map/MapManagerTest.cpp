@@ -233,8 +233,7 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         // A room's refusal names the line where its floor begins.
         {"theme town\n\nZHMM\nD1MM\n", "line 4, Room1 has 0 doors 'D' in its top or bottom wall, not one"},
         {"theme town\n\nZHD.\n..1M\n", "line 4, Room1 has a mine 'M' of 1 cell, not one of two by two"},
-        {"theme town\n\nZHD.....\n..1MMMM.\n",
-         "line 4, Room1 has a mine 'M' of 4 cells in a row or a bend, not one of two by two"},
+        {"theme town\n\nZHD.....\n..1MMMM.\n", "line 4, Room1 has a mine 'M' of 4 cells, not one of two by two"},
         {"theme town\n\nZHD...\n..1.MM\n....MM\n......\n",
          "line 4, no mine 'M' touches the floor of Room1, though its digging tower stands on one"},
         {"theme town\n\nZHD.\nB1MM\n.BMM\n....\n", "line 4, Room1 has 2 back doors 'B', not one at most"},

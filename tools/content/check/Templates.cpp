@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "content/check/Checks.h"
-#include "content/check/Refusal.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"

@@ -1,6 +1,7 @@
 #include "battle/map/plan/MapPlan.h"
 
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -50,13 +51,19 @@ Vec2 MiddleOf(const std::vector<Vec2Int>& cells) {
 
 Asset<MapPlan> MapPlan::Load(const std::string& key) {
     auto plan = std::make_shared<MapPlan>(Files::Read(Assets::Path(key), LongestFile));
-    static const std::regex mapKey("maps/Map([1-9][0-9]{0,2})\\.txt");
-    if (std::smatch id; std::regex_match(key, id, mapKey)) plan->RequireRoomsOf(std::stoi(id[1].str()));
+    if (const auto id = IdOf(key)) plan->RequireRoomsOf(*id);
     // The theme names the folder of the map's own pictures.
     Require(!Sprite::KeysStartingWith("Assets/Asset/Maps/" + plan->theme + "/").empty(),
             fmt::format("the theme {} has no pictures; they are drawn in assets/art/maps/{}.svg",
                         Log::Quote(plan->theme), plan->theme));
     return plan;
+}
+
+std::optional<int> MapPlan::IdOf(const std::string& key) {
+    // As the build takes plans: Map1.txt to Map999.txt.
+    static const std::regex planKey("maps/Map([1-9][0-9]{0,2})\\.txt");
+    std::smatch found;
+    return std::regex_match(key, found, planKey) ? std::optional(std::stoi(found[1].str())) : std::nullopt;
 }
 
 MapPlan::MapPlan(const std::string& text) {
@@ -181,14 +188,14 @@ MapPlan::Room MapPlan::FindRoom(int number) const {
     Require(!mine.empty(), fmt::format("line {}, no mine '{}' touches the floor of {}, though its digging tower "
                                        "stands on one",
                                        line, signs::Mine, room.Name()));
-    const Vec2Int corner = mine.front();
-    const bool square = std::ranges::all_of(mine, [&](Vec2Int cell) {
-        const Vec2Int offset = glm::abs(cell - corner);
-        return offset.x <= 1 && offset.y <= 1;
-    });
-    Require(mine.size() == MineCells && square,
-            fmt::format("line {}, {} has a mine '{}' of {}{}, not one of two by two", line, room.Name(), signs::Mine,
-                        Counted(mine.size(), "cell"), mine.size() == MineCells ? " in a row or a bend" : ""));
+    Vec2Int least = mine.front(), most = least;
+    for (const Vec2Int cell : mine) {
+        least = glm::min(least, cell);
+        most = glm::max(most, cell);
+    }
+    Require(mine.size() == MineCells && most - least == Vec2Int(1, 1),
+            fmt::format("line {}, {} has a mine '{}' of {}, not one of two by two", line, room.Name(), signs::Mine,
+                        Counted(mine.size(), "cell")));
     if (!backDoors.empty()) room.backDoor = backDoors.front();
     room.door = doors.front();
     room.mine = MiddleOf(mine);

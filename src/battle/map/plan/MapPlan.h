@@ -52,6 +52,8 @@ public:
 
     static std::string KeyOf(const std::string& mapName) { return "maps/" + mapName + ".txt"; }
     static std::string KeyOf(int mapId) { return KeyOf(fmt::format("Map{}", mapId)); }
+    // The map whose plan the key is; none for a key of no plan.
+    static std::optional<int> IdOf(const std::string& key);
     // The plan of a map of the game, "maps/MapN.txt", with what the game asks of every room of map N.
     static Asset<MapPlan> Load(const std::string& key);
     // Throws, saying what is wrong with it.
