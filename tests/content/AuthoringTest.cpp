@@ -256,7 +256,7 @@ const std::vector<Row> Refused = {
      "assets/config/LightObjectPoolConfig.json: preloadConfigs[0].poolSets[2].assetPath names "
      "Assets/Asset/ComnRes/Prefab/UIReward_Gems.prefab, which is no template"},
     {"ARigPictureMisspelt", Changed("rigs/cast/miner.json", "/Cast/Shared/shadow", "/Cast/Shared/shadows"),
-     "assets/rigs/cast/miner.json: an attachment names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
+     "assets/rigs/cast/miner.json: slots[0].picture names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
      "no picture"},
     {"AThemePictureRenamed",
      Changed("art/maps/town.svg", "data-key=\"Maps/town/ground\"", "data-key=\"Maps/town/grounds\""),

@@ -174,6 +174,13 @@ Rig::Slot ReadSlot(const Rig& rig, const JsonField& json, const std::vector<Pref
                 pictureField.RefuseBecause(own ? "leads out of the resources folder"
                                                : "leads out of the resources folder after " + prefix.member);
             }
+            if (bySkin.empty() && !Sprite::Exists(key)) {
+                // The slot shows nothing there. The line names the member to mend, not only the picture.
+                Log::Error(fmt::format("{}: {} names the picture {}, which is no picture",
+                                       Assets::Path(rig.key).string(), pictureField.Path(), key));
+                bySkin.emplace_back();
+                continue;
+            }
             // A skin need only redraw some of the pictures.
             bySkin.push_back(bySkin.empty() || Sprite::Exists(key) ? Assets::Get<Sprite>(key) : bySkin.front());
         }
