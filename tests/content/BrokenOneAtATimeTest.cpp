@@ -24,6 +24,7 @@ struct Break {
     std::string file;   // below assets/
     std::string text;   // all of the file, broken
     std::string says;   // words of the line that the build must stop with
+    std::string named;  // the file that the line names, below assets/, where it is not the broken one
 };
 
 // A kind of break: every break of that kind in the sources.
@@ -200,7 +201,8 @@ TEST_P(BrokenOneAtATime, EachBreakStopsTheBuildWithALineAboutTheBrokenFile) {
         const Break& broken = breaks[i];
         SCOPED_TRACE(fmt::format("{}, {}", broken.file, broken.where));
         EXPECT_EQ(built[i].status, 1);
-        EXPECT_THAT(built[i].errors, testing::StartsWith("assets/" + broken.file + ": "));
+        const std::string named = broken.named.empty() ? broken.file : broken.named;
+        EXPECT_THAT(built[i].errors, testing::StartsWith("assets/" + named + ": "));
         EXPECT_THAT(built[i].errors, testing::HasSubstr(broken.says));
         EXPECT_EQ(std::ranges::count(built[i].errors, '\n'), 1) << built[i].errors;
     }
