@@ -28,9 +28,18 @@ public:
     // Once every table is loaded: ends the start, naming the file and the row, when a table lacks a row that the
     // game falls back to or cannot do without.
     void CheckTables() const;
-    // What the tables lack for a match on that map (its row, its boss, the boss's first level), naming the file; the
-    // empty text when they have it all.
-    std::string MapLacks(int mapId) const;
+    // What the tables lack for a match on that map: its row, its boss, the boss's first level.
+    struct Lack {
+        std::string table;         // the key of the table at fault, such as "tables/LevelEnemy.csv"
+        std::optional<int> rowId;  // the Id of its row that refers to what is missing, where one does
+        std::string why;
+
+        explicit operator bool() const { return !why.empty(); }
+        // "FILE: WHY", with the row where one refers.
+        std::string Line() const;
+    };
+    // Nothing when the tables have it all.
+    Lack MapLacks(int mapId) const;
 
     // Prices. A level without a row gives an empty Pay.
 

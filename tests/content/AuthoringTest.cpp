@@ -9,10 +9,10 @@
 #include <sstream>
 #include <thread>
 
+#include "content/Workshop.h"
 #include "engine/system/Files.h"
 #include "engine/system/TempFolder.h"
 #include "support/Savings.h"
-#include "support/Shell.h"
 
 namespace game {
 namespace {
@@ -20,9 +20,9 @@ namespace {
 namespace fs = std::filesystem;
 namespace Files = engine::Files;
 
-const fs::path buildFolder = fs::read_symlink("/proc/self/exe").parent_path();
-const fs::path sourceFolder = SOURCE_FOLDER;
-
+using content::buildFolder;
+using content::sourceFolder;
+using content::Workshop;
 using support::Outcome;
 using support::Shell;
 
@@ -31,39 +31,6 @@ std::string LastLine(std::string text) {
     while (text.ends_with('\n')) text.pop_back();
     return text.substr(text.rfind('\n') + 1);
 }
-
-// A copy of the sources and of what the build made of them, in which an author's edit is built as the build does.
-class Workshop {
-public:
-    Workshop() {
-        for (const auto& [from, to] : {std::pair{sourceFolder / "assets", "assets"},
-                                       {buildFolder / "content", "content"},
-                                       {buildFolder / "resources", "resources"}}) {
-            // Times kept, so that only what the edit touches is made again.
-            Run(fmt::format("cp -a '{}' '{}'", from.string(), (folder / to).string()));
-        }
-    }
-
-    fs::path Assets() const { return folder / "assets"; }
-    fs::path Resources() const { return folder / "resources"; }
-
-    // Builds the content; the refusal, if there is one, with the workshop's folder left out of its paths.
-    Outcome Build() {
-        Outcome built =
-            Run(fmt::format("'{}' -B '{}' all assets content resources --export-maps '{}' --check-content '{}'", PYTHON,
-                            (sourceFolder / "tools/content/build.py").string(), (buildFolder / "export_maps").string(),
-                            (buildFolder / "check_content").string()));
-        const std::string prefix = folder.Path().string() + "/";
-        for (std::size_t at; (at = built.errors.find(prefix)) != std::string::npos;)
-            built.errors.erase(at, prefix.size());
-        return built;
-    }
-
-    Outcome Run(const std::string& command) { return Shell(folder.Path(), command); }
-
-private:
-    engine::TempFolder folder{"authoring"};
-};
 
 // Two ways of saving that the shipped files do not use: with lone CRs, and with CRLF and a byte-order mark.
 constexpr support::Saving Cr{"", "\r"}, CrlfAndAMark{support::ByteOrderMark, "\r\n"};
@@ -289,7 +256,7 @@ const std::vector<Row> Refused = {
      "assets/config/LightObjectPoolConfig.json: preloadConfigs[0].poolSets[2].assetPath names "
      "Assets/Asset/ComnRes/Prefab/UIReward_Gems.prefab, which is no template"},
     {"ARigPictureMisspelt", Changed("rigs/cast/miner.json", "/Cast/Shared/shadow", "/Cast/Shared/shadows"),
-     "assets/rigs/cast/miner.json: an attachment names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
+     "assets/rigs/cast/miner.json: slots[0].picture names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
      "no picture"},
     {"AThemePictureRenamed",
      Changed("art/maps/town.svg", "data-key=\"Maps/town/ground\"", "data-key=\"Maps/town/grounds\""),
@@ -317,6 +284,36 @@ const std::vector<Row> Refused = {
      "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row of the Zombie table at Level_id 2, a level of the "
      "boss of map 1"},
 
+    // Names resolved as play resolves them: a clip's objects in what plays it, a rig's slots and what they show, a
+    // room with what its map asks of it; a setting given once; a reference named by the row that makes it.
+    {"AClipObjectMisspelt", Changed("clips/HarmShow.json", "\"Float/Label\"", "\"Float/Lable\""),
+     "assets/clips/HarmShow.json: objects \"Float/Lable\" is no object of the template HarmCount, which plays the "
+     "clip"},
+    {"AClipObjectOfNothing", Changed("clips/Pulse.json", "{\"\": {", "{\"Nope/Icon\": {"),
+     "assets/clips/Pulse.json: objects \"Nope/Icon\" is no object below BossHealing of the template UIGame, which "
+     "plays the clip there"},
+    {"ARigSlotMisspeltInAnAnimation", Changed("rigs/towers/gun.json", "\"slots\": {\"flash\"", "\"slots\": {\"flsh\""),
+     "assets/rigs/towers/gun.json: animations.fire.slots.flsh is no slot of this rig"},
+    {"ARigShowingNoAttachmentOfItsSlot", Changed("rigs/towers/gun.json", "[0, \"flash\"]", "[0, \"flsh\"]"),
+     "assets/rigs/towers/gun.json: animations.fire.slots.flash.show[0] shows \"flsh\", which is no attachment of "
+     "the slot flash"},
+    {"ABackDoorWalledUp", Changed("maps/Map2.txt", "# 3 M M 3 3 3 B =", "# 3 M M 3 3 3 # ="),
+     "assets/maps/Map2.txt: line 24, Room3 has no back door 'B', which every room of map 2 has onto its yard"},
+    {"ABackDoorOnAMapWithoutThem",
+     Changed("maps/Map1.txt", "X X . . # # # # # # # . = .", "X X . . # # B # # # # . = ."),
+     "assets/maps/Map1.txt: line 14, Room1 has a back door 'B', which only the rooms of map 2 have"},
+    {"APlanSettingGivenTwice", Changed("maps/Map1.txt", "guide Room3\n", "guide Room3\nguide Room2\n"),
+     "assets/maps/Map1.txt: line 6, guide is written twice, first at line 5"},
+    {"AMineMovedOutOfItsRoom",
+     [](const fs::path& a) {
+         for (int row = 0; row < 2; ++row)
+             Replace(a / "maps/Map1.txt", "X X . . # 1 M M 1 1 #", "X X M M # 1 1 1 1 1 #");
+     },
+     "assets/maps/Map1.txt: line 15, no mine 'M' touches the floor of Room1, though its digging tower stands on one"},
+    {"ABossOfNoZombieRow", Changed("tables/LevelEnemy.csv", "\n20,3,103,", "\n20,3,-1,"),
+     "assets/tables/LevelEnemy.csv: line 21, EnemyId -1 has no row of the Zombie table at Level_id 1, the boss of map "
+     "3"},
+
     // What the game itself asks for, by name or by an id of the tables.
     {"AClipTheGamePlaysRemoved", Changed("clips/SlowSpin.json", "", std::nullopt),
      "assets/clips/SlowSpin.json: there is no such file, which the game's AirDropDesPanel asks for"},
@@ -342,7 +339,7 @@ const std::vector<Row> Refused = {
     {"APlanWithAnEmptyLineInItsGrid", Changed("maps/Map1.txt", "X X X X\nX X X X", "X X X X\n\nX X X X"),
      "assets/maps/Map1.txt: line 8 is empty, not a line of the grid; empty lines may only follow its last line"},
     {"APlanWithARoomWithoutADoor", Changed("maps/Map1.txt", "# # # # D # #", "# # # # # # #"),
-     "assets/maps/Map1.txt: Room1 has 0 doors 'D' in its top or bottom wall, not one"},
+     "assets/maps/Map1.txt: line 15, Room1 has 0 doors 'D' in its top or bottom wall, not one"},
     {"APlanWithAGapInItsRooms",
      [](const fs::path& a) {
          std::string plan = Files::Read(a / "maps/Map1.txt");

@@ -259,8 +259,11 @@ TEST_F(TableLoading, ATableWithoutARowTheGameCannotDoWithoutEndsTheStart) {
     } cases[] = {
         {"Character", "Id\n", "Character.csv: there is no row with Id 1"},
         {"Character", "Id\n1\n2\n4\n5\n6\n", "Character.csv: there is no row with Id 3"},
-        {"Zombie", "Enemy_id,Level_id\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
-        {"Zombie", "Enemy_id,Level_id\n101,2\n", "Zombie.csv: there is no row with Enemy_id 101 and Level_id 1"},
+        // Named by the row of the waves that makes the boss of the first map.
+        {"Zombie", "Enemy_id,Level_id\n",
+         "LevelEnemy.csv: the row with Id 1, EnemyId 101 has no row of the Zombie table at Level_id 1"},
+        {"Zombie", "Enemy_id,Level_id\n101,2\n",
+         "LevelEnemy.csv: the row with Id 1, EnemyId 101 has no row of the Zombie table at Level_id 1"},
         {"LevelValue", "LevelId\n2\n", "LevelValue.csv: there is no row with LevelId 1, the first map"},
         {"LevelEnemy", "LevelId,EnemyId\n1,201\n2,102\n", "LevelEnemy.csv: map 1 has no row with a boss"},
         {"Airdrop", "Coin\n1\n", "Airdrop.csv: it has 1 row, not the 2 of the first balloon and the rest"},
@@ -292,7 +295,8 @@ TEST_F(TablesInTheGame, AHeaderOnlyTableThatAMatchNeedsEndsTheStart) {
     Stop();
     for (const auto& [key, content] : shipped) {
         ReplaceResource(key, content.substr(0, content.find('\n') + 1));
-        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(key), HasSubstr("there is no row"))));
+        const std::string table = std::filesystem::path(key).stem();
+        EXPECT_THAT([&] { Restart(); }, ThrowsMessage<FatalError>(AllOf(HasSubstr(table), HasSubstr("no row"))));
         EXPECT_THAT(FatalMessage(), Not(HasSubstr("\n")));
         Stop();
         TakeErrors();

@@ -1,6 +1,7 @@
 #include "battle/map/MapBackGround.h"
 
 #include "battle/map/MapManager.h"
+#include "battle/map/plan/MapPlan.h"
 #include "battle/match/Brennock.h"
 #include "engine/physics/Collider.h"
 
@@ -16,7 +17,7 @@ void MapBackGround::HideZombieCollider() {
 }
 
 void MapBackGround::BackDoorScan() {
-    if (Brennock::Instance()->curMapID != BackDoorMapID) return;
+    if (Brennock::Instance()->curMapID != MapPlan::BackDoorMapID) return;
     for (const Handle<SceneObject>& door : backDoors) door->Get<Collider>()->SetEnabled(true);
     MapManager::Instance()->PathScan();
 }

@@ -30,9 +30,6 @@ struct RoomPosition {
 // whose bounds are the map's and the collider that borders the camera.
 class MapBackGround : public Component {
 public:
-    // On this map the miners start in a yard that every room has a back door onto.
-    static constexpr int BackDoorMapID = 2;
-
     Handle<SceneObject> NoviceGuidePanel() const { return noviceGuidePanel; }
     const std::vector<SoliderBirthPos>& GetBirthPoses() const { return m_birthPos; }
     float GetSoliderIntervals() const { return soliderIntervals; }
@@ -55,7 +52,7 @@ public:
     std::vector<Handle<ZombieHome>> zombieHomes;
     std::vector<Handle<DoorPos>> doorPos;
     std::vector<Handle<SceneObject>> aiBirthPostion;
-    std::vector<Handle<SceneObject>> backDoors;  // room 1's first
+    std::vector<Handle<SceneObject>> backDoors;  // one a room on the map of back doors, room 1's first; else none
 };
 
 }  // namespace game

@@ -48,8 +48,8 @@ Routine Brennock::MapCreate(OnLoad onLoad, Callback<> onFailed) {
 
     // Without its boss the match would wait for it for ever. It fails in a later frame, as a load does, once the
     // match's pools have begun to fill, so that the failure releases them.
-    if (const std::string lack = DataManager::Instance().MapLacks(curMapID); !lack.empty()) {
-        Log::Error(lack);
+    if (const DataManager::Lack lack = DataManager::Instance().MapLacks(curMapID)) {
+        Log::Error(lack.Line());
         co_await NextFrame();
         loadFailed = true;
     } else {

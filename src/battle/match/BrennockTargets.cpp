@@ -1,6 +1,7 @@
 #include "battle/boss/ZombieConTroller.h"
 #include "battle/characters/PlayerController.h"
 #include "battle/map/MapManager.h"
+#include "battle/map/plan/MapPlan.h"
 #include "battle/match/Brennock.h"
 #include "core/utils/Tools.h"
 #include "engine/render/world/TileMap.h"
@@ -28,7 +29,7 @@ void Brennock::SendBossToFirstTarget() {
     zombie->StartCheckPlayerPos();
     if (const Handle<SceneObject> room = ValidePlayerInRoom()) {
         if (const auto door = TowerManager::Instance().GetTower<DoorTower>(room)) zombie->MoveToDoor(door);
-    } else if (curMapID == MapBackGround::BackDoorMapID && Length(player->Position()) <= YardRadius) {
+    } else if (curMapID == MapPlan::BackDoorMapID && Length(player->Position()) <= YardRadius) {
         for (const Handle<DiggingTower>& digging : TowerManager::Instance().GetAllDig()) {
             if (!digging->GameStart) zombie->MoveToDoor(digging->GetDoor());
         }

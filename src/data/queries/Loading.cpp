@@ -13,27 +13,40 @@ constexpr std::size_t AirdropRows = 2;
 // The level at which the boss enters.
 constexpr int BossFirstLevel = 1;
 
+template <class Table>
+std::string KeyOf() {
+    return fmt::format("tables/{}.csv", Table::ObjectName);
+}
+
 // The table's file, as the loader names it.
 template <class Table>
 std::string FileOf() {
-    return Assets::Path(fmt::format("tables/{}.csv", Table::ObjectName)).string();
+    return Assets::Path(KeyOf<Table>()).string();
 }
 
 }  // namespace
 
-std::string DataManager::MapLacks(int mapId) const {
+std::string DataManager::Lack::Line() const {
+    const std::string file = Assets::Path(table).string();
+    return rowId ? fmt::format("{}: the row with Id {}, {}", file, *rowId, why) : fmt::format("{}: {}", file, why);
+}
+
+DataManager::Lack DataManager::MapLacks(int mapId) const {
     if (!GetLevelDuration(mapId))
-        return fmt::format("{}: there is no row with LevelId {}", FileOf<LevelValue>(), mapId);
+        return {KeyOf<LevelValue>(), {}, fmt::format("there is no row with LevelId {}", mapId)};
     const auto enemies = GetLevelEnemy(mapId);
     const auto boss = std::ranges::find_if(
         enemies, [](const LevelEnemy::Row* row) { return row->EnemyId < ZombieRules::FirstSoldierId; });
     if (boss == enemies.end()) {
-        return fmt::format("{}: map {} has no row with a boss (an EnemyId below {})", FileOf<LevelEnemy>(), mapId,
-                           ZombieRules::FirstSoldierId);
+        return {KeyOf<LevelEnemy>(),
+                {},
+                fmt::format("map {} has no row with a boss (an EnemyId below {})", mapId, ZombieRules::FirstSoldierId)};
     }
+    // The row that names the boss is the one to mend, or the Zombie table.
     if (!GetZombieData((*boss)->EnemyId, BossFirstLevel)) {
-        return fmt::format("{}: there is no row with Enemy_id {} and Level_id {}, the boss of map {}", FileOf<Zombie>(),
-                           (*boss)->EnemyId, BossFirstLevel, mapId);
+        return {KeyOf<LevelEnemy>(), (*boss)->Id,
+                fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}, the boss of map {}",
+                            (*boss)->EnemyId, BossFirstLevel, mapId)};
     }
     return {};
 }
@@ -47,7 +60,7 @@ void DataManager::CheckTables() const {
     }
     // A new profile opens the first map, and without it nobody can play. Another map that cannot be played is
     // refused when a match on it starts.
-    if (const std::string lack = MapLacks(PlayerSaveData::FirstMap); !lack.empty()) Fatal(lack + ", the first map");
+    if (const Lack lack = MapLacks(PlayerSaveData::FirstMap)) Fatal(lack.Line() + ", the first map");
     if (const std::size_t rows = RowsOf<Airdrop>().size(); rows < AirdropRows) {
         Fatal(fmt::format("{}: it has {} row{}, not the {} of the first balloon and the rest", FileOf<Airdrop>(), rows,
                           rows == 1 ? "" : "s", AirdropRows));

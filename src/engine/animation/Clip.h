@@ -18,6 +18,7 @@ struct Clip : Timeline {
 
     bool loop = false;
     std::vector<Part> parts;
+    std::string key;
 
 private:
     static Asset<Clip> Build(const std::string& key, const Json& json);

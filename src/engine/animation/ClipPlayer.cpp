@@ -53,8 +53,12 @@ Asset<Clip>& ClipPlayer::Named(const std::string& clipName) {
     return *found;
 }
 
+Handle<SceneObject> ClipPlayer::PartAt(const std::string& path) const {
+    return path.empty() ? Handle(&Object()) : Object().Find(path);
+}
+
 std::size_t ClipPlayer::TargetAt(const std::string& path) {
-    const Handle<SceneObject> object = path.empty() ? Handle(&Object()) : Object().Find(path);
+    const Handle<SceneObject> object = PartAt(path);
     if (!object) throw std::runtime_error(Name() + " has nothing to animate at " + path);
     const std::size_t index = std::ranges::find(targets, object, &ClipTarget::Object) - targets.begin();
     if (index == targets.size()) targets.emplace_back(*object);

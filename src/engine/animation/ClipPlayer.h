@@ -38,6 +38,10 @@ public:
     // Leaves the objects as they are.
     void Stop() { SetTimeline(nullptr, false); }
 
+    const std::vector<Asset<Clip>>& Clips() const { return clips; }
+    // The object that a clip's path names below this player's own, as playing finds it; null for none.
+    Handle<SceneObject> PartAt(const std::string& path) const;
+
 protected:
     void OnEnable() override;
     void OnDisable() override { Stop(); }

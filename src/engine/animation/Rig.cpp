@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <set>
 
+#include "engine/base/Log.h"
+
 namespace engine {
 namespace {
 
@@ -23,6 +25,8 @@ constexpr std::size_t MaxAnimations = 64;
 struct Merged {
     Json json;
     std::vector<std::string> bones, slots;
+    // The slots that it removes from those it extends, which the animations it inherits may still key.
+    std::set<std::string> removedSlots;
 };
 
 void CheckCount(const JsonField& field, std::size_t count, std::size_t most) {
@@ -40,7 +44,9 @@ Merged Own(Json json) {
     return own;
 }
 
-void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& patches) {
+// Puts the names of the entries that it removes in `removed`.
+void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& patches,
+                 std::set<std::string>& removed) {
     if (!list.is_array()) {
         list = Json::array();
         paths.clear();
@@ -58,6 +64,7 @@ void PatchByName(Json& list, std::vector<std::string>& paths, const JsonField& p
         if (patch.Bool("remove", false)) {
             // Dropping what is not there leaves the list as it is.
             if (old < list.size()) {
+                removed.insert(patch["name"].Text());
                 list.erase(list.begin() + static_cast<std::ptrdiff_t>(old));
                 paths.erase(paths.begin() + static_cast<std::ptrdiff_t>(old));
             }
@@ -96,7 +103,9 @@ Merged WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) 
         if (name == "bones" || name == "slots") {
             // Patching looks each entry up by name, so the lists are bounded before it.
             CheckCount(value, value.Size(), name == "bones" ? MaxBones : MaxSlots);
-            PatchByName(into, name == "bones" ? merged.bones : merged.slots, value);
+            std::set<std::string> removedBones;
+            PatchByName(into, name == "bones" ? merged.bones : merged.slots, value,
+                        name == "bones" ? removedBones : merged.removedSlots);
         } else if (value.Value().is_object() && into.is_object()) {
             into.update(value.Value());
         } else {
@@ -165,6 +174,13 @@ Rig::Slot ReadSlot(const Rig& rig, const JsonField& json, const std::vector<Pref
                 pictureField.RefuseBecause(own ? "leads out of the resources folder"
                                                : "leads out of the resources folder after " + prefix.member);
             }
+            if (bySkin.empty() && !Sprite::Exists(key)) {
+                // The slot shows nothing there. The line names the member to mend, not only the picture.
+                Log::Error(fmt::format("{}: {} names the picture {}, which is no picture",
+                                       Assets::Path(rig.key).string(), pictureField.Path(), key));
+                bySkin.emplace_back();
+                continue;
+            }
             // A skin need only redraw some of the pictures.
             bySkin.push_back(bySkin.empty() || Sprite::Exists(key) ? Assets::Get<Sprite>(key) : bySkin.front());
         }
@@ -178,7 +194,18 @@ Rig::Slot ReadSlot(const Rig& rig, const JsonField& json, const std::vector<Pref
     return slot;
 }
 
-Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const JsonField& json) {
+// What a slot's keys show is one of its attachments, or nothing.
+void CheckShown(const Rig::Slot& slot, const Track<std::string>& shown, const JsonField& keys) {
+    for (std::size_t i = 0; i < shown.keys.size(); ++i) {
+        const std::string& attachment = shown.keys[i].value;
+        if (attachment.empty() || slot.attachments.contains(attachment)) continue;
+        keys["show"][i].RefuseBecause(
+            fmt::format("shows {}, which is no attachment of the slot {}", Log::Quote(attachment), slot.name));
+    }
+}
+
+Rig::Animation ReadAnimation(const Rig& rig, const std::set<std::string>& removedSlots, const std::string& name,
+                             const JsonField& json) {
     std::vector<Channels> bones(rig.bones.size()), slots(rig.slots.size());
     float lastKeyTime = 0;
     const auto read = [&](Channels& channels, const JsonField& keys) {
@@ -194,8 +221,14 @@ Rig::Animation ReadAnimation(const Rig& rig, const std::string& name, const Json
     }
     if (const auto keyed = Optional(json, "slots")) {
         for (const auto& [slot, keys] : keyed->Members()) {
-            // An inherited animation may key a slot that this rig has removed.
-            if (const int index = IndexOf(rig.slots, slot); index >= 0) read(slots[index], keys);
+            const int index = IndexOf(rig.slots, slot);
+            if (index >= 0) {
+                read(slots[index], keys);
+                CheckShown(rig.slots[index], slots[index].show, keys);
+            } else if (!removedSlots.contains(slot)) {
+                // An inherited animation may key a slot that this rig has removed; any other would show nothing.
+                keys.RefuseBecause("is no slot of this rig");
+            }
         }
     }
     return {ReadTimeline(name, json, lastKeyTime), std::move(bones), std::move(slots)};
@@ -231,7 +264,8 @@ Asset<Rig> Build(const std::string& key, const Merged& merged) {
     }
 
     for (const JsonField& slot : slots) rig->slots.push_back(ReadSlot(*rig, slot, prefixes));
-    for (const auto& [name, animation] : animations) rig->animations.push_back(ReadAnimation(*rig, name, animation));
+    for (const auto& [name, animation] : animations)
+        rig->animations.push_back(ReadAnimation(*rig, merged.removedSlots, name, animation));
     return rig;
 }
 

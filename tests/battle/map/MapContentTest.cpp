@@ -78,7 +78,7 @@ TEST_P(MapContentTest, KeepsTheRules) {
     EXPECT_FALSE(CanWalk({0, 0}, bounds.max - 0.5f)) << "the map is open at its edge";
     EXPECT_GT(layout->soliderIntervals, 0);
     EXPECT_EQ(bool(layout->noviceGuidePanel), mapId == 1);
-    ASSERT_EQ(int(layout->backDoors.size()), mapId == MapBackGround::BackDoorMapID ? roomCount : 0);
+    ASSERT_EQ(int(layout->backDoors.size()), mapId == MapPlan::BackDoorMapID ? roomCount : 0);
     ASSERT_EQ(layout->aiBirthPostion.size(), 6u);
 
     for (const Handle<DiggingTower>& digging : TowerManager::Instance().GetAllDig()) {

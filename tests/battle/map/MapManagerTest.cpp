@@ -229,8 +229,14 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         {"theme town\n\nZH.\n...\n", "the grid is 3 signs wide and 2 lines high, not an even width and height"},
         {"theme town\n\nZZ\nH.\n",
          "the grid has 2 boss starts 'Z' and 1 home 'H', not one start and at least one home"},
-        {"theme town\n\nZHMM\nD1MM\n", "Room1 has 0 doors 'D' in its top or bottom wall, not one"},
-        {"theme town\n\nZHD.\n..1M\n", "Room1 has a mine 'M' of 1 cell, not one of two by two"},
+        {"theme town\nguide Room1\nguide Room1\n\nZH\n..\n", "line 3, guide is written twice, first at line 2"},
+        // A room's refusal names the line where its floor begins.
+        {"theme town\n\nZHMM\nD1MM\n", "line 4, Room1 has 0 doors 'D' in its top or bottom wall, not one"},
+        {"theme town\n\nZHD.\n..1M\n", "line 4, Room1 has a mine 'M' of 1 cell, not one of two by two"},
+        {"theme town\n\nZHD.....\n..1MMMM.\n", "line 4, Room1 has a mine 'M' of 4 cells, not one of two by two"},
+        {"theme town\n\nZHD...\n..1.MM\n....MM\n......\n",
+         "line 4, no mine 'M' touches the floor of Room1, though its digging tower stands on one"},
+        {"theme town\n\nZHD.\nB1MM\n.BMM\n....\n", "line 4, Room1 has 2 back doors 'B', not one at most"},
         // An empty line would end the grid there, and leave the rooms below it out of the map.
         {"theme town\n\nZH\n\n..\n",
          "line 4 is empty, not a line of the grid; empty lines may only follow its last line"},
@@ -247,6 +253,17 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
     };
     for (const auto& [text, error] : cases) {
         EXPECT_THAT([&] { MapPlan plan(text); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
+    }
+    // The rooms of the map of back doors have one each, and no other map's rooms have any.
+    const std::tuple<const char*, int, const char*> maps[] = {
+        {"theme town\n\nZH..\n.D..\n.1MM\n.1MM\n", MapPlan::BackDoorMapID,
+         "line 5, Room1 has no back door 'B', which every room of map 2 has onto its yard"},
+        {"theme town\n\nZH..\n.D..\n.1MM\n.BMM\n", 1,
+         "line 6, Room1 has a back door 'B', which only the rooms of map 2 have"},
+    };
+    for (const auto& [text, map, error] : maps) {
+        EXPECT_THAT([&] { MapPlan(text).RequireRoomsOf(map); },
+                    testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
     }
     // A last line without a line end is read like the others, and so are empty lines after the grid.
     EXPECT_EQ(MapPlan("theme town\n\nZH\n..").WorldSize(), Vec2(2, 2) * MapCellSize);

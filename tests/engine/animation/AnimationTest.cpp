@@ -126,6 +126,12 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
         {R"({"slots": [], "skins": {"gold": {}}})", "skins.gold.pictures is missing"},
         {R"({"slots": [], "animations": {"walk": {"bones": {"hip": {}}}}})",
          "animations.walk.bones.hip is no bone of this rig"},
+        // What an animation keys shows: a slot of the rig, an attachment of the slot.
+        {R"({"slots": [], "animations": {"a": {"slots": {"hat": {"alpha": [[0, 1]]}}}}})",
+         "animations.a.slots.hat is no slot of this rig"},
+        {R"({"pictures": "ComnRes/Icon/", "slots": [{"name": "coin"}],
+             "animations": {"a": {"slots": {"coin": {"show": [[0, ""], [0.1, "gem"]]}}}}})",
+         "animations.a.slots.coin.show[1] shows \"gem\", which is no attachment of the slot coin"},
         {R"({"slots": [], "animations": {"a": []}})", "animations.a is a list, not an object"},
         {keyed(R"({"rotate": [[0, 1, "Wobble"]]})"), "animations.a.bones.root.rotate[0][2] names no easing"},
         {keyed(R"({"rotate": [[0.5, 1], [0.2, 2]]})"),

@@ -178,5 +178,22 @@ TEST_F(MatchingTest, AMapWhoseBossTheTablesLackGivesTheStartButtonBack) {
     EXPECT_FALSE(Match().MatchOwner());
 }
 
+// A plan whose room lacks what the game asks of it on its map is refused as the match loads, rather than failing at
+// every back door that the match later shuts.
+TEST_F(MatchingTest, AMapWhoseRoomLacksItsBackDoorGivesTheStartButtonBack) {
+    std::string plan = Files::Read(Assets::Path("maps/Map2.txt"));
+    const std::string walledUp = "# 3 M M 3 3 3 # =";
+    plan.replace(plan.find("# 3 M M 3 3 3 B ="), walledUp.size(), walledUp);
+    ReplaceResource("maps/Map2.txt", plan);
+    Restart();
+    UIGameMatching::Show(2);
+    driver->Until("UIGameMatching");
+    Play("tap UIGameMatching/Start");
+    ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
+    EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("maps/Map2.txt: line 24, Room3 has no back door 'B'")));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_FALSE(Match().MatchOwner());
+}
+
 }  // namespace
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 
@@ -22,6 +23,13 @@ const Table& Rows() {
 template <class Table>
 std::string KeyOf() {
     return fmt::format("tables/{}.csv", Table::ObjectName);
+}
+
+// The index of the row with that Id, which the game finds, as the first row of a key hides any later one.
+template <class Table>
+std::size_t RowIndex(int id) {
+    const auto& ids = Rows<Table>().Id;
+    return std::ranges::find(ids, id) - ids.begin();
 }
 
 // Refuses the row of that index for `why`, which follows its line.

@@ -1,6 +1,5 @@
 // The plans and the map files made from them, read as the game reads them, against the maps and rooms of the tables.
 
-#include <regex>
 #include <set>
 
 #include "battle/map/SimpleTileMap.h"
@@ -16,13 +15,9 @@ namespace {
 
 // The ids of the plans of maps/, in order.
 std::set<int> PlanIds() {
-    // As the build's kinds take them: Map1.txt to Map999.txt.
-    static const std::regex planName("Map([1-9][0-9]{0,2})\\.txt");
     std::set<int> ids;
     for (const auto& entry : std::filesystem::directory_iterator(engine::Assets::Path("maps"))) {
-        std::smatch found;
-        const std::string name = entry.path().filename().string();
-        if (std::regex_match(name, found, planName)) ids.insert(std::stoi(found[1].str()));
+        if (const auto id = MapPlan::IdOf("maps/" + entry.path().filename().string())) ids.insert(*id);
     }
     return ids;
 }

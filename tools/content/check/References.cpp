@@ -89,9 +89,13 @@ void CheckMapRows(const Reading& reading) {
         ExpectTemplate<LevelValue>(reading, row, "MapTileAsset", maps.MapTileAsset[row]);
         ExpectPicture<LevelValue>(reading, row, fmt::format("LevelId {}", maps.LevelId[row]),
                                   AssetPathUtil::GetMapIcon(maps.LevelId[row]));
-        // The game's own sentence, as a match on that map would log it.
-        if (const std::string lack = DataManager::Instance().MapLacks(maps.LevelId[row]); !lack.empty()) {
-            throw Refusal(reading.Rewrite(lack));
+        // The game's own reason, as a match on that map would log it, at the line of the row that refers.
+        if (const DataManager::Lack lack = DataManager::Instance().MapLacks(maps.LevelId[row])) {
+            // Only the waves' rows refer to what a map lacks.
+            if (lack.rowId && lack.table == KeyOf<LevelEnemy>())
+                RefuseRow<LevelEnemy>(reading, RowIndex<LevelEnemy>(*lack.rowId), lack.why);
+            reading.Refuse(lack.table,
+                           lack.rowId ? fmt::format("the row with Id {}, {}", *lack.rowId, lack.why) : lack.why);
         }
     }
     ExpectMaps<LevelBuilding>(reading);

@@ -25,21 +25,11 @@ std::set<std::string> KeysBelow(const std::string& folder) {
     return keys;
 }
 
-// The library names the missing picture, but the file to mend is the one that asks for it.
-Reading::Reword MissingPicture(const Reading& reading, const std::string& rig) {
-    return [&reading, rig](const std::string& line) -> std::optional<std::string> {
-        const auto picture = Reading::MissingPicture(line);
-        if (!picture) return std::nullopt;
-        return fmt::format("{}: an attachment names the picture {}, which is no picture", reading.Name(rig), *picture);
-    };
-}
-
 }  // namespace
 
 void CheckRigsAndClips(const Reading& reading) {
     for (const std::string& key : KeysBelow("rigs")) {
-        reading.Run(
-            key, [&] { engine::Assets::Get<engine::Rig>(key); }, MissingPicture(reading, key));
+        reading.Run(key, [&] { engine::Assets::Get<engine::Rig>(key); });
     }
     for (const std::string& key : KeysBelow("clips")) {
         reading.Run(key, [&] { engine::Assets::Get<engine::Clip>(key); });

@@ -1,5 +1,8 @@
 #include "battle/map/plan/MapPlan.h"
 
+#include <map>
+#include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -48,6 +51,7 @@ Vec2 MiddleOf(const std::vector<Vec2Int>& cells) {
 
 Asset<MapPlan> MapPlan::Load(const std::string& key) {
     auto plan = std::make_shared<MapPlan>(Files::Read(Assets::Path(key), LongestFile));
+    if (const auto id = IdOf(key)) plan->RequireRoomsOf(*id);
     // The theme names the folder of the map's own pictures.
     Require(!Sprite::KeysStartingWith("Assets/Asset/Maps/" + plan->theme + "/").empty(),
             fmt::format("the theme {} has no pictures; they are drawn in assets/art/maps/{}.svg",
@@ -55,10 +59,28 @@ Asset<MapPlan> MapPlan::Load(const std::string& key) {
     return plan;
 }
 
+std::optional<int> MapPlan::IdOf(const std::string& key) {
+    // As the build takes plans: Map1.txt to Map999.txt.
+    static const std::regex planKey("maps/Map([1-9][0-9]{0,2})\\.txt");
+    std::smatch found;
+    return std::regex_match(key, found, planKey) ? std::optional(std::stoi(found[1].str())) : std::nullopt;
+}
+
 MapPlan::MapPlan(const std::string& text) {
     TextLines lines(text);
     auto line = lines.Next();
-    for (; line && !line->text.empty(); line = lines.Next()) ReadSetting(std::string(line->text), line->number);
+    // A setting given twice would leave one of the two without effect, and nobody would know which.
+    std::map<std::string, int, std::less<>> given;
+    for (; line && !line->text.empty(); line = lines.Next()) {
+        const std::string setting(line->text);
+        ReadSetting(setting, line->number);
+        std::string name;
+        std::istringstream(setting) >> name;
+        if (name.starts_with(';')) continue;
+        const auto [first, isNew] = given.emplace(name, line->number);
+        Require(isNew,
+                fmt::format("line {}, {} is written twice, first at line {}", line->number, name, first->second));
+    }
     // Editors leave empty lines after the grid; one inside it would cut the grid short there.
     std::optional<int> empty;
     while ((line = lines.Next())) {
@@ -137,32 +159,64 @@ void MapPlan::ReadRow(std::string line, int number) {
     ++size.y;
     size.x = int(line.size());
     rows.push_back(std::move(line));
+    rowLines.push_back(number);
 }
 
 MapPlan::Room MapPlan::FindRoom(int number) const {
     Room room{number, CellsOf(char('0' + number))};
-    std::vector<Vec2Int> mine, doors;
+    std::vector<Vec2Int> mine, doors, backDoors;
     std::set<std::pair<int, int>> found;
     // The floor grows as the cells of the mine are found.
     for (std::size_t i = 0; i < room.floor.size(); ++i) {
         for (const Vec2Int side : FourSides) {
             const Vec2Int next = room.floor[i] + side;
             if (At(next) == signs::Door && side.x == 0) doors.push_back(next);
-            if (At(next) == signs::BackDoor) room.backDoor = next;
+            if (At(next) == signs::BackDoor && std::ranges::find(backDoors, next) == backDoors.end())
+                backDoors.push_back(next);
             if (At(next) == signs::Mine && found.emplace(next.x, next.y).second) {
                 mine.push_back(next);
                 room.floor.push_back(next);
             }
         }
     }
-    Require(doors.size() == 1, fmt::format("{} has {} doors '{}' in its top or bottom wall, not one", room.Name(),
-                                           doors.size(), signs::Door));
-    Require(mine.size() == MineCells, fmt::format("{} has a mine '{}' of {}, not one of two by two", room.Name(),
-                                                  signs::Mine, Counted(mine.size(), "cell")));
+    // Refusals name the room's first line, where its floor begins.
+    const int line = LineOf(room.floor.front());
+    Require(doors.size() == 1, fmt::format("line {}, {} has {} doors '{}' in its top or bottom wall, not one", line,
+                                           room.Name(), doors.size(), signs::Door));
+    Require(backDoors.size() <= 1, fmt::format("line {}, {} has {} back doors '{}', not one at most", line, room.Name(),
+                                               backDoors.size(), signs::BackDoor));
+    Require(!mine.empty(), fmt::format("line {}, no mine '{}' touches the floor of {}, though its digging tower "
+                                       "stands on one",
+                                       line, signs::Mine, room.Name()));
+    Vec2Int least = mine.front(), most = least;
+    for (const Vec2Int cell : mine) {
+        least = glm::min(least, cell);
+        most = glm::max(most, cell);
+    }
+    Require(mine.size() == MineCells && most - least == Vec2Int(1, 1),
+            fmt::format("line {}, {} has a mine '{}' of {}, not one of two by two", line, room.Name(), signs::Mine,
+                        Counted(mine.size(), "cell")));
+    if (!backDoors.empty()) room.backDoor = backDoors.front();
     room.door = doors.front();
     room.mine = MiddleOf(mine);
     room.middle = MiddleOf(room.floor);
     return room;
+}
+
+void MapPlan::RequireRoomsOf(int mapId) const {
+    const bool backDoors = mapId == BackDoorMapID;
+    for (const Room& room : rooms) {
+        if (room.backDoor.has_value() == backDoors) continue;
+        throw std::runtime_error(
+            backDoors ? fmt::format("line {}, {} has no back door '{}', which every room of map {} has onto its yard",
+                                    LineOf(room.floor.front()), room.Name(), signs::BackDoor, mapId)
+                      : fmt::format("line {}, {} has a back door '{}', which only the rooms of map {} have",
+                                    LineOf(*room.backDoor), room.Name(), signs::BackDoor, BackDoorMapID));
+    }
+}
+
+int MapPlan::LineOf(Vec2Int cell) const {
+    return rowLines.at(size.y / 2 - 1 - cell.y);
 }
 
 float MapPlan::Dice(Vec2Int cell, int purpose) {

@@ -47,12 +47,20 @@ public:
 
     // Far more than a plan of the largest map the game takes; the game and the editor read no longer file.
     static constexpr std::size_t LongestFile = 1 << 20;
+    // On this map the miners start in a yard that every room has a back door onto; no other map has back doors.
+    static constexpr int BackDoorMapID = 2;
 
     static std::string KeyOf(const std::string& mapName) { return "maps/" + mapName + ".txt"; }
     static std::string KeyOf(int mapId) { return KeyOf(fmt::format("Map{}", mapId)); }
+    // The map whose plan the key is; none for a key of no plan.
+    static std::optional<int> IdOf(const std::string& key);
+    // The plan of a map of the game, "maps/MapN.txt", with what the game asks of every room of map N.
     static Asset<MapPlan> Load(const std::string& key);
     // Throws, saying what is wrong with it.
     explicit MapPlan(const std::string& text);
+    // Throws unless each room has what the game asks of it on that map: a back door on the map of back doors,
+    // and none on any other.
+    void RequireRoomsOf(int mapId) const;
 
     static Vec2 Center(Vec2Int cell) { return (Vec2(cell) + 0.5f) * MapCellSize; }
     // A number from 0 to 1 that looks random, and is always the same for that cell and purpose.
@@ -77,9 +85,12 @@ private:
     void ReadSetting(const std::string& line, int number);
     void ReadRow(std::string line, int number);
     Room FindRoom(int number) const;
+    // The line of the file that holds the cell.
+    int LineOf(Vec2Int cell) const;
 
     int guideLine = 0;              // where guideRoom was set, for a refusal
     std::vector<std::string> rows;  // top first
+    std::vector<int> rowLines;      // each row's line in the file
     Vec2Int size{0, 0};
 };
 

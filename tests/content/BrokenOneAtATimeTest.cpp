@@ -1,0 +1,215 @@
+// The shipped content broken in one place at a time, in every place of each kind where play resolves a name: each
+// break, built alone, stops the build with one line about the file that was broken. The breaks are found in the
+// shipped sources by the test itself, so that a clip, a rig, a room or a setting added tomorrow is broken too.
+
+#include <gmock/gmock.h>
+
+#include <nlohmann/json.hpp>
+#include <set>
+#include <thread>
+
+#include "content/Workshop.h"
+#include "engine/system/Files.h"
+
+namespace game {
+namespace {
+
+namespace fs = std::filesystem;
+namespace Files = engine::Files;
+using Json = nlohmann::ordered_json;
+
+// One file of the sources as one break leaves it.
+struct Break {
+    std::string where;  // which place of the file it breaks, for a failure
+    std::string file;   // below assets/
+    std::string text;   // all of the file, broken
+    std::string says;   // words of the line that the build must stop with
+    std::string named;  // the file that the line names, below assets/, where it is not the broken one
+};
+
+// A kind of break: every break of that kind in the sources.
+struct Kind {
+    std::string name;
+    std::function<std::vector<Break>(const fs::path& assets)> find;
+};
+
+void PrintTo(const Kind& kind, std::ostream* out) {
+    *out << kind.name;
+}
+
+// The files below a folder of the sources whose names end so, in order, by their paths below the sources.
+std::vector<std::string> FilesOf(const fs::path& assets, const std::string& folder, std::string_view ending) {
+    std::set<std::string> found;
+    for (const auto& entry : fs::recursive_directory_iterator(assets / folder)) {
+        if (entry.is_regular_file() && entry.path().string().ends_with(ending))
+            found.insert(fs::relative(entry.path(), assets).generic_string());
+    }
+    return {found.begin(), found.end()};
+}
+
+// A name as nothing would be named.
+std::string Misspelt(const std::string& name) {
+    return name.empty() ? "Missing" : name + "Missing";
+}
+
+// The object with the member `from` named `to`, in the same place among the others.
+Json Renamed(const Json& object, const std::string& from, const std::string& to) {
+    Json renamed = Json::object();
+    for (const auto& [key, value] : object.items()) renamed[key == from ? to : key] = value;
+    return renamed;
+}
+
+// Each object path of each clip, named as nothing of what plays it is.
+std::vector<Break> ClipObjects(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const std::string& file : FilesOf(assets, "clips", ".json")) {
+        const Json clip = Json::parse(Files::Read(assets / file));
+        for (const auto& [path, keys] : clip.at("objects").items()) {
+            Json broken = clip;
+            broken["objects"] = Renamed(clip["objects"], path, Misspelt(path));
+            breaks.push_back({fmt::format("\"{}\"", path), file, broken.dump(2),
+                              fmt::format("objects \"{}\" is no object", Misspelt(path))});
+        }
+    }
+    return breaks;
+}
+
+// Calls `each` with every animation's keys of each slot of each rig, and the rig as a whole.
+template <class Each>
+void ForEachSlotKeyed(const fs::path& assets, const Each& each) {
+    for (const std::string& file : FilesOf(assets, "rigs", ".json")) {
+        const Json rig = Json::parse(Files::Read(assets / file));
+        if (!rig.contains("animations")) continue;
+        for (const auto& [animation, keyed] : rig["animations"].items()) {
+            if (!keyed.contains("slots")) continue;
+            for (const auto& [slot, keys] : keyed["slots"].items()) each(file, rig, animation, slot, keys);
+        }
+    }
+}
+
+// Each slot that a rig's animation keys, named as none of the rig's slots is.
+std::vector<Break> RigSlots(const fs::path& assets) {
+    std::vector<Break> breaks;
+    ForEachSlotKeyed(assets, [&](const std::string& file, const Json& rig, const std::string& animation,
+                                 const std::string& slot, const Json&) {
+        Json broken = rig;
+        Json& slots = broken["animations"][animation]["slots"];
+        slots = Renamed(slots, slot, Misspelt(slot));
+        breaks.push_back({fmt::format("{} of {}", slot, animation), file, broken.dump(2),
+                          Misspelt(slot) + " is no slot of this rig"});
+    });
+    return breaks;
+}
+
+// Each attachment that an animation shows in a slot, named as none of the slot's is.
+std::vector<Break> RigShownAttachments(const fs::path& assets) {
+    std::vector<Break> breaks;
+    ForEachSlotKeyed(assets, [&](const std::string& file, const Json& rig, const std::string& animation,
+                                 const std::string& slot, const Json& keys) {
+        if (!keys.contains("show")) return;
+        for (std::size_t key = 0; key < keys["show"].size(); ++key) {
+            const std::string shown = keys["show"][key].at(1);
+            if (shown.empty()) continue;
+            Json broken = rig;
+            broken["animations"][animation]["slots"][slot]["show"][key][1] = Misspelt(shown);
+            breaks.push_back({fmt::format("{} of {} at key {}", slot, animation, key), file, broken.dump(2),
+                              fmt::format("show[{}] shows \"{}\"", key, Misspelt(shown))});
+        }
+    });
+    return breaks;
+}
+
+// Where a plan's grid begins: after its settings and the empty line.
+std::size_t GridOf(const std::string& plan) {
+    return plan.find("\n\n") + 2;
+}
+
+// Each back door of each plan, walled up.
+std::vector<Break> BackDoors(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const std::string& file : FilesOf(assets, "maps", ".txt")) {
+        const std::string plan = Files::Read(assets / file);
+        for (std::size_t at = plan.find('B', GridOf(plan)); at != std::string::npos; at = plan.find('B', at + 1)) {
+            std::string broken = plan;
+            broken[at] = '#';
+            breaks.push_back({fmt::format("the back door at byte {}", at), file, broken, "has no back door 'B'"});
+        }
+    }
+    return breaks;
+}
+
+// Each setting of each plan, given a second time on the line after it.
+std::vector<Break> PlanSettings(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const std::string& file : FilesOf(assets, "maps", ".txt")) {
+        const std::string plan = Files::Read(assets / file);
+        const std::size_t grid = GridOf(plan);
+        for (std::size_t line = 0, end; (end = plan.find('\n', line) + 1) < grid; line = end) {
+            const std::string setting = plan.substr(line, end - line);
+            if (setting.starts_with(';')) continue;
+            std::string broken = plan;
+            broken.insert(end, setting);
+            breaks.push_back({setting.substr(0, setting.size() - 1), file, broken, "is written twice"});
+        }
+    }
+    return breaks;
+}
+
+// Each build of one break runs the whole check, in about a second; under the address sanitizer several. A kind
+// with more breaks than that takes an evenly spread sample of them, the same on every run.
+#ifdef __SANITIZE_ADDRESS__
+constexpr std::size_t MostBreaksOfAKind = 12;
+#else
+constexpr std::size_t MostBreaksOfAKind = 60;
+#endif
+
+std::vector<Break> Sampled(std::vector<Break> breaks) {
+    if (breaks.size() <= MostBreaksOfAKind) return breaks;
+    std::vector<Break> sample;
+    for (std::size_t i = 0; i < MostBreaksOfAKind; ++i) sample.push_back(breaks[i * breaks.size() / MostBreaksOfAKind]);
+    return sample;
+}
+
+const Kind Kinds[] = {
+    {"ClipObjects", ClipObjects}, {"RigSlots", RigSlots},         {"RigShownAttachments", RigShownAttachments},
+    {"BackDoors", BackDoors},     {"PlanSettings", PlanSettings},
+};
+
+class BrokenOneAtATime : public testing::TestWithParam<Kind> {};
+
+TEST_P(BrokenOneAtATime, EachBreakStopsTheBuildWithALineAboutTheBrokenFile) {
+    const std::vector<Break> breaks = Sampled(GetParam().find(content::sourceFolder / "assets"));
+    ASSERT_FALSE(breaks.empty()) << "the shipped content has no place of this kind";
+    RecordProperty("breaks", static_cast<int>(breaks.size()));
+
+    // Built side by side, each in a workshop of its own.
+    std::vector<support::Outcome> built(breaks.size());
+    std::atomic<std::size_t> next = 0;
+    std::vector<std::thread> builders;
+    for (unsigned i = 0; i < std::max(2u, std::thread::hardware_concurrency() / 2); ++i) {
+        builders.emplace_back([&] {
+            for (std::size_t job; (job = next++) < breaks.size();) {
+                content::Workshop workshop;
+                Files::Write(workshop.Assets() / breaks[job].file, breaks[job].text);
+                built[job] = workshop.Build();
+            }
+        });
+    }
+    for (std::thread& builder : builders) builder.join();
+
+    for (std::size_t i = 0; i < breaks.size(); ++i) {
+        const Break& broken = breaks[i];
+        SCOPED_TRACE(fmt::format("{}, {}", broken.file, broken.where));
+        EXPECT_EQ(built[i].status, 1);
+        const std::string named = broken.named.empty() ? broken.file : broken.named;
+        EXPECT_THAT(built[i].errors, testing::StartsWith("assets/" + named + ": "));
+        EXPECT_THAT(built[i].errors, testing::HasSubstr(broken.says));
+        EXPECT_EQ(std::ranges::count(built[i].errors, '\n'), 1) << built[i].errors;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShippedContent, BrokenOneAtATime, testing::ValuesIn(Kinds),
+                         [](const auto& kind) { return kind.param.name; });
+
+}  // namespace
+}  // namespace game
