@@ -87,6 +87,8 @@ public:
     // By ascending EnemyId, so the boss comes first.
     std::vector<const LevelEnemy::Row*> GetLevelEnemy(int mapId) const;
     std::vector<const LevelEnemy::Row*> GetPreLevelEnemy(int mapId) const;
+    // The row of the map's boss, its first of a boss's EnemyId; none where the map names no boss.
+    const LevelEnemy::Row* GetBoss(int mapId) const;
     // The soldier kinds that the map before does not send; nothing on the first map.
     std::optional<std::vector<int>> GetNewMonsterIdList(int mapId) const;
     const Zombie::Row* GetZombieData(int enemyId, int level) const;

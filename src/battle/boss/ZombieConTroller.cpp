@@ -35,9 +35,7 @@ constexpr float CatchDistance = 1.5f;
 constexpr int AttackerIsBoss = 0;
 
 int BossIdOf(int mapId) {
-    for (const LevelEnemy::Row* row : DataManager::Instance().GetLevelEnemy(mapId)) {
-        if (row->EnemyId < ZombieRules::FirstSoldierId) return row->EnemyId;
-    }
+    if (const LevelEnemy::Row* boss = DataManager::Instance().GetBoss(mapId)) return boss->EnemyId;
     throw std::runtime_error(fmt::format("The LevelEnemy table names no boss for map {}", mapId));
 }
 

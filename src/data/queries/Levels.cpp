@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "battle/characters/ZombieRules.h"
 #include "core/startup/GameManager.h"
 #include "core/utils/ListEx.h"
 #include "data/DataManager.h"
@@ -26,6 +27,13 @@ std::vector<const LevelEnemy::Row*> DataManager::GetLevelEnemy(int mapId) const 
     std::erase_if(rows, [&](const auto* row) { return row->LevelId != mapId; });
     std::ranges::stable_sort(rows, {}, [](const auto* row) { return row->EnemyId; });
     return rows;
+}
+
+const LevelEnemy::Row* DataManager::GetBoss(int mapId) const {
+    const auto rows = GetLevelEnemy(mapId);
+    const auto boss = std::ranges::find_if(
+        rows, [](const LevelEnemy::Row* row) { return row->EnemyId < ZombieRules::FirstSoldierId; });
+    return boss == rows.end() ? nullptr : *boss;
 }
 
 std::vector<const LevelEnemy::Row*> DataManager::GetPreLevelEnemy(int mapId) const {

@@ -34,19 +34,17 @@ std::string DataManager::Lack::Line() const {
 DataManager::Lack DataManager::MapLacks(int mapId) const {
     if (!GetLevelDuration(mapId))
         return {KeyOf<LevelValue>(), {}, fmt::format("there is no row with LevelId {}", mapId)};
-    const auto enemies = GetLevelEnemy(mapId);
-    const auto boss = std::ranges::find_if(
-        enemies, [](const LevelEnemy::Row* row) { return row->EnemyId < ZombieRules::FirstSoldierId; });
-    if (boss == enemies.end()) {
+    const LevelEnemy::Row* boss = GetBoss(mapId);
+    if (!boss) {
         return {KeyOf<LevelEnemy>(),
                 {},
                 fmt::format("map {} has no row with a boss (an EnemyId below {})", mapId, ZombieRules::FirstSoldierId)};
     }
     // The row that names the boss is the one to mend, or the Zombie table.
-    if (!GetZombieData((*boss)->EnemyId, BossFirstLevel)) {
-        return {KeyOf<LevelEnemy>(), (*boss)->Id,
+    if (!GetZombieData(boss->EnemyId, BossFirstLevel)) {
+        return {KeyOf<LevelEnemy>(), boss->Id,
                 fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}, the boss of map {}",
-                            (*boss)->EnemyId, BossFirstLevel, mapId)};
+                            boss->EnemyId, BossFirstLevel, mapId)};
     }
     return {};
 }

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/characters/ZombieRules.h"
 #include "content/check/Checks.h"
 #include "content/check/Lines.h"
 #include "data/DataManager.h"
@@ -108,11 +107,9 @@ void CheckBossLevels(const Reading& reading) {
     const DataManager& data = DataManager::Instance();
     const auto& zombies = Rows<Zombie>();
     for (const int map : data.GetMapMapIdList()) {
-        const auto enemies = data.GetLevelEnemy(map);
-        const auto boss = std::ranges::find_if(
-            enemies, [](const LevelEnemy::Row* row) { return row->EnemyId < ZombieRules::FirstSoldierId; });
-        if (boss == enemies.end()) continue;
-        const int kind = (*boss)->EnemyId;
+        const LevelEnemy::Row* boss = data.GetBoss(map);
+        if (!boss) continue;
+        const int kind = boss->EnemyId;
         std::vector<int> levels;
         for (std::size_t row = 0; row < zombies.Id.size(); ++row) {
             if (zombies.Enemy_id[row] == kind) levels.push_back(zombies.Level_id[row]);
@@ -126,7 +123,7 @@ void CheckBossLevels(const Reading& reading) {
                            fmt::format("{}, so the boss of map {} ({} line {}) stops at level {} and never reaches {}",
                                        Gap(fmt::format("the levels of Enemy_id {}", kind), levels, level), map,
                                        reading.Name(KeyOf<LevelEnemy>()),
-                                       LineOf(KeyOf<LevelEnemy>(), IndexOf<LevelEnemy>(**boss)), level - 1, top));
+                                       LineOf(KeyOf<LevelEnemy>(), IndexOf<LevelEnemy>(*boss)), level - 1, top));
         }
     }
 }

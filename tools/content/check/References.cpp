@@ -131,10 +131,8 @@ void CheckWaves(const Reading& reading) {
         if (!data.GetEnemy(enemy)) {
             RefuseRow<LevelEnemy>(reading, row, fmt::format("EnemyId {} has no row in the Enemy table", enemy));
         }
-        const auto onMap = data.GetLevelEnemy(map);
-        const auto boss = std::ranges::find_if(
-            onMap, [](const LevelEnemy::Row* wave) { return wave->EnemyId < ZombieRules::FirstSoldierId; });
-        for (int level = 1; boss != onMap.end() && data.GetZombieData((*boss)->EnemyId, level); ++level) {
+        const LevelEnemy::Row* boss = data.GetBoss(map);
+        for (int level = 1; boss && data.GetZombieData(boss->EnemyId, level); ++level) {
             if (!data.GetZombieData(enemy, level)) {
                 RefuseRow<LevelEnemy>(reading, row,
                                       fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}, a level "
