@@ -23,7 +23,7 @@ Asset<Clip> Clip::Build(const std::string& key, const Json& json) {
     }
     const std::string name = std::filesystem::path(key).stem();
     return std::make_shared<Clip>(
-        Clip{ReadTimeline(name, clip, lastKeyTime), clip.Bool("loop", false), std::move(parts)});
+        Clip{ReadTimeline(name, clip, lastKeyTime), clip.Bool("loop", false), std::move(parts), key});
 }
 
 }  // namespace engine

@@ -18,6 +18,8 @@ struct Clip : Timeline {
 
     bool loop = false;
     std::vector<Part> parts;
+    // Its file, which a fault met in playing it names.
+    std::string key;
 
 private:
     static Asset<Clip> Build(const std::string& key, const Json& json);
