@@ -60,8 +60,9 @@ def outside_references(element):
     for name in ("href", XLINK_HREF):
         if (target := element.get(name)) is not None and not inside(target):
             yield target
-    texts = [*element.attrib.values(), element.text or ""] if element.tag == f"{{{SVG}}}style" else \
-        [*element.attrib.values()]
+    texts = list(element.attrib.values())
+    if element.tag == f"{{{SVG}}}style":
+        texts.append(element.text or "")
     for text in texts:
         yield from (match.group(2) for match in URL.finditer(text) if not inside(match.group(2)))
         yield from (match.group(2) for match in IMPORT.finditer(text))

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace engine {
 
@@ -15,8 +16,8 @@ struct ContentFault : std::runtime_error {
 };
 
 // The exceptions that the engine catches and goes on from. A fault that recurs every frame would fill the log with
-// one line and hide the others: each is logged as an error once, when first met, and how often it came again is
-// told when the stretch of play ends (a scene's load, such as the start or end of a match, or the end of the run).
+// one line and hide the others: each is logged as an error once, when first met, and how often it came is told when
+// the stretch of play ends: at a match's start and end, a scene's load, and the end of the run.
 // A content fault is one fault wherever it is caught and reads "FILE: what is wrong"; any other reads
 // "Exception in WHERE: what is wrong". Neither speaks a library's own words. Safe from any thread.
 namespace Faults {
