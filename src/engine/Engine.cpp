@@ -42,6 +42,7 @@ Engine::~Engine() {
     SceneState::Current().DestroyEverything();
     Frame::Run(Phase::Flush);
     SceneState::Current().DestroyEverything();
+    Faults::EndOfStretch();
 }
 
 Engine::ServiceScope::~ServiceScope() {

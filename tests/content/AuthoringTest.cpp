@@ -185,6 +185,17 @@ Edit Changed(std::string file, std::string from, std::optional<std::string> to) 
     };
 }
 
+// An edit that saves a file of the sources again in another encoding, as iconv names it: "UTF-16" with a
+// byte-order mark, "UTF-16LE" without.
+Edit SavedAs(std::string file, std::string encoding) {
+    return [=](const fs::path& assets) {
+        const Outcome saved = Shell(assets.parent_path(),
+                                    fmt::format("iconv -f UTF-8 -t {0} 'assets/{1}' > recoded && mv recoded 'assets/{1}'",
+                                                encoding, file));
+        if (saved.status != 0) throw std::runtime_error(file + " cannot be saved as " + encoding + ": " + saved.errors);
+    };
+}
+
 const std::string RoomRow = "Assets/Asset/GameComn/Sprites/minimap_room.png,,430,430,0,0\n";
 
 // Each stops the build with its line, and leaves the resources as they were.
@@ -241,6 +252,49 @@ const std::vector<Row> Refused = {
      "renders 1,500,000,000 by 168 pixels, not from 1 to 4,096 a side"},
     {"ASoundWithAWordForItsTempo", Changed("sounds/failure.sound", "tempo: 120", "tempo: fast"),
      "assets/sounds/failure.sound: line 2, tempo is \" fast\", not a number from 20 to 400"},
+    // Saved otherwise than the game reads, or refers outside its file: each is told as what it is.
+    {"ATableSavedAsUtf16", SavedAs("tables/Door.csv", "UTF-16"),
+     "assets/tables/Door.csv: saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
+    {"ATextSavedAsUtf16WithoutAMark", SavedAs("text/battle.csv", "UTF-16LE"),
+     "assets/text/battle.csv: saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
+    {"ALanguageTableSavedAsUtf32", SavedAs("config/Localization.txt", "UTF-32"),
+     "assets/config/Localization.txt: saved as UTF-32 with a byte-order mark, not as the UTF-8 that the game reads"},
+    {"APlanSavedAsUtf16", SavedAs("maps/Map1.txt", "UTF-16"),
+     "assets/maps/Map1.txt: saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
+    {"AClipSavedAsUtf16", SavedAs("clips/Pulse.json", "UTF-16"),
+     "assets/clips/Pulse.json: saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
+    {"ARigSavedAsUtf16WithoutAMark", SavedAs("rigs/cast/miner.json", "UTF-16LE"),
+     "assets/rigs/cast/miner.json: saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
+    {"ATableSeparatedBySemicolons",
+     [](const fs::path& a) {
+         std::string table = Files::Read(a / "tables/Door.csv");
+         std::ranges::replace(table, ',', ';');
+         Files::Write(a / "tables/Door.csv", table);
+     },
+     "assets/tables/Door.csv: line 1, the header is separated by semicolons ';', not by the commas ',' that the game "
+     "reads"},
+    {"ATableSeparatedByTabs",
+     [](const fs::path& a) {
+         std::string table = Files::Read(a / "tables/Door.csv");
+         std::ranges::replace(table, ',', '\t');
+         Files::Write(a / "tables/Door.csv", table);
+     },
+     "assets/tables/Door.csv: line 1, the header is separated by tabs, not by the commas ',' that the game reads"},
+    {"AClipWithANumberTooLarge", Changed("clips/HarmShow.json", "[0.55, 0, 48,", "[0.55, 0, 1e999,"),
+     "assets/clips/HarmShow.json: objects.Float.move[1][2] is a number too large, past 1.8e308"},
+    {"APictureWithAnImageBesideIt",
+     Changed("art/towers/gun.svg", R"(<use href="#mount"/></symbol>)", R"(<image href="mount.png"/></symbol>)"),
+     "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": <image> refers to \"mount.png\", outside the sheet, "
+     "which draws only what it holds"},
+    {"APictureThatUsesAnotherFile",
+     Changed("art/towers/gun.svg", R"(<use href="#mount"/></symbol>)", R"(<use href="tiers.svg#mount"/></symbol>)"),
+     "assets/art/towers/gun.svg: picture \"Towers/Gun/mount\": <use> refers to \"tiers.svg#mount\", outside the "
+     "sheet, which draws only what it holds"},
+    {"ASheetWithAFontByUrl",
+     Changed("art/towers/gun.svg", "<style>", "<style>@font-face{font-family:Stencil;src:url(/usr/share/fonts/s.ttf)}"),
+     "assets/art/towers/gun.svg: <style> refers to \"/usr/share/fonts/s.ttf\", outside the sheet, which draws only "
+     "what it holds"},
+
     // References between files: each names something of its kind.
     {"ARigMisspeltInATable", Changed("tables/Character.csv", "rigs/cast/miner_2.json", "rigs/cast/miner2.json"),
      "assets/tables/Character.csv: line 3, ResSpine names rigs/cast/miner2.json, which is no rig"},

@@ -15,6 +15,8 @@ using testing::HasSubstr;
 using testing::Not;
 using testing::ThrowsMessage;
 
+using namespace std::string_literals;
+
 constexpr JsonLimits Small{1000, 3};
 
 TEST(JsonTest, RefusesWhatIsNotJsonOrPastItsLimitsSayingWhereButNotWhat) {
@@ -27,7 +29,19 @@ TEST(JsonTest, RefusesWhatIsNotJsonOrPastItsLimitsSayingWhereButNotWhat) {
         {R"({"a":{"b":{"c":{}}}})", "a.b.c is nested deeper than 3 levels"},
         {R"({"a":[0, [[1]]]})", "a[1][0] is nested deeper than 3 levels"},
         {std::string(1001, ' '), "longer than 1000 bytes"},
-        {R"([1e400])", "not valid JSON at line 1, column 6"},
+        // A number past what a double holds is too large, though written as JSON should be.
+        {R"([1e400])", "[0] is a number too large, past 1.8e308"},
+        {R"({"a": {"b": -1e999}})", "a.b is a number too large, past 1.8e308"},
+        {"1e999", "a number too large, past 1.8e308"},
+        {R"([1.7e308])", ""},
+        // Text saved in another encoding than UTF-8, with a mark or without one, is told as such.
+        {"\xFF\xFE{\0}\0"s, "saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
+        {"\xFE\xFF\0{\0}"s, "saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
+        {"{\0}\0"s, "saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
+        {"\0[\0]"s, "saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
+        {"\xFF\xFE\0\0[\0\0\0"s, "saved as UTF-32 with a byte-order mark, not as the UTF-8 that the game reads"},
+        {"\0\0\0[\0\0\0]"s, "saved as UTF-32 without a byte-order mark, not as the UTF-8 that the game reads"},
+        {"[\0\0\0]\0\0\0"s, "saved as UTF-32 without a byte-order mark, not as the UTF-8 that the game reads"},
         {"\"\xff\"", "not valid JSON at line 1, column 2"},
         // A syntax error is placed as an editor places it, whichever way its lines end, in characters, not bytes.
         {"{\n  \"a\": 1,\n  \"b\": ]\n}", "not valid JSON at line 3, column 8"},

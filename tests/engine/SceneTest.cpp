@@ -66,6 +66,32 @@ TEST_F(SceneTest, AnObjectMayDestroyItselfOrThrowInItsUpdate) {
     Stop();
 }
 
+// A fault met every frame is one error line for the stretch of play, however long; the scene's load tells how
+// often it came, and the next stretch logs it afresh. Each fault reads in the game's words, not a library's.
+TEST_F(SceneTest, AFaultThatRecursIsLoggedOnceAStretchWithHowOftenItCame) {
+    Story story;
+    Scene::Define(1, [] {});
+    auto& thrower = Scene::Create("thrower").Add<Probe>(story);
+    thrower.Object().KeepAcrossScenes();
+    thrower.onUpdate = {thrower, [] { throw std::runtime_error("oops"); }};
+    auto& reader = Scene::Create("reader").Add<Probe>(story);
+    reader.Object().KeepAcrossScenes();
+    reader.onUpdate = {reader, [] { (void)std::vector<int>{}.at(6); }};
+
+    Step(90);
+    const auto both = ElementsAre("Exception in Probe: oops",
+                                  "Exception in Probe: a place out of range, such as past the end of a list");
+    EXPECT_THAT(TakeErrors(), both);
+    Scene::Load(1);
+    Step();
+    EXPECT_TRUE(Logged("Exception in Probe: oops (91 times in all)"));
+    EXPECT_THAT(TakeErrors(), ElementsAre());
+    Step(9);
+    EXPECT_THAT(TakeErrors(), both);
+    Stop();
+    EXPECT_TRUE(Logged("Exception in Probe: a place out of range, such as past the end of a list (9 times in all)"));
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheChosenPlacementAndInheritsTheActiveFlag) {
     SceneObject& parent = Scene::Build("parent", [](Builder root) { root.At(10, 0).Scaled(2).Inactive(); });
     parent.SetLocalRotation(90);

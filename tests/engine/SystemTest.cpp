@@ -140,6 +140,24 @@ TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
     EXPECT_THROW(ParseCsv("a,\"b"), std::runtime_error);
 }
 
+// A table that a spreadsheet saved otherwise than the game reads is refused by what it was saved as.
+TEST(CsvTest, ATableSavedWithOtherSeparatorsOrInAnotherEncodingIsRefusedAsSuch) {
+    using namespace std::string_literals;
+    const std::pair<std::string, std::string> cases[] = {
+        {"Id;Name\n1;a\n", "line 1, the header is separated by semicolons ';', not by the commas ',' that the game reads"},
+        {"# note\n\nId\tName\n", "line 3, the header is separated by tabs, not by the commas ',' that the game reads"},
+        {"\xFF\xFEI\0d\0,\0"s, "saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
+        {"I\0d\0,\0"s, "saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
+        {"\0\0\xFE\xFF\0\0\0I"s, "saved as UTF-32 with a byte-order mark, not as the UTF-8 that the game reads"},
+    };
+    for (const auto& [text, why] : cases) {
+        EXPECT_THAT([&] { ParseCsv(text); }, testing::ThrowsMessage<std::runtime_error>(testing::StrEq(why))) << why;
+    }
+    // A header of one column is a header, and a semicolon in a later row is a cell's own.
+    EXPECT_EQ(ParseCsv("Id\n1;2\n").size(), 2u);
+    EXPECT_EQ(ParseCsv("Id,Name\n1,a;b\tc\n")[1].cells[1], "a;b\tc");
+}
+
 TEST_F(SystemTest, TextsFollowTheLanguage) {
     ReplaceResource("text/test.csv",
                     "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");

@@ -10,6 +10,7 @@ import itertools
 import json
 import math
 import os
+import re
 import subprocess
 import sys
 import xml.etree.ElementTree as ET
@@ -21,6 +22,10 @@ import kinds
 from refusal import Refusal, number, quote, stop_on_refusal
 
 SVG = "http://www.w3.org/2000/svg"
+XLINK_HREF = "{http://www.w3.org/1999/xlink}href"
+# What a drawing names by url(...), in an attribute or a style sheet, and what a style sheet takes from elsewhere.
+URL = re.compile(r"""url\(\s*(['"]?)(.*?)\1\s*\)""", re.S)
+IMPORT = re.compile(r"""@import\s+(?:url\(\s*)?(['"]?)([^'");\s]*)""")
 # The game reads the picture list only up to this size (engine/system/Json.h, JsonLimit::Picture).
 LONGEST_INDEX = 1 << 20
 COMMON = Path(__file__).resolve().parents[2] / "assets/art/common.svg"
@@ -45,9 +50,44 @@ class Picture:
     name: str
 
 
+def inside(target):
+    """Whether a reference names a place within the sheet itself: one of its own elements, or data it holds."""
+    return target.strip().startswith(("#", "data:"))
+
+
+def outside_references(element):
+    """What an element takes from outside its sheet: a file or address by href, by url(...) or by @import."""
+    for name in ("href", XLINK_HREF):
+        if (target := element.get(name)) is not None and not inside(target):
+            yield target
+    texts = list(element.attrib.values())
+    if element.tag == f"{{{SVG}}}style":
+        texts.append(element.text or "")
+    for text in texts:
+        yield from (match.group(2) for match in URL.finditer(text) if not inside(match.group(2)))
+        yield from (match.group(2) for match in IMPORT.finditer(text))
+
+
+def refuse_outside_references(sheet, root, text):
+    """A sheet draws only what it holds: an image, a use of another file, or a style sheet or font from elsewhere
+    would be left out of the picture without a word, so each is refused naming its picture."""
+    if b"<?xml-stylesheet" in text:
+        raise Refusal(sheet, "an <?xml-stylesheet?> refers to a style sheet outside the sheet, which draws only what "
+                             "it holds")
+    for top in root:
+        picture = top.get("data-key")
+        for element in top.iter():
+            for target in outside_references(element):
+                tag = element.tag.rpartition("}")[2]
+                where = f"picture {quote(picture)}: " if picture else ""
+                raise Refusal(sheet, f"{where}<{tag}> refers to {quote(target)}, outside the sheet, which draws only "
+                                     f"what it holds")
+
+
 def parse(sheet):
     try:
         root = ET.parse(sheet).getroot()
+        text = Path(sheet).read_bytes()
     except ET.ParseError as error:
         line, column = error.position
         raise Refusal(sheet, f"line {line}, column {column + 1} is not well-formed XML, as a sheet must be")
@@ -59,6 +99,7 @@ def parse(sheet):
         depth += 1
         if depth > DEEPEST_NESTING:
             raise Refusal(sheet, f"its elements nest more than {DEEPEST_NESTING} deep, as no drawing needs")
+    refuse_outside_references(sheet, root, text)
     return root
 
 

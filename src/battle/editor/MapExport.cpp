@@ -41,7 +41,6 @@ bool MapManager::SaveLevel(const std::string& name) {
     Log::Info(std::to_string(simpleTileMap.tiles.size()));
     try {
         mtempJson = simpleTileMap.ToJson();
-        Log::Info(mtempJson);
         // What is saved must be what the game reads: a grid wider than the game takes stops here, and with it the
         // build, rather than a player's match.
         if (const auto why = Refusal(mtempJson)) {
@@ -54,7 +53,11 @@ bool MapManager::SaveLevel(const std::string& name) {
         Log::Error(fmt::format("Save map data failed: {}", error.what()));
         return false;
     }
-    Log::Info("Save map data complete!!");
+    // The map itself is as long as its grid is large: the line names the file and its size.
+    const std::filesystem::path saved = Assets::Path(ShippedMaps) / name;
+    std::error_code unknown;
+    const std::uintmax_t bytes = std::filesystem::file_size(saved, unknown);
+    Log::Info(fmt::format("Save map data complete: {}, {} bytes", saved.string(), unknown ? 0 : bytes));
     return true;
 }
 

@@ -112,6 +112,8 @@ void Brennock::ResetPurse() {
 
 void Brennock::DestroyMatch() {
     match.reset();
+    // A fault that recurred in the match is told once with how often it came; the next match tells its own.
+    Faults::EndOfStretch();
     CamerManager::Instance()->Reset();
 
     DestroyObjectOf(std::exchange(player, nullptr));

@@ -31,6 +31,8 @@ constexpr const char* GuideRoom = "Room3";
 
 void Brennock::StartBrennock(int mapId, OnLoad onLoad, Callback<> onFailed) {
     if (match) return;
+    // What faults the menus met are told before the match meets its own.
+    Faults::EndOfStretch();
     match = std::make_unique<Tracked>();
     TestCheckBlood = false;
     userKilled = false;

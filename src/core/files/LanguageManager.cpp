@@ -1,9 +1,11 @@
 #include "core/files/LanguageManager.h"
 
 #include <map>
+#include <utility>
 
 #include "core/files/PrefsManager.h"
 #include "core/utils/Tools.h"
+#include "engine/assets/Csv.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/TextLines.h"
 #include "engine/system/Files.h"
@@ -67,10 +69,12 @@ void ReadTable(const std::string& text) {
     // Where each key was given, for a repeat.
     std::map<std::string, int> lines;
     TextLines rows(text);
+    bool header = true;
     while (const auto row = rows.Next()) {
         const int number = row->number;
         if (row->text.empty()) continue;
         const std::vector<std::string> cells = Tools::Split(std::string(row->text), ',');
+        if (std::exchange(header, false)) RefuseOtherSeparators(number, cells);
         // The line's number, not its text: a line may be as long as the file.
         const auto cell = [&](Column wanted) {
             if (wanted >= std::ssize(cells)) {

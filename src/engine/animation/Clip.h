@@ -18,6 +18,7 @@ struct Clip : Timeline {
 
     bool loop = false;
     std::vector<Part> parts;
+    // Its file, which a fault met in playing it names.
     std::string key;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <stdexcept>
 
+#include "engine/base/Faults.h"
+
 namespace engine {
 
 void ClipPlayer::AddClip(const std::string& key) {
@@ -23,7 +25,7 @@ void ClipPlayer::Play(const std::string& clipName) {
     const Asset<Clip>& clip = Named(clipName);
     if (IsPlaying() && timeline == clip) return;
     targetOfPart.clear();
-    for (const Clip::Part& part : clip->parts) targetOfPart.push_back(TargetAt(part.path));
+    for (const Clip::Part& part : clip->parts) targetOfPart.push_back(TargetAt(*clip, part.path));
     SetTimeline(clip, clip->loop);
     OnTimeChanged();
 }
@@ -57,9 +59,10 @@ Handle<SceneObject> ClipPlayer::PartAt(const std::string& path) const {
     return path.empty() ? Handle(&Object()) : Object().Find(path);
 }
 
-std::size_t ClipPlayer::TargetAt(const std::string& path) {
+std::size_t ClipPlayer::TargetAt(const Clip& clip, const std::string& path) {
     const Handle<SceneObject> object = PartAt(path);
-    if (!object) throw std::runtime_error(Name() + " has nothing to animate at " + path);
+    // The clip's file is at fault, or the object that plays it: the line names both.
+    if (!object) throw ContentFault(clip.key, Name() + " has nothing to animate at " + path);
     const std::size_t index = std::ranges::find(targets, object, &ClipTarget::Object) - targets.begin();
     if (index == targets.size()) targets.emplace_back(*object);
     return index;

@@ -50,7 +50,7 @@ private:
     void OnTimeChanged() override;
     void OnTimelineEvent(const std::string& name) override;
     Asset<Clip>& Named(const std::string& clipName);
-    std::size_t TargetAt(const std::string& path);
+    std::size_t TargetAt(const Clip& clip, const std::string& path);
 
     std::vector<Asset<Clip>> clips;
     std::vector<ClipTarget> targets;

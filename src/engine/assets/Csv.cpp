@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/assets/TextLines.h"
@@ -20,6 +21,7 @@ public:
             CsvRow& row = rows.emplace_back(CsvRow{number, {}});
             do row.cells.push_back(Cell());
             while (Skip(","));
+            if (rows.size() == 1) RefuseOtherSeparators(row.line, row.cells);
         }
         return rows;
     }
@@ -69,6 +71,16 @@ private:
 };
 
 }  // namespace
+
+void RefuseOtherSeparators(int line, const std::vector<std::string>& header) {
+    if (header.size() != 1) return;
+    const std::string& cell = header.front();
+    const auto semicolons = std::ranges::count(cell, ';'), tabs = std::ranges::count(cell, '\t');
+    if (semicolons == 0 && tabs == 0) return;
+    throw std::runtime_error(fmt::format("line {}, the header is separated by {}, not by the commas ',' that the game "
+                                         "reads",
+                                         line, semicolons >= tabs ? "semicolons ';'" : "tabs"));
+}
 
 std::vector<CsvRow> ParseCsv(std::string_view text) {
     return Reader(text).Rows();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace engine {
@@ -10,6 +11,7 @@ namespace engine {
 // line like the others. Lines are numbered from 1. Every reader of content takes its lines from here, so that a
 // file saved on another system reads as its author meant it and a refusal names the line the author sees.
 // The lines are views into the text, which must outlive them; reading them takes time linear in the text.
+// A text saved as UTF-16 or UTF-32 is refused as such (std::runtime_error), rather than read as one odd line.
 class TextLines {
 public:
     struct Line {
@@ -30,5 +32,10 @@ private:
     std::string_view rest;
     int number = 0;
 };
+
+// Why the text is no UTF-8, when its start shows that it was saved as UTF-16 or UTF-32: "saved as UTF-16 with a
+// byte-order mark, not as the UTF-8 that the game reads". Such a text is told by its mark, or, without one, by the
+// zero bytes of its first character, which is plain ASCII in every file of content. Every reader of text asks here.
+std::optional<std::string> OtherEncoding(std::string_view text);
 
 }  // namespace engine

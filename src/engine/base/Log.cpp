@@ -32,6 +32,14 @@ std::size_t SequenceLength(unsigned char lead) {
     return 0;
 }
 
+// The text as a line of the log holds it: cut at the longest line, into `cut`, saying how much was left out.
+std::string_view Capped(std::string_view text, std::string& cut) {
+    if (text.size() <= Log::LongestLine) return text;
+    const std::string_view kept = Log::Cut(text, Log::LongestLine);
+    cut = fmt::format("{}... ({} bytes cut)", kept, text.size() - kept.size());
+    return cut;
+}
+
 }  // namespace
 
 bool Log::IsText(std::string_view text) {
@@ -109,6 +117,8 @@ std::string Log::Quote(std::string_view text, std::size_t longest) {
 }
 
 void Log::Write(LogLevel level, std::string_view text) {
+    std::string cut;
+    text = Capped(text, cut);
     std::lock_guard lock(mutex);
     if (level == LogLevel::Error) ++errorCount;
     WriteToFile(level, text);
@@ -153,7 +163,8 @@ void Log::Watch(std::function<void(LogLevel, std::string_view)> watcher) {
 void Fatal(const std::string& message) {
     std::lock_guard lock(mutex);
     if (fatalMessage.empty()) fatalMessage = message;
-    WriteToFile(LogLevel::Error, message);
+    std::string cut;
+    WriteToFile(LogLevel::Error, Capped(message, cut));
     throw FatalError(message);
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/Faults.h"
+
 namespace engine {
 
 enum class LogLevel { Info, Warning, Error };
@@ -25,6 +27,10 @@ inline void Warning(std::string_view text) {
 inline void Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
+
+// A line longer than this many bytes is cut there, saying how much was cut: whatever a caller hands the log, each
+// of its lines stays one to read.
+inline constexpr std::size_t LongestLine = 4096;
 
 // Error lines so far, and exceptions that were dropped without one.
 int ErrorCount();
@@ -59,7 +65,7 @@ struct FatalError : std::runtime_error {
 // The first message given to Fatal since the log was opened, or the empty text.
 std::string FatalMessage();
 
-// Runs `work`; an exception is logged as an error and goes no further.
+// Runs `work`; an exception goes no further, and is logged as a fault met in `what` (Faults::Report).
 template <class Work>
 void Guarded(std::string_view what, Work&& work) {
     try {
@@ -67,7 +73,7 @@ void Guarded(std::string_view what, Work&& work) {
     } catch (const FatalError&) {
         // Already recorded; the main loop ends the run.
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Exception in {}: {}", what, error.what()));
+        Faults::Report(what, error);
     }
 }
 

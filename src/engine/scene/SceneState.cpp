@@ -103,6 +103,8 @@ void SceneState::FinishFrame() {
             if (object && !object->keptAcrossScenes) object->Destroy();
         }
         ++sceneSerial;
+        // A scene's load ends a stretch of play, such as a match: how often its faults came again is told now.
+        Faults::EndOfStretch();
         Guarded("a scene load", [&] { scenes.at(index)(); });
     }
     std::exchange(graveyard, {});

@@ -63,7 +63,7 @@ public:
     bool number_integer(Json::number_integer_t value) { return Put(value); }
     bool number_unsigned(Json::number_unsigned_t value) { return Put(value); }
     bool number_float(Json::number_float_t value, const std::string&) {
-        if (!std::isfinite(value)) return Fail(Where("holds a number too large", "a number too large"));
+        if (!std::isfinite(value)) return TooLarge();
         return Put(value);
     }
     bool string(std::string& value) { return Put(std::move(value)); }
@@ -100,7 +100,11 @@ public:
         return true;
     }
 
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception&) {
+    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& error) {
+        // A number past what a double holds is written as JSON should be, and too large; the library tells it
+        // by its own number for it.
+        constexpr int NumberTooLarge = 406;
+        if (error.id == NumberTooLarge) return TooLarge();
         // The library's own message quotes the text; only the place is passed on, as an editor shows it.
         if (failure.empty()) failure = fmt::format("not valid JSON at {}", PlaceInText(text, position));
         return false;
@@ -116,6 +120,10 @@ private:
         const std::string* key = nullptr;  // that member's name
         std::unordered_map<std::string, std::size_t> index;
     };
+
+    bool TooLarge() {
+        return Fail(Where("is a number too large, past 1.8e308", "a number too large, past 1.8e308"));
+    }
 
     bool Fail(std::string why) {
         if (failure.empty()) failure = std::move(why);
@@ -192,6 +200,7 @@ private:
 
 Json ReadJson(std::string_view text, const JsonLimits& limits) {
     if (text.size() > limits.bytes) throw JsonError(fmt::format("longer than {} bytes", limits.bytes));
+    if (const auto other = OtherEncoding(text)) throw JsonError(*other);
     Builder builder(text, limits);
     bool read = false;
     try {

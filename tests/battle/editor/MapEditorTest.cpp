@@ -45,7 +45,11 @@ TEST_F(MapEditorTest, TheGamePlaysWhatWasSaved) {
     Maps().grid->Find("Room6")->SetActive(false);
     SaveAs("Map1");
     driver->UntilGone("UITest");
-    EXPECT_TRUE(Logged("Save map data complete!!"));
+    // The line names the file and its size, not the map it holds.
+    const std::filesystem::path saved = Assets::Path(MapFolder + "Map1");
+    EXPECT_TRUE(Logged(fmt::format("Save map data complete: {}, {} bytes", saved.string(),
+                                   std::filesystem::file_size(saved))));
+    EXPECT_FALSE(Logged("\"tiles\""));
 
     Restart();
     ASSERT_EQ(LoadShippedMap(1), 5);
@@ -59,7 +63,7 @@ TEST_F(MapEditorTest, ASaveThatCannotBeMadeIsAFailureAndThePanelStays) {
         SaveAs(name);
         EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Save map data failed"))) << name;
     }
-    EXPECT_FALSE(Logged("Save map data complete!!"));
+    EXPECT_FALSE(Logged("Save map data complete"));
     EXPECT_THROW(OpenEditor("Map9"), FatalError);
     TakeErrors();
 }

@@ -227,6 +227,31 @@ TEST_F(MatchLife, AMissingMapIsOneErrorThatNamesIt) {
     LoadMatch(2);
 }
 
+// A clip that names an object its player lacks fails each time it plays, here for the numbers of the harm that the
+// boss takes: one error line a match, naming the clip and the object, and at the match's end how often it came. The
+// next match tells its own.
+TEST_F(MatchLife, AFaultOfContentIsOneErrorAMatchToldWithHowOftenItCame) {
+    std::string clip = Files::Read(Assets::Path("clips/HarmShowHeigth.json"));
+    clip.replace(clip.find("\"Float/Label\""), 13, "\"Float/Lable\"");
+    ReplaceResource("clips/HarmShowHeigth.json", clip);
+    Restart();
+    const std::string fault = "clips/HarmShowHeigth.json: HarmCount has nothing to animate at Float/Lable";
+    for (int match = 0; match < 2; ++match) {
+        StartMatch();
+        for (int blow = 0; blow < 5; ++blow) {
+            // Within the frame, as a tower's hit comes.
+            CallAfter(0, {Match().MatchOwner(), [] { HitBoss(10); }});
+            Wait(0.1f);
+        }
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(fault));
+        EXPECT_FALSE(Logged(fault + " (")) << "told before the match ends";
+        Match().GameOver(false);
+        EXPECT_TRUE(Logged(fault + " (5 times in all)"));
+        ForgetLog();
+        BackToMenu();
+    }
+}
+
 TEST_F(MatchLife, EachRoomButOneGetsARobotUpToFive) {
     WriteMap(ShippedMapWith({{"Room1", ""}, {"Room2", ""}, {"Room4", ""}, {"Room6", ""}}));
     LoadMatch();

@@ -225,6 +225,23 @@ TEST_F(AnimationTest, ClipMovesInPixelsInTheWorldAndOnTheCanvasAndReplaysFromIts
     EXPECT_EQ(group.alpha, 0);
 }
 
+// A clip that names an object which its player does not hold is a fault of content: one line, naming the clip's
+// file and the object, however often the clip is played.
+TEST_F(AnimationTest, AClipPathThatNamesNothingIsOneLineNamingTheClipAndTheObject) {
+    ReplaceResource("clips/Stray.json", R"({"objects": {"Toy/Nope": {"alpha": [[0, 1], [0.5, 0]]}}})");
+    Restart();
+    const Builder world(Scene::Create("World"));
+    world.Child("Toy");
+    world.Add<ClipPlayer>("clips/Stray.json").playOnEnable = true;
+    for (int round = 0; round < 30; ++round) {
+        world.Object().SetActive(round % 2 == 1);
+        Step();
+    }
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("clips/Stray.json: World has nothing to animate at Toy/Nope"));
+    Stop();
+    EXPECT_TRUE(Logged("clips/Stray.json: World has nothing to animate at Toy/Nope (15 times in all)"));
+}
+
 TEST_F(AnimationTest, EveryShippedRigAndClipLoads) {
     const std::filesystem::path root = Assets::Path("");
     for (const std::string kind : {"rigs", "clips"}) {

@@ -1,5 +1,9 @@
 #include <gmock/gmock.h>
 
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <vector>
+
 #include "engine/base/Log.h"
 
 namespace engine {
@@ -28,6 +32,41 @@ TEST(LogTest, AQuoteEscapesWhatIsNoTextAndCutsALongOne) {
 TEST(LogTest, AnExcerptKeepsToItsLine) {
     EXPECT_EQ(Log::Excerpt("no\n[error] forged\r\n"), R"(no\n[error] forged\r\n)");
     EXPECT_EQ(Log::Excerpt(std::string("\xff", 1)), "(1 byte, not text)");
+}
+
+// However long a text a caller hands the log, its line is cut to a few kilobytes, saying how much was left out.
+TEST(LogTest, ALineLongerThanTheLogKeepsIsCutSayingHowMuch) {
+    std::vector<std::string> lines;
+    Log::Watch([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
+    Log::Info(std::string(40'000, 'x'));
+    Log::Info(std::string(Log::LongestLine - 1, 'x') + "矿");
+    Log::Info(std::string(Log::LongestLine, 'x'));
+    Log::Watch(nullptr);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0], std::string(Log::LongestLine, 'x') + fmt::format("... ({} bytes cut)", 40'000 - Log::LongestLine));
+    EXPECT_EQ(lines[1], std::string(Log::LongestLine - 1, 'x') + "... (3 bytes cut)");
+    EXPECT_EQ(lines[2].size(), Log::LongestLine);
+}
+
+// What the standard library or the JSON library throws is told by its kind, in the game's words; the game's own
+// sentences stand as they are.
+TEST(LogTest, AnExceptionOfALibraryIsToldInTheGamesWords) {
+    const auto told = [](auto&& work) {
+        try {
+            work();
+        } catch (const std::exception& error) {
+            return Faults::InOurWords(error);
+        }
+        return std::string("nothing thrown");
+    };
+    EXPECT_EQ(told([] { (void)std::vector<int>(6).at(6); }), "a place out of range, such as past the end of a list");
+    EXPECT_EQ(told([] { (void)std::stoi("many"); }), "a text that is no number");
+    EXPECT_EQ(told([] { (void)std::optional<int>().value(); }), "a value read that is not there");
+    EXPECT_EQ(told([] { (void)nlohmann::ordered_json("text").get<int>(); }), "a value of another kind or shape than read");
+    EXPECT_EQ(told([] { throw std::runtime_error("Room4 has no door"); }), "Room4 has no door");
+    EXPECT_EQ(told([] { throw std::invalid_argument("not a time stamp: 12"); }), "not a time stamp: 12");
+    EXPECT_EQ(told([] { throw ContentFault("clips/Pulse.json", "Toy has nothing to animate at Nope"); }),
+              "Toy has nothing to animate at Nope");
 }
 
 }  // namespace
