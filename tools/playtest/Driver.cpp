@@ -88,7 +88,8 @@ void Driver::Deliver(const std::function<void()>& event) {
 // A closed window ends the run, as it ends the game; the game would not take another step.
 void Driver::PollWindow() {
     window->PollEvents();
-    if (Service<Input>().QuitRequested()) throw StepFailed("stopped by closing its window");
+    if (const Input& input = Service<Input>(); input.QuitRequested())
+        throw StepFailed("stopped by " + input.QuitReason());
 }
 
 void Driver::Press(Vec2 point) {

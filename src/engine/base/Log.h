@@ -25,6 +25,9 @@ inline void Warning(std::string_view text) {
 inline void Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
+// An info line that the terminal gets too, as it gets errors: why the run ended, which whoever started it wants to
+// know whatever the reason.
+void Notice(std::string_view text);
 
 // Error lines so far, and exceptions that were dropped without one.
 int ErrorCount();

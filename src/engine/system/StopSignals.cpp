@@ -1,0 +1,44 @@
+#include "engine/system/StopSignals.h"
+
+#include <csignal>
+
+#include "engine/base/Frame.h"
+#include "engine/base/Service.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+// Set inside a signal handler, so no more than a flag.
+volatile std::sig_atomic_t noted = 0;
+
+void Note(int signal) {
+    noted = signal;
+}
+
+const char* NameOf(int signal) {
+    switch (signal) {
+        case SIGINT: return "SIGINT";
+        case SIGTERM: return "SIGTERM";
+        default: return "SIGHUP";
+    }
+}
+
+}  // namespace
+
+void QuitOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = Note;
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+    Frame::On(Phase::Input, {WholeRun(), [] {
+                                 if (const int signal = noted) Service<Input>().RequestQuit(NameOf(signal));
+                             }});
+}
+
+}  // namespace engine
