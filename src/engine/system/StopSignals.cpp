@@ -26,16 +26,20 @@ const char* NameOf(int signal) {
 
 }  // namespace
 
-void QuitOnSignals() {
+void NoteStopSignals(void (*note)(int signal), std::initializer_list<int> signals) {
     struct sigaction action {};
-    action.sa_handler = Note;
+    action.sa_handler = note;
     action.sa_flags = SA_RESTART | SA_RESETHAND;
     sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) {
+    for (const int signal : signals) {
         struct sigaction before {};
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         sigaction(signal, &action, nullptr);
     }
+}
+
+void QuitOnSignals() {
+    NoteStopSignals(Note, {SIGINT, SIGTERM, SIGHUP});
     Frame::On(Phase::Input, {WholeRun(), [] {
                                  if (const int signal = noted) Service<Input>().RequestQuit(NameOf(signal));
                              }});
