@@ -9,6 +9,8 @@ find_package(OpenSSL REQUIRED)
 find_package(CURL REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# The window watches its X display through Xlib's own handlers.
+pkg_check_modules(X11 REQUIRED IMPORTED_TARGET x11)
 # The test driver moves the display's own pointer when it plays in a real window.
 pkg_check_modules(XTEST REQUIRED IMPORTED_TARGET x11 xtst)
 find_library(BOX2D box2d REQUIRED)

@@ -9,6 +9,7 @@
 #include "engine/input/Input.h"
 #include "engine/render/MessageBox.h"
 #include "engine/render/Window.h"
+#include "engine/system/StopSignals.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using namespace engine;
 void Run(const RunOptions& options, const std::optional<std::string>& mapToEdit) {
     Engine engine(options);
     Window window({.title = "Brennock"});
+    QuitOnSignals();
     mapToEdit ? game::LaunchEditor(*mapToEdit) : game::LaunchGame();
 
     for (float seconds = FrameSeconds; !Service<Input>().QuitRequested(); seconds = window.WaitForNextFrame()) {

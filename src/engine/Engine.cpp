@@ -1,6 +1,9 @@
 #include "engine/Engine.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <random>
+#include <utility>
 
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
@@ -14,6 +17,8 @@ namespace engine {
 namespace {
 
 constexpr float LongestFrame = 0.1f;
+
+Engine* running = nullptr;
 
 void RunPhases(Phase first, Phase last) {
     for (int phase = static_cast<int>(first); phase <= static_cast<int>(last); ++phase) Frame::Run(Phase(phase));
@@ -35,14 +40,30 @@ Engine::Engine(RunOptions options) {
     WholeRun();
     Time::Now();
     SceneState::Current();
+    running = this;
 }
 
 Engine::~Engine() {
+    Stop();
+}
+
+void Engine::Stop() {
+    if (std::exchange(stopped, true)) return;
+    running = nullptr;
     RunPhases(Phase::Quitting, Phase::JoinThreads);
     SceneState::Current().DestroyEverything();
     Frame::Run(Phase::Flush);
     SceneState::Current().DestroyEverything();
     Faults::EndOfStretch();
+}
+
+void Engine::EndProcess(int status) {
+    if (running) {
+        running->Stop();
+        detail::DestroyServices();
+    }
+    std::fflush(nullptr);
+    std::_Exit(status);
 }
 
 Engine::ServiceScope::~ServiceScope() {

@@ -13,15 +13,23 @@ public:
     Engine(const Engine&) = delete;
     ~Engine();
 
+    // Ends the process from wherever it is, for a caller that cannot return: the running engine, if any, stops as
+    // its destructor stops it (the profile's last changes, threads joined, the scene and the services destroyed),
+    // then the process ends with `status`, destroying nothing else. All of it takes no display.
+    [[noreturn]] static void EndProcess(int status);
+
     // One frame, without drawing: the same for the window and for tests.
     void Step(float seconds = FrameSeconds);
 
 private:
+    void Stop();
+
     // Goes last, also when the constructor throws.
     struct ServiceScope {
         ~ServiceScope();
     } services;
     double fixedTimeOwed = 0;
+    bool stopped = false;
 };
 
 }  // namespace engine

@@ -135,6 +135,73 @@ TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
     }
 }
 
+// Each way in which a desktop session ends the game, at the menu and in a match: the game ends as it does when its
+// window is closed, and says why in one line, in the log and on the terminal.
+struct SessionEnd {
+    const char* way;  // as window.sh takes it
+    const char* why;  // what follows "Stopped by"
+};
+void PrintTo(const SessionEnd& end, std::ostream* out) {
+    *out << end.way;
+}
+const SessionEnd sessionEnds[] = {
+    {"close", "closing its window"},
+    {"destroy", "the destruction of its window from outside"},
+    {"kill", "the loss of its connection to the display"},
+    {"server", "the loss of its connection to the display"},
+    {"TERM", "SIGTERM"},
+    {"INT", "SIGINT"},
+    {"HUP", "SIGHUP"},
+};
+
+class SessionEndTest : public ProgramTest, public testing::WithParamInterface<std::tuple<SessionEnd, bool>> {};
+
+TEST_P(SessionEndTest, EndsTheGameInOrderWithItsReasonAndThenStartsAsItWasSaved) {
+    const auto& [end, inAMatch] = GetParam();
+    // Two maps passed and the guide done; and what a start on a profile shows.
+    Files::Write(folder / "prepare.play", "prepare 3\nuntil UIMain\n");
+    Files::Write(folder / "check.play", "until UIMain\n");
+    ASSERT_EQ(Shell(fmt::format("'{}' --data-dir profile run prepare.play", playtestProgram)).status, 0);
+    const auto startOn = [&](const char* profile) {
+        return Shell(fmt::format("'{}' --data-dir {} run check.play", playtestProgram, profile)).out;
+    };
+    std::string taps;
+    if (inAMatch) {
+        Shell("cp -r profile data");
+        const auto [first, second] = StartTaps();
+        taps = fmt::format("{} {} {} {}", first.x, first.y, second.x, second.y);
+    }
+    Shell("cp -r profile game");
+
+    const Outcome outcome =
+        Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                          "bash '{0}/tests/app/window.sh' --end {1} '{2}' game {3}",
+                          SOURCE_FOLDER, end.way, program, taps));
+    // Nothing else on the terminal: no refusal of the display, no sanitizer's report.
+    const std::string line = fmt::format("Stopped by {}", end.why);
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_EQ(outcome.errors, line + "\n");
+    // The line once, and then the teardown of the scene.
+    const std::string log = Files::Read(folder / "game/brennock.log");
+    EXPECT_THAT(log, HasSubstr(inAMatch ? "mapID : 3" : "UIMap Visible"));
+    const std::size_t said = log.find("Stopped by");
+    ASSERT_NE(said, std::string::npos);
+    EXPECT_EQ(log.substr(said, log.find('\n', said) - said), line);
+    EXPECT_EQ(log.find("Stopped by", said + 1), std::string::npos);
+    EXPECT_NE(log.find("info: gamemanager destroy", said), std::string::npos);
+
+    // The profile as it was just before the end.
+    const std::string before = startOn("before");
+    EXPECT_THAT(before, AllOf(HasSubstr(R"("maps_passed":2)"), HasSubstr(R"("errors":0)")));
+    EXPECT_EQ(startOn("game"), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, SessionEndTest, testing::Combine(testing::ValuesIn(sessionEnds), testing::Bool()),
+                         [](const auto& info) {
+                             return fmt::format("{}{}", std::get<0>(info.param).way,
+                                                std::get<1>(info.param) ? "InAMatch" : "AtTheMenu");
+                         });
+
 TEST_F(ProgramTest, TheInstalledGameRunsFromItsPrefix) {
     ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix prefix", buildFolder.string())).status, 0);
     EXPECT_TRUE(fs::exists(folder / "prefix/share/applications/brennock.desktop"));

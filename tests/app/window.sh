@@ -1,10 +1,17 @@
 #!/usr/bin/env bash
-# Under an X server: starts the game, clicks the given canvas points in turn until a match loads, and quits by SIGTERM,
-# or with --close by closing its window as a person does, after which it must end by itself within 10 s. Arguments
-# after "--" go to the program after its data folder. Exits with the program's own status.
-# Usage: window.sh [--close] PROGRAM DATA_FOLDER [X Y]... [-- ARGUMENT...]
-close=false
-[ "$1" = --close ] && close=true && shift
+# Under an X server: starts the game and, given canvas points, clicks them in turn until a match loads, else waits
+# for the main menu. Then it ends the game in one of these ways, after which the game must end by itself within
+# 10 s; the folder before/ gets a copy of the profile as it was just before. Arguments after "--" go to the program
+# after its data folder. Exits with the program's own status.
+#   TERM, INT, HUP  the signal (the default is TERM)
+#   close           closes its window as a person does
+#   destroy         destroys its window from outside, as xdotool's windowclose does
+#   kill            has the X server drop its client, as xdotool's windowkill does
+#   server          ends the X server
+# Usage: window.sh [--close | --end WAY] PROGRAM DATA_FOLDER [X Y]... [-- ARGUMENT...]
+way=TERM
+[ "$1" = --close ] && way=close && shift
+[ "$1" = --end ] && way=$2 && shift 2
 program=$1 data=$2
 shift 2
 points=()
@@ -14,7 +21,9 @@ while [ $# -gt 0 ] && [ "$1" != -- ]; do
 done
 shift
 
-"$program" --data-dir "$data" "$@" &
+# A shell starts what it runs in the background with SIGINT ignored, and the game keeps a signal that it finds
+# ignored so. Started from a terminal, it has it.
+env --default-signal=INT "$program" --data-dir "$data" "$@" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null' EXIT
 
@@ -22,8 +31,11 @@ window=$(timeout 120 xdotool search --sync --onlyvisible --name '^Brennock$') ||
 eval "$(xdotool getwindowgeometry --shell "$window")"
 echo "window ${WIDTH}x${HEIGHT}"
 
+# Started without points, a script of its own finds the match; the game itself shows the menu.
+place='mapID : '
+[ ${#points[@]} -eq 0 ] && [ $# -eq 0 ] && place='UIMap Visible'
 deadline=$((SECONDS + 300))
-until grep -qs 'mapID : 1' "$data/brennock.log"; do
+until grep -qs "$place" "$data/brennock.log"; do
     [ $SECONDS -lt $deadline ] && kill -0 $game || exit 3
     for ((i = 0; i < ${#points[@]}; i += 2)); do
         xdotool mousemove --window "$window" $((points[i] * WIDTH / 1080)) $((HEIGHT - points[i + 1] * HEIGHT / 1920)) click 1
@@ -32,15 +44,18 @@ until grep -qs 'mapID : 1' "$data/brennock.log"; do
     sleep 0.1
 done
 
-if ! $close; then
-    kill -TERM $game
-    wait $game
-    exit
-fi
-python3 -B "$(dirname "$0")/close-window.py" "$window" || exit 4
+rm -rf before && cp -r "$data" before
+case $way in
+    TERM | INT | HUP) kill -$way $game ;;
+    close) python3 -B "$(dirname "$0")/close-window.py" "$window" || exit 4 ;;
+    destroy) xdotool windowclose "$window" || exit 4 ;;
+    kill) xdotool windowkill "$window" || exit 4 ;;
+    server) kill -TERM "$X_SERVER_PID" || exit 4 ;;
+    *) echo "window.sh: no way to end the game called $way" >&2 && exit 4 ;;
+esac
 deadline=$((SECONDS + 10))
 while kill -0 $game 2>/dev/null; do
-    [ $SECONDS -lt $deadline ] || { echo "still running 10 s after its window was closed" >&2; exit 5; }
+    [ $SECONDS -lt $deadline ] || { echo "still running 10 s after its end by $way" >&2; exit 5; }
     sleep 0.1
 done
 wait $game

@@ -7,6 +7,7 @@
 #include "engine/base/Frame.h"
 #include "engine/input/Input.h"
 #include "engine/render/camera/Camera.h"
+#include "engine/system/StopSignals.h"
 #include "playtest/DisplayPointer.h"
 #include "playtest/Sight.h"
 
@@ -35,17 +36,7 @@ void NoteStop(int signal) {
 }  // namespace
 
 void StopOnSignals() {
-    struct sigaction action {};
-    action.sa_handler = NoteStop;
-    // The handler gives way to the default after one signal.
-    action.sa_flags = SA_RESTART | SA_RESETHAND;
-    sigemptyset(&action.sa_mask);
-    for (const int signal : {SIGINT, SIGTERM}) {
-        // One ignored from the start stays so, as a shell asks of what it runs in the background.
-        struct sigaction before {};
-        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        sigaction(signal, &action, nullptr);
-    }
+    NoteStopSignals(NoteStop, {SIGINT, SIGTERM});
 }
 
 Driver::Driver(Engine& engine) : engine(engine) {}
@@ -88,7 +79,8 @@ void Driver::Deliver(const std::function<void()>& event) {
 // A closed window ends the run, as it ends the game; the game would not take another step.
 void Driver::PollWindow() {
     window->PollEvents();
-    if (Service<Input>().QuitRequested()) throw StepFailed("stopped by closing its window");
+    if (const Input& input = Service<Input>(); input.QuitRequested())
+        throw StepFailed("stopped by " + input.QuitReason());
 }
 
 void Driver::Press(Vec2 point) {

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/base/Immortal.h"
+
 namespace engine {
 namespace {
 
@@ -14,9 +16,10 @@ struct SlotTable {
     std::vector<detail::Slot*> free;
 };
 
+// Every Tracked, a static's or one alive when exit() is called, writes here when it dies.
 SlotTable& Table() {
-    static SlotTable table;
-    return table;
+    static Immortal<SlotTable> table;
+    return table.value;
 }
 
 }  // namespace

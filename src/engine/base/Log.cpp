@@ -23,6 +23,14 @@ void WriteToFile(LogLevel level, std::string_view text) {
     if (fileLog) fileLog->log(Levels[static_cast<int>(level)], text);
 }
 
+void WriteLine(LogLevel level, std::string_view text, bool toTerminal) {
+    std::lock_guard lock(mutex);
+    if (level == LogLevel::Error) ++errorCount;
+    WriteToFile(level, text);
+    if (toTerminal || printEverything) fmt::print(stderr, "{}\n", text);
+    if (currentWatcher) currentWatcher(level, text);
+}
+
 // The length of the UTF-8 sequence that starts with `lead`, or 0 where none can start.
 std::size_t SequenceLength(unsigned char lead) {
     if (lead < 0x80) return 1;
@@ -118,12 +126,12 @@ std::string Log::Quote(std::string_view text, std::size_t longest) {
 
 void Log::Write(LogLevel level, std::string_view text) {
     std::string cut;
-    text = Capped(text, cut);
-    std::lock_guard lock(mutex);
-    if (level == LogLevel::Error) ++errorCount;
-    WriteToFile(level, text);
-    if (level == LogLevel::Error || printEverything) fmt::print(stderr, "{}\n", text);
-    if (currentWatcher) currentWatcher(level, text);
+    WriteLine(level, Capped(text, cut), level == LogLevel::Error);
+}
+
+void Log::Notice(std::string_view text) {
+    std::string cut;
+    WriteLine(LogLevel::Info, Capped(text, cut), true);
 }
 
 int Log::ErrorCount() {

@@ -27,6 +27,9 @@ inline void Warning(std::string_view text) {
 inline void Error(std::string_view text) {
     Write(LogLevel::Error, text);
 }
+// An info line that the terminal gets too, as it gets errors: why the run ended, which whoever started it wants to
+// know whatever the reason.
+void Notice(std::string_view text);
 
 // A line longer than this many bytes is cut there, saying how much was cut: whatever a caller hands the log, each
 // of its lines stays one to read.

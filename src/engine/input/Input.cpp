@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/Frame.h"
+#include "engine/base/Log.h"
 
 namespace engine {
 
@@ -37,6 +38,12 @@ void Input::Type(std::string text) {
 }
 void Input::SetFocus(bool focused) {
     pending.push_back({focused ? Event::Kind::GainFocus : Event::Kind::LoseFocus});
+}
+
+void Input::RequestQuit(const std::string& why) {
+    if (QuitRequested()) return;
+    quitReason = why;
+    Log::Notice("Stopped by " + why);
 }
 
 void Input::BeginFrame() {

@@ -40,7 +40,9 @@ public:
     const std::string& TypedText() const { return typed; }
     bool HasFocus() const { return focus; }
     bool FocusChanged() const { return focusChanged; }
-    bool QuitRequested() const { return quit; }
+    bool QuitRequested() const { return !quitReason.empty(); }
+    // What the first request gave, such as "closing its window" or "SIGTERM".
+    const std::string& QuitReason() const { return quitReason; }
     // Events reported but not yet shown: the coming frames show them.
     std::size_t PendingEvents() const { return pending.size(); }
 
@@ -57,7 +59,8 @@ public:
     void ReleaseKey(std::string key);
     void Type(std::string text);
     void SetFocus(bool focused);
-    void RequestQuit() { quit = true; }
+    // Ends the run after this frame. The first request is logged, as "Stopped by " and `why`.
+    void RequestQuit(const std::string& why);
 
 private:
     struct Event {
@@ -80,7 +83,7 @@ private:
     Owner captor;
     bool focus = true;
     bool focusChanged = false;
-    bool quit = false;
+    std::string quitReason;
 };
 
 }  // namespace engine

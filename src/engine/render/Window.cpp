@@ -10,6 +10,7 @@
 #include <thread>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/base/Service.h"
 #include "engine/input/Input.h"
 #include "engine/render/Painter.h"
@@ -17,6 +18,7 @@
 #include "engine/render/backend/Atlas.h"
 #include "engine/render/backend/Batch.h"
 #include "engine/render/backend/Display.h"
+#include "engine/render/backend/DisplayWatch.h"
 #include "engine/render/backend/Sdl.h"
 #include "engine/system/LeakCheck.h"
 
@@ -48,14 +50,26 @@ const char* DriversForDisplay() {
 struct VideoSystem {
     explicit VideoSystem(bool offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, offscreen ? "offscreen" : DriversForDisplay(), SDL_HINT_OVERRIDE);
-        // On a display SDL turns SIGINT and SIGTERM into the event that closing the window gives.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, offscreen ? "1" : "0");
+        // The game's own handlers say which signal ended it.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
         SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
         if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) FailToOpen(SDL_GetError());
+        watch.Start();
     }
     ~VideoSystem() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+    // Outlasts SDL's teardown, which talks to the display too.
+    DisplayWatch watch;
 };
+
+// The window can no longer be used, and whatever call into the display met it must not go on: its caller would
+// draw by what a failed request left, into a window that is no more. The run ends here, as it ends when the window
+// is closed but for the window itself, and the process with it.
+[[noreturn]] void EndOnLoss(const char* why) {
+    Service<Input>().RequestQuit(why);
+    Engine::EndProcess(0);
+}
 
 SDL_Window* OpenWindow(const Window::Options& options) {
     float scale = 1;
@@ -84,8 +98,11 @@ struct Window::Video {
           atlas(*renderer),
           batch(*renderer, atlas.Premultiplied()) {
         SDL_SetWindowMinimumSize(window.get(), SmallestWidth, SmallestHeight);
+        system.watch.Watch(window.get(), EndOnLoss);
         KeepLoadedLibrariesForLeakCheck();
     }
+
+    ~Video() { system.watch.StopWatching(); }
 
     // The canvas in the renderer's pixels, of which a dense display has several to one unit of the window.
     SDL_Rect Viewport() const {
@@ -142,7 +159,7 @@ void Window::PollEvents() {
             case SDL_KEYDOWN: input.PressKey(SDL_GetKeyName(event.key.keysym.sym)); break;
             case SDL_KEYUP: input.ReleaseKey(SDL_GetKeyName(event.key.keysym.sym)); break;
             case SDL_TEXTINPUT: input.Type(event.text.text); break;
-            case SDL_QUIT: input.RequestQuit(); break;
+            case SDL_QUIT: input.RequestQuit("closing its window"); break;
             case SDL_RENDER_TARGETS_RESET: video->batch.ForgetKept(); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) input.SetFocus(true);

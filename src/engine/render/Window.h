@@ -11,6 +11,8 @@ namespace engine {
 
 // The game's window, with the canvas letterboxed into it. A frame is PollEvents, the engine's step, Draw and
 // WaitForNextFrame. Nothing else touches the video system, so a run that draws nothing needs no Window.
+// When the window is destroyed from outside or its display is lost, the call that meets it ends the process, after
+// the shutdown of the running engine (see Engine::EndProcess), with the cause in the log.
 class Window {
 public:
     struct Options {
