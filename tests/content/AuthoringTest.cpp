@@ -364,8 +364,8 @@ const std::vector<Row> Refused = {
              Replace(a / "maps/Map1.txt", "X X . . # 1 M M 1 1 #", "X X M M # 1 1 1 1 1 #");
      },
      "assets/maps/Map1.txt: line 15, no mine 'M' touches the floor of Room1, though its digging tower stands on one"},
-    {"ABossOfNoZombieRow", Changed("tables/LevelEnemy.csv", "\n20,3,103,", "\n20,3,-1,"),
-     "assets/tables/LevelEnemy.csv: line 21, EnemyId -1 has no row of the Zombie table at Level_id 1, the boss of map "
+    {"ABossOfNoZombieRow", Changed("tables/LevelEnemy.csv", "\n20,3,103,", "\n20,3,199,"),
+     "assets/tables/LevelEnemy.csv: line 21, EnemyId 199 has no row of the Zombie table at Level_id 1, the boss of map "
      "3"},
 
     // What the game itself asks for, by name or by an id of the tables.

@@ -1,14 +1,16 @@
-// The shipped content broken in one place at a time, in every place of each kind where play resolves a name: each
-// break, built alone, stops the build with one line about the file that was broken. The breaks are found in the
+// The shipped content broken in one place at a time, in every place of each kind where play resolves a name or
+// looks a row up by a level: each break, built alone, stops the build with one line about the file that was broken. The breaks are found in the
 // shipped sources by the test itself, so that a clip, a rig, a room or a setting added tomorrow is broken too.
 
 #include <gmock/gmock.h>
 
 #include <nlohmann/json.hpp>
+#include <map>
 #include <set>
 #include <thread>
 
 #include "content/Workshop.h"
+#include "engine/assets/Csv.h"
 #include "engine/system/Files.h"
 
 namespace game {
@@ -155,12 +157,66 @@ std::vector<Break> PlanSettings(const fs::path& assets) {
     return breaks;
 }
 
+// A table whose rows are levels of a kind: by the kind's column (none where the table is one kind's) and the level's.
+struct LevelTable {
+    std::string name, kindColumn, levelColumn;
+};
+
+const LevelTable LevelTables[] = {
+    {"Door", "", "Id"},
+    {"Gun", "BuildingId", "LevelId"},
+    {"Production", "BuildingId", "LevelId"},
+    {"Zombie", "Enemy_id", "Level_id"},
+};
+
+// The text without its line of that number, from 1.
+std::string WithoutLine(const std::string& text, int line) {
+    std::size_t from = 0;
+    for (int at = 1; at < line; ++at) from = text.find('\n', from) + 1;
+    return text.substr(0, from) + text.substr(text.find('\n', from) + 1);
+}
+
+// Each row of a tower's, a boss's or a soldier's level that lies between the first and the last level of its kind,
+// taken out. A soldier fights at its boss's level, so for a soldier the wave that brings it is at fault.
+std::vector<Break> LevelRows(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const auto& [name, kindColumn, levelColumn] : LevelTables) {
+        const std::string file = "tables/" + name + ".csv";
+        const std::string shipped = Files::Read(assets / file);
+        const auto rows = engine::ParseCsv(shipped);
+        const auto& header = rows.front().cells;
+        const auto place = [&](const std::string& column) { return std::ranges::find(header, column) - header.begin(); };
+        struct Level {
+            int line, kind, level;
+        };
+        std::vector<Level> levels;
+        std::map<int, std::pair<int, int>> ends;  // each kind's first and last level
+        for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+            const int kind = kindColumn.empty() ? 0 : std::stoi(row->cells.at(place(kindColumn)));
+            const int level = std::stoi(row->cells.at(place(levelColumn)));
+            const auto [end, fresh] = ends.try_emplace(kind, level, level);
+            end->second = {std::min(end->second.first, level), std::max(end->second.second, level)};
+            levels.push_back({row->line, kind, level});
+        }
+        for (const auto& [line, kind, level] : levels) {
+            if (level <= ends[kind].first || level >= ends[kind].second) continue;
+            const bool soldier = name == "Zombie" && kind >= 200;
+            breaks.push_back(
+                {fmt::format("line {}, kind {} at level {}", line, kind, level), file, WithoutLine(shipped, line),
+                 soldier ? fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}", kind, level)
+                         : fmt::format(": level {} is missing, ", level),
+                 soldier ? "tables/LevelEnemy.csv" : ""});
+        }
+    }
+    return breaks;
+}
+
 // Each build of one break runs the whole check, in about a second; under the address sanitizer several. A kind
 // with more breaks than that takes an evenly spread sample of them, the same on every run.
 #ifdef __SANITIZE_ADDRESS__
 constexpr std::size_t MostBreaksOfAKind = 12;
 #else
-constexpr std::size_t MostBreaksOfAKind = 60;
+constexpr std::size_t MostBreaksOfAKind = 250;
 #endif
 
 std::vector<Break> Sampled(std::vector<Break> breaks) {
@@ -172,7 +228,7 @@ std::vector<Break> Sampled(std::vector<Break> breaks) {
 
 const Kind Kinds[] = {
     {"ClipObjects", ClipObjects}, {"RigSlots", RigSlots},         {"RigShownAttachments", RigShownAttachments},
-    {"BackDoors", BackDoors},     {"PlanSettings", PlanSettings},
+    {"BackDoors", BackDoors},     {"PlanSettings", PlanSettings}, {"LevelRows", LevelRows},
 };
 
 class BrokenOneAtATime : public testing::TestWithParam<Kind> {};

@@ -8,13 +8,21 @@
 #include <cstring>
 #include <mutex>
 
+#include "engine/base/Immortal.h"
+
 namespace engine {
 namespace {
 
+// The log is written until the last moment of the process, by threads and destructors that exit() may reach after
+// it has destroyed the statics made after these: none of them is ever destroyed. The file's lines are flushed as
+// they are written.
 std::mutex mutex;
-std::unique_ptr<spdlog::logger> fileLog;
-std::function<void(LogLevel, std::string_view)> currentWatcher;
-std::string fatalMessage;
+Immortal<std::unique_ptr<spdlog::logger>> keptFileLog;
+Immortal<std::function<void(LogLevel, std::string_view)>> keptWatcher;
+Immortal<std::string> keptFatalMessage;
+std::unique_ptr<spdlog::logger>& fileLog = keptFileLog.value;
+std::function<void(LogLevel, std::string_view)>& currentWatcher = keptWatcher.value;
+std::string& fatalMessage = keptFatalMessage.value;
 std::atomic<int> errorCount;
 bool printEverything;
 

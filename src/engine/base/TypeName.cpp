@@ -4,7 +4,10 @@
 
 #include <cstdlib>
 #include <memory>
+#include <mutex>
 #include <unordered_map>
+
+#include "engine/base/Immortal.h"
 
 namespace engine {
 namespace {
@@ -18,9 +21,13 @@ std::string Demangled(std::type_index type) {
 
 }  // namespace
 
-// Some ask every frame, and demangling is slow; the few types asked for are remembered.
+// Some ask every frame, and demangling is slow; the few types asked for are remembered. Destructors that exit()
+// runs ask too, after the statics made later are gone: the memory is never destroyed.
 std::string TypeName(std::type_index type) {
-    thread_local std::unordered_map<std::type_index, std::string> known;
+    static std::mutex mutex;
+    static Immortal<std::unordered_map<std::type_index, std::string>> kept;
+    auto& known = kept.value;
+    const std::lock_guard lock(mutex);
     const auto found = known.find(type);
     return found != known.end() ? found->second : known.emplace(type, Demangled(type)).first->second;
 }
