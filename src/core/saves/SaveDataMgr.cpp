@@ -229,7 +229,8 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
             unsaved.push_back(fmt::format("{} is not saved: {}", file.string(), error.what()));
         }
     };
-    for (const auto& [type, record] : saveDataDic) {
+    for (const auto& entry : saveDataDic) {
+        const Record& record = entry.second;
         if (!record->IsDitty()) continue;
         try {
             attempt(FILEPATH(record->GetFileName()), [&] {
