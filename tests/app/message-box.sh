@@ -8,13 +8,14 @@ title=$1 shot=$2
 program=$!
 trap 'kill -KILL $program 2>/dev/null' EXIT
 
-# The box's name is UTF-8, which xdotool's search does not read.
+# The box's name is UTF-8, which xdotool's search does not read. A window may go between the listing and the look at
+# it: xwininfo's complaint about that is no line of the program's.
 find_box() {
-    xwininfo -root -children | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\".*/\1/p"
+    xwininfo -root -children 2>/dev/null | sed -n "s/^ *\(0x[0-9a-f]*\) \"$title\".*/\1/p"
 }
 
 deadline=$((SECONDS + 60))
-until box=$(find_box) && [ -n "$box" ] && xwininfo -id "$box" | grep -q IsViewable; do
+until box=$(find_box) && [ -n "$box" ] && xwininfo -id "$box" 2>/dev/null | grep -q IsViewable; do
     kill -0 $program 2>/dev/null && [ $SECONDS -lt $deadline ] || { wait $program; exit $?; }
     sleep 0.1
 done
