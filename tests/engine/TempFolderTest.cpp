@@ -53,7 +53,10 @@ private:
 };
 
 TEST(TempFolderTest, TheFirstFolderOfANameInAProcessRemovesThoseWhoseProcessWasKilled) {
-    const std::string name = "brennock-test-" + std::to_string(getpid());
+    // Of a name that no other test's folders begin with: the first folder of the name "brennock" in each process
+    // that runs beside this one looks at every "brennock-..." lock, and holds it while it does, which would make the
+    // one killed here look alive for that moment.
+    const std::string name = "temp-folder-test-" + std::to_string(getpid());
     const auto backdate = [](const fs::path& folder) {
         fs::last_write_time(LockOf(folder), fs::file_time_type::clock::now() - std::chrono::minutes(2));
     };
