@@ -15,13 +15,6 @@
 namespace game::check {
 namespace {
 
-// The index of the row that a view shows: the first of its key.
-template <class Table>
-std::size_t IndexOf(const typename Table::Row& row) {
-    const auto& keys = Rows<Table>().Id;
-    return std::ranges::find(keys, row.mainKey) - keys.begin();
-}
-
 // "LEVELS run 1, 2, ..., 6, 8, ...: level 7 is missing", from the levels that the table has.
 std::string Gap(std::string_view whose, std::vector<int> levels, int missing) {
     std::ranges::sort(levels);
@@ -94,11 +87,12 @@ void CheckTowerLevels(const Reading& reading) {
                     break;
                 }
             }
-            reading.Refuse(levels->tableKey, fmt::format("{}, which map {} allows ({} line {}, MaxClass {})",
-                                                         Gap(levels->whose, levels->levels, level), needs->LevelId,
-                                                         reading.Name(KeyOf<LevelBuilding>()),
-                                                         LineOf(KeyOf<LevelBuilding>(), IndexOf<LevelBuilding>(*needs)),
-                                                         needs->MaxClass));
+            reading.Refuse(
+                levels->tableKey,
+                fmt::format("{}, which map {} allows ({} line {}, MaxClass {})",
+                            Gap(levels->whose, levels->levels, level), needs->LevelId,
+                            reading.Name(KeyOf<LevelBuilding>()),
+                            LineOf(KeyOf<LevelBuilding>(), RowIndex<LevelBuilding>(needs->mainKey)), needs->MaxClass));
         }
     }
 }
@@ -119,11 +113,12 @@ void CheckBossLevels(const Reading& reading) {
         // The boss climbs while the table has its next level; the first one is the map's own concern.
         for (int level = 2; level <= top; ++level) {
             if (data.GetZombieData(kind, level)) continue;
-            reading.Refuse(KeyOf<Zombie>(),
-                           fmt::format("{}, so the boss of map {} ({} line {}) stops at level {} and never reaches {}",
-                                       Gap(fmt::format("the levels of Enemy_id {}", kind), levels, level), map,
-                                       reading.Name(KeyOf<LevelEnemy>()),
-                                       LineOf(KeyOf<LevelEnemy>(), IndexOf<LevelEnemy>(*boss)), level - 1, top));
+            reading.Refuse(
+                KeyOf<Zombie>(),
+                fmt::format("{}, so the boss of map {} ({} line {}) stops at level {} and never reaches {}",
+                            Gap(fmt::format("the levels of Enemy_id {}", kind), levels, level), map,
+                            reading.Name(KeyOf<LevelEnemy>()),
+                            LineOf(KeyOf<LevelEnemy>(), RowIndex<LevelEnemy>(boss->mainKey)), level - 1, top));
         }
     }
 }
