@@ -22,3 +22,9 @@ add_dependencies(content_check check_content content_maps content_sounds)
 
 add_custom_target(content ALL)
 add_dependencies(content content_check)
+
+# Prints every name that the code asks of content, where the code makes it, and what in content answers it.
+add_custom_target(asks
+    COMMAND $<TARGET_FILE:check_content> --asks ${STAGE} ${ASSETS}
+    COMMENT "The names that the code asks of content" VERBATIM USES_TERMINAL)
+add_dependencies(asks check_content content_maps content_sounds)

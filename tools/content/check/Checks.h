@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <ostream>
 
 #include "content/check/Reading.h"
 
@@ -26,6 +27,10 @@ void CheckLevels(const Reading& reading);
 void CheckFilledTexts(const Reading& reading);
 // Every plan and map file, their rooms against the Room table, and the maps of the tables.
 void CheckMaps(const Reading& reading, const Frames& frames);
+// Every name that the code asks of content, for every value of its pattern.
+void CheckAsks(const Reading& reading);
+// Prints every ask: its kind, pattern and purpose, where the code makes it, its values and what answers each.
+void ListAsks(std::ostream& out);
 // Every template, built as the game builds it, with the pictures, clips, rigs and texts it asks for.
 void CheckTemplates(const Reading& reading, const Frames& frames);
 

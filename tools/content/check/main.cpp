@@ -2,6 +2,7 @@
 // builds every template of the game with what it asks for.
 // Says nothing and exits with 0 when the game can read it all; else prints the first fault as one line,
 // "FILE: REASON", and exits with 1. A file copied from ASSETS is named by its source there.
+// With --asks first, it then prints every name that the code asks of content, with what answers it.
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -38,7 +39,8 @@ private:
     int kept;
 };
 
-void CheckAll(const std::filesystem::path& resources, const std::optional<std::filesystem::path>& assets) {
+void CheckAll(const std::filesystem::path& resources, const std::optional<std::filesystem::path>& assets,
+              bool list) {
     const check::Reading reading({resources, assets});
     const engine::TempFolder dataFolder;
     std::optional<engine::Engine> run;
@@ -56,15 +58,22 @@ void CheckAll(const std::filesystem::path& resources, const std::optional<std::f
     check::CheckTableReferences(reading);
     check::CheckLevels(reading);
     check::CheckFilledTexts(reading);
+    check::CheckAsks(reading);
     check::CheckMaps(reading, frames);
     check::CheckTemplates(reading, frames);
+    if (list) check::ListAsks(std::cout);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    const bool list = argc > 1 && std::string_view(argv[1]) == "--asks";
+    if (list) {
+        --argc;
+        ++argv;
+    }
     if (argc < 2 || argc > 3) {
-        std::cerr << "usage: check_content RESOURCES [ASSETS]\n";
+        std::cerr << "usage: check_content [--asks] RESOURCES [ASSETS]\n";
         return EXIT_FAILURE;
     }
     const std::filesystem::path resources = argv[1];
@@ -76,7 +85,7 @@ int main(int argc, char** argv) {
         try {
             if (!std::filesystem::is_directory(resources))
                 throw check::Refusal(resources.string() + ": no such folder");
-            CheckAll(resources, assets);
+            CheckAll(resources, assets, list);
         } catch (const check::Refusal& found) {
             refusal = found.what();
         } catch (const std::exception& error) {
