@@ -3,7 +3,10 @@
 #include <fmt/format.h>
 
 #include <filesystem>
+#include <regex>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/system/TempFolder.h"
 #include "support/Shell.h"
@@ -46,5 +49,38 @@ public:
 private:
     engine::TempFolder folder{"authoring"};
 };
+
+// One name that the code asks of content, as the build lists it: for a pattern, one such for each of its values.
+struct ListedAsk {
+    std::string kind;     // "animation", "picture", ...
+    std::string pattern;  // as the code declares it, "door_{0}"
+    std::string purpose;  // "the door shows at its level"
+    std::string name;     // the name for one value, "door_8"
+    std::string holder;   // the resource that must hold it, "rigs/towers/door.json"
+};
+
+// Every ask of the code with every name it makes, from the build's list of them, made from the shipped content.
+inline std::vector<ListedAsk> ListedAsks() {
+    const support::Outcome listed = support::Shell(
+        buildFolder, fmt::format("'{}' --asks '{}' '{}'", (buildFolder / "check_content").string(),
+                                 (buildFolder / "content").string(), (sourceFolder / "assets").string()));
+    if (listed.status != 0) throw std::runtime_error("check_content --asks: " + listed.errors);
+    static const std::regex askLine(R"re((\w+) "(.*)" at \S+: (.*))re");
+    static const std::regex nameLine(R"re(    "(.*)" in (.*))re");
+    std::vector<ListedAsk> asks;
+    ListedAsk current;
+    std::istringstream lines(listed.out);
+    for (std::string line; std::getline(lines, line);) {
+        std::smatch found;
+        if (std::regex_match(line, found, askLine)) {
+            current = {found[1], found[2], found[3], "", ""};
+        } else if (std::regex_match(line, found, nameLine)) {
+            current.name = found[1];
+            current.holder = found[2];
+            asks.push_back(current);
+        }
+    }
+    return asks;
+}
 
 }  // namespace game::content

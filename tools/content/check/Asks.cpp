@@ -44,7 +44,7 @@ void ListAsks(std::ostream& out) {
         for (const engine::Ask::Fill& fill : fills) {
             const std::string in = ask->InFor(fill);
             const std::string name = ask->NameFor(fill);
-            out << fmt::format("    {} in {}\n", name, ask->Holder(in, name));
+            out << fmt::format("    \"{}\" in {}\n", name, ask->Holder(in, name));
         }
     }
     out << "asks:";
