@@ -23,6 +23,13 @@ constexpr const char* Hop = R"({
   "objects": {"Toy": {"move": [[0, 0, 0], [0.5, 0, 100, "Linear"]], "alpha": [[0, 1], [0.5, 0, "Linear"]]}},
   "events": [[0.5, "landed"]]})";
 
+constexpr std::string_view FigureRig = "rigs/figure.json";
+const AnimationAsk Wave{"wave", FigureRig, "the figure plays to wave"};
+const AnimationAsk Vanish{"vanish", FigureRig, "the figure plays to vanish"};
+const SlotAsk Hand{"hand", FigureRig, "holds the figure's coin"};
+const AttachmentAsk Rich{Hand, "rich", FigureRig, "the figure's hand shows when it is rich"};
+const AnimationAsk AnyA{"a", "rigs/bad.json", "a damaged figure would play"};
+
 struct AnimationTest : EngineTest {
     void SetUp() override {
         ReplaceResource("rigs/figure.json", Figure);
@@ -50,14 +57,14 @@ struct AnimationTest : EngineTest {
 TEST_F(AnimationTest, UndrawnSkeletonPlaysAtItsSpeedAndTellsEventsAndEveryRound) {
     Skeleton& figure = MakeFigure();
     figure.timeScale = 2;
-    figure.Play("wave", true);
+    figure.Play(Wave, true);
     Step(15);
     EXPECT_LT(Distance(figure.Pose()[0].place.origin, {10, 20}), 0.01f);
     Step(45);
     EXPECT_EQ(heard, "lift top wave! lift top wave! ");
 
     heard.clear();
-    figure.Play("wave", false);
+    figure.Play(Wave, false);
     Wait(3);
     EXPECT_EQ(heard, "lift top wave! ");
     EXPECT_LT(Distance(figure.Pose()[0].place.origin, {-10, 0}), 0.01f);
@@ -68,12 +75,12 @@ TEST_F(AnimationTest, UndrawnSkeletonPlaysAtItsSpeedAndTellsEventsAndEveryRound)
 TEST_F(AnimationTest, ReplacedStoppedOrDestroyedAnimationDoesNotComplete) {
     const std::function<void(Skeleton&)> interruptions[]{
         [](Skeleton& figure) { figure.Stop(); }, [](Skeleton& figure) { figure.SetRig(nullptr); },
-        [](Skeleton& figure) { figure.Object().Destroy(); }, [](Skeleton& figure) { figure.Play("vanish", false); }};
+        [](Skeleton& figure) { figure.Object().Destroy(); }, [](Skeleton& figure) { figure.Play(Vanish, false); }};
     for (const auto& interrupt : interruptions) {
         Skeleton& figure = MakeFigure();
         figure.onEvent = {figure, [&](const std::string&) { interrupt(figure); }};
         figure.timeScale = 100;
-        figure.Play("wave", false);
+        figure.Play(Wave, false);
         Step(3);
     }
     EXPECT_EQ(heard, "vanish! ");
@@ -85,14 +92,14 @@ TEST_F(AnimationTest, SlotsShowTheirAttachmentsAndAnHeirPatchesThem) {
     Restart();
     Skeleton& heir = MakeFigure("rigs/heir.json");
     EXPECT_EQ(Pictures(heir), "electric coin ");
-    heir.SetAttachment("hand", "rich");
-    heir.Play("wave", true);
+    heir.SetAttachment(Rich);
+    heir.Play(Wave, true);
     Step();
     EXPECT_EQ(Pictures(heir), "electric gem ");
 
     heir.SetRig(Assets::Get<Rig>("rigs/figure.json"));
     EXPECT_EQ(heir.AnimationName(), "wave");
-    heir.Play("vanish", false);
+    heir.Play(Vanish, false);
     Step(9);
     EXPECT_EQ(Pictures(heir), "gem coin ");
     Step(9);
@@ -168,7 +175,7 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
         ReplaceResource("rigs/bad.json", text);
         Restart();
         Skeleton& figure = MakeFigure("rigs/bad.json");
-        figure.Play("a", true);
+        figure.Play(AnyA, true);
         Step();
         EXPECT_TRUE(figure.Pose().empty());
         EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot load rigs/bad.json: " + why)) << text.substr(0, 100);
