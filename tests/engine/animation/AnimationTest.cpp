@@ -249,6 +249,71 @@ TEST_F(AnimationTest, AClipPathThatNamesNothingIsOneLineNamingTheClipAndTheObjec
     EXPECT_TRUE(Logged("clips/Stray.json: World has nothing to animate at Toy/Nope (15 times in all)"));
 }
 
+// What the code asks of a rig that the rig lacks is a fault of content: one line a stretch of play for each, naming
+// the rig and the name, and how often it came when the stretch ends. The slot then shows nothing.
+TEST_F(AnimationTest, AnAskedNameThatTheRigLacksIsOneLineNamingTheRigAndTheName) {
+    const AnimationAsk skip{"skip", FigureRig, "the figure plays to skip"};
+    const SlotAsk foot{"foot", FigureRig, "holds the figure's shoe"};
+    const AttachmentAsk poor{Hand, "poor", FigureRig, "the figure's hand shows when it is poor"};
+    Skeleton& figure = MakeFigure();
+    for (int round = 0; round < 3; ++round) {
+        figure.Play(skip, true);
+        figure.ClearSlot(foot);
+        figure.SetAttachment(poor);
+        Step();
+    }
+    EXPECT_EQ(figure.AnimationName(), "");
+    EXPECT_EQ(Pictures(figure), "coin ");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("rigs/figure.json: no animation \"skip\"", "rigs/figure.json: no slot \"foot\"",
+                                     "rigs/figure.json: no attachment \"poor\" in the slot \"hand\""));
+    figure.SetAttachment(Rich);
+    EXPECT_EQ(Pictures(figure), "gem coin ");
+    Stop();
+    EXPECT_TRUE(Logged("rigs/figure.json: no animation \"skip\" (3 times in all)"));
+    EXPECT_TRUE(Logged("rigs/figure.json: no attachment \"poor\" in the slot \"hand\" (3 times in all)"));
+}
+
+// The check asks a rig as play does. The file that should hold a name is the nearest in the line of rigs whose
+// source names it; for a name that none has, the first that gives the rig its animations or slots, and for an
+// attachment the nearest that lists the slot's attachments, as a patch of a slot replaces them whole.
+TEST_F(AnimationTest, AnAskIsAnsweredAsPlayFindsItAndHeldByTheSourceThatGivesIt) {
+    ReplaceResource("rigs/heir.json", R"({"extends": "figure.json", "animations": {"bow": {}},
+        "slots": [{"name": "hat", "attachments": {"cap": "gem"}}, {"name": "spark", "picture": "electric"}]})");
+    ReplaceResource("rigs/grandchild.json", R"({"extends": "heir.json", "pictures": "ComnRes/Icon/"})");
+    Restart();
+    const SlotAsk hat{"hat", "", ""};
+    const std::string heir = "rigs/heir.json", grandchild = "rigs/grandchild.json", figure = "rigs/figure.json";
+    struct Case {
+        const Ask& ask;
+        std::string rig, name;
+        std::optional<std::string> missing;
+        std::string holder;
+    };
+    const AnimationAsk animation{"", "", ""};
+    const SlotAsk slot{"", "", ""};
+    const AttachmentAsk inHand{Hand, "", "", ""}, inHat{hat, "", "", ""};
+    const Case cases[] = {
+        {animation, grandchild, "wave", {}, figure},
+        {animation, grandchild, "bow", {}, heir},
+        {animation, grandchild, "skip", "no animation \"skip\"", figure},
+        {slot, grandchild, "spark", {}, heir},
+        {slot, grandchild, "hand", {}, figure},
+        {slot, heir, "foot", "no slot \"foot\"", figure},
+        {inHand, grandchild, "rich", {}, figure},
+        {inHat, grandchild, "cap", {}, heir},
+        {inHat, grandchild, "brim", "no attachment \"brim\" in the slot \"hat\"", heir},
+        {inHat, figure, "brim", "no attachment \"brim\" in the slot \"hat\"", figure},
+        {inHand, "rigs/none.json", "rich", "no rig of that name", "rigs/none.json"},
+    };
+    for (const auto& [ask, rig, name, missing, holder] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} in {}", NameOf(ask.kind), name, rig));
+        EXPECT_EQ(ask.Missing(rig, name), missing);
+        EXPECT_EQ(ask.Holder(rig, name), holder);
+    }
+    TakeErrors();
+}
+
 TEST_F(AnimationTest, EveryShippedRigAndClipLoads) {
     const std::filesystem::path root = Assets::Path("");
     for (const std::string kind : {"rigs", "clips"}) {
