@@ -34,6 +34,7 @@ TEST(Ask, APatternMakesANameAndAHolderForEachFill) {
     EXPECT_EQ(Read(plain), "tables/Global.csv/speed");
     EXPECT_EQ(Read(levels(8, "gate")), "rigs/gate.json/door_8");
     EXPECT_EQ(plain.Fills(), std::vector<Ask::Fill>{Ask::Fill{}});
+    EXPECT_THROW(Read(levels), std::logic_error) << "a pattern asked for without its values";
 
     ListedAsk::given = {"rigs/door.json/door_1"};
     std::vector<std::string> missing;
