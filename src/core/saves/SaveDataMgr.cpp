@@ -56,6 +56,8 @@ void SaveDataMgr::Initialize(VersionChange onChange) {
 
 void SaveDataMgr::SetUp() {
     Object().KeepAcrossScenes();
+    // From now on the preferences are written at the save points, with the records (Flush).
+    Preferences::Hold(true);
     Config = SaveDataConfig::Load();
     AES_KEY = Config.AES_KSY;
     try {
@@ -171,7 +173,9 @@ SaveDataMgr::Record SaveDataMgr::Load(std::type_index type, Record blank) {
     if (const std::string failure = FatalMessage(); !failure.empty()) Fatal(failure);
     Record record = blank;
     try {
-        if (!ReadFile(*record)) {
+        if (ReadFile(*record)) {
+            onDisk.insert(record->GetFileName());
+        } else {
             record = blank->GetDefault();
             record->isFirstLoad = true;
             WriteNow(*record);
@@ -191,6 +195,7 @@ SaveDataMgr::Record SaveDataMgr::Import(std::type_index type, Record blank, cons
     std::erase_if(saveDataDic, [&](const auto& entry) { return entry.first == type; });
     saveDataDic.emplace_back(type, blank);
     RealSaveData(*blank);
+    onDisk.insert(blank->GetFileName());
     return blank;
 }
 
@@ -201,12 +206,14 @@ void SaveDataMgr::OnUpdate() {
 void SaveDataMgr::OnDestroy() {
     // The last save point: what stays unsaved now is lost, and is said so where it can still be read.
     for (const std::string& unsaved : Flush(false)) Log::Error(unsaved);
+    Preferences::Hold(false);
 }
 
 void SaveDataMgr::WriteNow(SaveJsonData& record) {
     try {
         RealSaveData(record);
         record.ResetDirty();
+        if (!record.GetFileName().empty()) onDisk.insert(record.GetFileName());
         SaveNotices::Instance().Succeeded();
     } catch (const std::system_error& error) {
         record.SetDirty();
@@ -215,7 +222,24 @@ void SaveDataMgr::WriteNow(SaveJsonData& record) {
     }
 }
 
+bool SaveDataMgr::FilesGone() {
+    return std::erase_if(onDisk, [](const std::string& name) {
+               std::error_code unknown;
+               return !fs::exists(FILEPATH(name), unknown) && !unknown;
+           }) > 0;
+}
+
 std::vector<std::string> SaveDataMgr::Flush(bool tell) {
+    const bool due = Preferences::Unsaved() ||
+                     std::ranges::any_of(saveDataDic, [](const auto& entry) { return entry.second->IsDitty(); });
+    // Only asked when something is to be written, and at the last save point: a folder deleted under the game
+    // takes the whole profile back, or the next start would find only the record that happened to be due.
+    const bool whole = (due || !tell) && FilesGone();
+    if (whole) {
+        Log::Warning(
+            fmt::format("The save files in {} have gone: the whole profile is written again", ROOTPATH().string()));
+        for (const auto& entry : saveDataDic) entry.second->SetDirty();
+    }
     std::vector<std::string> unsaved;
     std::optional<std::pair<fs::path, std::system_error>> failure;
     bool wrote = false;
@@ -236,6 +260,7 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
             attempt(FILEPATH(record->GetFileName()), [&] {
                 RealSaveData(*record);
                 record->ResetDirty();
+                onDisk.insert(record->GetFileName());
             });
         } catch (const std::exception& error) {
             // A record that cannot be written as it is: trying again would give the same.
@@ -243,7 +268,26 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
             Log::Error(std::string("存档出错: ") + error.what());
         }
     }
-    if (Preferences::Unsaved()) attempt(Application::DataFolder() / "preferences.json", [] { Preferences::Save(); });
+    const auto writeVersion = [&] {
+        attempt(FILEPATH(GetVersion()->GetFileName()), [&] {
+            RealSaveData(*GetVersion());
+            onDisk.insert(GetVersion()->GetFileName());
+        });
+    };
+    if (whole) writeVersion();
+    if (Preferences::Unsaved()) {
+        const fs::path preferences = Application::DataFolder() / "preferences.json";
+        // The preferences wait for the records that went with them. Written alone, they must first find the
+        // folder of the records taking a write, or a video would be counted while its gems, due a moment later,
+        // are lost; the version record is the smallest to write.
+        if (!failure && !wrote) writeVersion();
+        if (!failure) {
+            attempt(preferences, [] { Preferences::Save(); });
+        } else {
+            unsaved.push_back(
+                fmt::format("{} is not saved: it waits for the save files that go with it", preferences.string()));
+        }
+    }
 
     nextTry = failure ? Time::RealSinceStart() + RetrySeconds : 0;
     if (!tell) return unsaved;
@@ -291,6 +335,7 @@ bool SaveDataMgr::LoadBackUp() {
 
 void SaveDataMgr::ClearAllDataInRuntime(bool containBackUp) {
     Instance().saveDataDic.clear();
+    Instance().onDisk.clear();
     fs::remove_all(ROOTPATH());
     if (containBackUp) fs::remove_all(BACKUPPATH());
 }
