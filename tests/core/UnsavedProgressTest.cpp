@@ -6,10 +6,14 @@
 #include "data/profile/PlayerInfoManager.h"
 #include "data/profile/PlayerSaveData.h"
 #include "engine/assets/Localization.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/world/WorldText.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Text.h"
 #include "game_support/GameTest.h"
+#include "screens/common/UISaveNotice.h"
 #include "sdk/ads/AdUtils.h"
 
 namespace game {
@@ -286,6 +290,81 @@ TEST_F(UnsavedProgress, TheNoticeShowsAFolderNameAsItIs) {
         Stop();
         TakeErrors();
     }
+}
+
+// Where a widget stands on the canvas.
+Box BoxOf(const std::string& name) {
+    return playtest::FindAll(name).at(0)->Get<Rect>()->CanvasBox();
+}
+
+// The room on the canvas that a text standing in the world takes, left-aligned on its object as the trail's label is.
+Box WorldTextBox(const std::string& name) {
+    const Handle<SceneObject> object = playtest::FindAll(name).at(0);
+    const auto& label = *object->Get<WorldText>();
+    const Handle<Camera> camera = Camera::Main();
+    const float scale = UnitsPerPixel * CanvasSize.y / (2 * camera->halfHeight);
+    const Vec2 size = TextLayout(label.text, label.style).Size() * scale;
+    const Vec2 origin = camera->WorldToScreen(object->Position());
+    return {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y + size.y}};
+}
+
+// The boxes of those of the widgets named that are on screen now.
+std::vector<Box> BoxesShown(std::initializer_list<const char*> names) {
+    std::vector<Box> boxes;
+    for (const char* name : names) {
+        if (playtest::IsShown(name)) boxes.push_back(BoxOf(name));
+    }
+    return boxes;
+}
+
+// Waits for the notice, which is to come within a few seconds, and steps for as long as it is up, which it gives in
+// seconds: at no frame does its plate cover what is to be kept in sight.
+float WatchNotice(playtest::Driver& driver, const std::function<std::vector<Box>()>& kept) {
+    const auto shown = [] { return playtest::IsShown("UISaveNotice/Plate"); };
+    EXPECT_TRUE(driver.WaitUntil(shown, UISaveNotice::LongestWait + 0.5f));
+    int frames = 0, covering = 0;
+    for (; shown() && frames < 600; ++frames) {
+        const Box plate = BoxOf("UISaveNotice/Plate");
+        covering += std::ranges::count_if(kept(), [&](const Box& box) { return plate.Overlaps(box); });
+        driver.Step();
+    }
+    EXPECT_EQ(covering, 0);
+    return frames / 60.0f;
+}
+
+TEST_F(UnsavedProgress, TheNoticeCoversNeitherTheFirstMatchsCuesNorItsCountdown) {
+    const fs::path saves = SaveDataMgr::ROOTPATH();
+    Stop();
+    fs::remove_all(saves);
+    Files::Write(saves, "not a folder");
+    Restart();
+    driver->Until("UIMain");
+    driver->Until("UISaveNotice");
+    // Told on the menu, it is still up when the match begins.
+    Play("start 1");
+    ASSERT_TRUE(playtest::IsShown("UIGame/Ready/Seconds"));
+    ASSERT_TRUE(playtest::IsShown("UIGame/Ready/Hint"));
+    const float seconds = WatchNotice(*driver, [] {
+        std::vector boxes = BoxesShown({"UIGame/Ready/Seconds", "UIGame/Ready/Hint"});
+        boxes.push_back(WorldTextBox("NoviceGuidePanel/Label"));
+        return boxes;
+    });
+    EXPECT_GT(seconds, 1);
+    Stop();
+    TakeErrors();
+}
+
+TEST_F(UnsavedProgress, TheNoticeAfterAWonMatchLeavesItsTitleInSightForItsWholeTime) {
+    Play("prepare 1\nstart 1");
+    failingFile = SaveDataMgr::ROOTPATH().string() + "/";
+    failingStep = Failing::Write;
+    Play("play good\nuntil UIGameOver");
+    const float seconds = WatchNotice(*driver, [] { return BoxesShown({"UIGameOver/Title"}); });
+    // Less the moments of its fading in and out.
+    EXPECT_GT(seconds, UISaveNotice::ShowSeconds - 0.5);
+    EXPECT_LE(seconds, UISaveNotice::ShowSeconds);
+    EXPECT_TRUE(playtest::IsShown("UIGameOver/Title"));
+    TakeErrors();
 }
 
 // A real folder that no one can write into, the administrator included: its place is taken by a file.
