@@ -13,6 +13,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/widgets/Text.h"
 #include "game_support/GameTest.h"
+#include "playtest/Facts.h"
 #include "screens/common/UISaveNotice.h"
 #include "sdk/ads/AdUtils.h"
 
@@ -242,13 +243,19 @@ TEST_F(UnsavedProgress, AVideoIsCountedOnDiskOnlyWithTheGemsItPaid) {
 }
 
 // The folder of the profile deleted while the game runs: the next save point writes every record back, not only the
-// one then due, and so does the exit when none is due.
+// one then due, those the run has not read yet included; and so does the exit when none is due.
 TEST_F(UnsavedProgress, ASaveFolderDeletedUnderTheGameHasTheWholeProfileWrittenBack) {
+    // Past the guide, with the first map won, and started again: some of the records are not read yet.
+    Play("prepare 2");
+    Step(2);
+    const Json played = playtest::ReadFacts();
+    ASSERT_EQ(played["maps_passed"], 1);
+    Restart();
     const fs::path saves = SaveDataMgr::ROOTPATH();
     auto before = SaveFiles(saves);
-    ASSERT_THAT(before, testing::Contains(testing::Key("PlayerSaveData.json")));
-    ASSERT_GT(before.size(), 2u);
+    ASSERT_THAT(before, testing::Contains(testing::Key("GuideSaveData.json")));
     fs::remove_all(saves);
+    EXPECT_EQ(playtest::ReadFacts()["guide"], played["guide"]);
     Win();
     before["PlayerSaveData.json"] = Written();
     EXPECT_EQ(SaveFiles(saves), before);
@@ -258,6 +265,10 @@ TEST_F(UnsavedProgress, ASaveFolderDeletedUnderTheGameHasTheWholeProfileWrittenB
     EXPECT_EQ(SaveFiles(saves), before);
     Restart();
     driver->Until("UIMain");
+    const Json facts = playtest::ReadFacts();
+    EXPECT_EQ(facts["maps_passed"], 1);
+    EXPECT_EQ(facts["guide"], played["guide"]);
+    EXPECT_EQ(facts["gems"], played["gems"].get<int>() + 5);
     EXPECT_THAT(TakeErrors(), IsEmpty());
 }
 

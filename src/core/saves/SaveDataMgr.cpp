@@ -26,6 +26,8 @@ constexpr const char* BACKUP_EXTENSION = ".backup";
 // After a failed write the records wait this long in real time before the next try: a full or read-only disk is
 // not asked again every frame.
 constexpr double RetrySeconds = 5;
+// The profile has a handful of records; a folder of more files is not the game's alone.
+constexpr std::size_t MostKeptFiles = 16;
 
 struct VersionListener {
     SaveDataMgr::VersionChange onSaveVersionChangeCB;
@@ -67,6 +69,7 @@ void SaveDataMgr::SetUp() {
         } catch (const std::system_error& error) {
             SaveNotices::Instance().Failed(ROOTPATH(), error);
         }
+        KeepFiles();
         InitSaveVersion();
         JudgeSaveVersionChange(Service<VersionListener>().onSaveVersionChangeCB);
     } catch (const std::system_error& error) {
@@ -139,6 +142,17 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
     if (record.GetFileName().empty()) return false;
     const fs::path file = FILEPATH(record.GetFileName());
     if (!fs::exists(file)) {
+        // The file was there at start and has gone since: the record is as it was then, and is written back.
+        if (const auto found = kept.find(record.GetFileName()); found != kept.end()) {
+            try {
+                Parse(found->second, record);
+            } catch (const std::exception& error) {
+                Fatal(fmt::format("{}: cannot read this save file ({}); removing it starts afresh", file.string(),
+                                  error.what()));
+            }
+            record.SetDirty();
+            return true;
+        }
         // A write that was cut short may have left the whole record, or only its beginning.
         const fs::path leftover = file.string() + TEMP_EXTENSION;
         if (!fs::exists(leftover)) return false;
@@ -175,6 +189,7 @@ SaveDataMgr::Record SaveDataMgr::Load(std::type_index type, Record blank) {
     try {
         if (ReadFile(*record)) {
             onDisk.insert(record->GetFileName());
+            kept.erase(record->GetFileName());
         } else {
             record = blank->GetDefault();
             record->isFirstLoad = true;
@@ -219,6 +234,21 @@ void SaveDataMgr::WriteNow(SaveJsonData& record) {
         record.SetDirty();
         SaveNotices::Instance().Failed(ROOTPATH(), error);
         nextTry = Time::RealSinceStart() + RetrySeconds;
+    }
+}
+
+void SaveDataMgr::KeepFiles() {
+    std::error_code failed;
+    for (fs::directory_iterator entry(ROOTPATH(), failed), end; !failed && entry != end; entry.increment(failed)) {
+        const fs::path file = entry->path();
+        if (kept.size() >= MostKeptFiles || !entry->is_regular_file(failed)) continue;
+        if (file.extension() == TEMP_EXTENSION) continue;
+        try {
+            kept[file.filename().string()] = Files::Read(file, LongestFile);
+            onDisk.insert(file.filename().string());
+        } catch (const std::exception&) {
+            // Said when its record is read, if the game has one of that name.
+        }
     }
 }
 
@@ -274,7 +304,16 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
             onDisk.insert(GetVersion()->GetFileName());
         });
     };
-    if (whole) writeVersion();
+    if (whole) {
+        writeVersion();
+        for (const auto& [name, content] : kept) {
+            if (name == GetVersion()->GetFileName()) continue;
+            attempt(FILEPATH(name), [&] {
+                Files::Write(FILEPATH(name), content);
+                onDisk.insert(name);
+            });
+        }
+    }
     if (Preferences::Unsaved()) {
         const fs::path preferences = Application::DataFolder() / "preferences.json";
         // The preferences wait for the records that went with them. Written alone, they must first find the
@@ -336,6 +375,7 @@ bool SaveDataMgr::LoadBackUp() {
 void SaveDataMgr::ClearAllDataInRuntime(bool containBackUp) {
     Instance().saveDataDic.clear();
     Instance().onDisk.clear();
+    Instance().kept.clear();
     fs::remove_all(ROOTPATH());
     if (containBackUp) fs::remove_all(BACKUPPATH());
 }

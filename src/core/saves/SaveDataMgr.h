@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <set>
 
 #include "core/saves/SaveDataConfig.h"
@@ -100,7 +101,8 @@ private:
 
     // Writes what is due. Gives a line for each file left unsaved; `tell` says the outcome to the player.
     std::vector<std::string> Flush(bool tell);
-    // Whether a record file that this run read or wrote has gone since. Those gone are forgotten, so that one
+    void KeepFiles();
+    // Whether a record file that this run found, read or wrote has gone since. Those gone are forgotten, so that one
     // disappearance is found once.
     bool FilesGone();
     // Writes at once; a failure is told, and leaves the record due.
@@ -118,8 +120,11 @@ private:
     // Records are always written enciphered.
     static constexpr bool isEnc = true;
     std::vector<std::pair<std::type_index, Record>> saveDataDic;
-    // The names of the record files that this run has read or written.
+    // The names of the record files that this run has found, read or written.
     std::set<std::string> onDisk;
+    // The files in the folder at start whose records are not loaded yet, by name: should the folder go, these are
+    // written back as they were, and their records are read from here.
+    std::map<std::string, std::string> kept;
     std::shared_ptr<SaveVersion> curVersionFile;
     // Real time of the next save point after a failed write; 0 while writes succeed.
     double nextTry = 0;
