@@ -126,6 +126,14 @@ void CheckWaves(const Reading& reading) {
     const DataManager& data = DataManager::Instance();
     for (std::size_t row = 0; row < waves.Id.size(); ++row) {
         const int enemy = waves.EnemyId[row], map = waves.LevelId[row];
+        // A kind that no table knows is a slip in this row: it asks for no picture to be drawn.
+        const auto& zombies = Rows<Zombie>().Enemy_id;
+        if (!data.GetEnemy(enemy) && std::ranges::find(zombies, enemy) == zombies.end()) {
+            RefuseRow<LevelEnemy>(reading, row,
+                                  fmt::format("EnemyId {0} is no zombie kind: neither the Enemy table nor the Zombie "
+                                              "table has a row with Enemy_id {0}",
+                                              enemy));
+        }
         ExpectPicture<LevelEnemy>(reading, row, fmt::format("EnemyId {}", enemy), AssetPathUtil::GetMonsterIcon(enemy));
         if (enemy < ZombieRules::FirstSoldierId) continue;
         if (!data.GetEnemy(enemy)) {
