@@ -65,11 +65,6 @@ void CheckWaveTimes(const Reading& reading) {
     }
 }
 
-// The kinds that every room has from the start, whatever their MaxNumber says.
-bool StandsInEveryRoom(TowerType type) {
-    return type == TowerType::DoorTower || type == TowerType::DigTower;
-}
-
 // The table's file and line of the row that prices a level, where it has one.
 std::optional<std::pair<std::string, int>> PriceRow(TowerType type, int level) {
     const DataManager& data = DataManager::Instance();
@@ -94,7 +89,7 @@ void CheckLevelsCanBeBought(const Reading& reading) {
     for (const int map : data.GetMapMapIdList()) {
         for (const TowerType type : AllTowerTypes) {
             const LevelBuilding::Row* limits = data.GetLevelBuildingData(map, type);
-            if (!limits || (limits->MaxNumber <= 0 && !StandsInEveryRoom(type))) continue;
+            if (!limits || (limits->MaxNumber <= 0 && !ComesWithTheRoom(type))) continue;
             for (int level = 1; level <= limits->MaxClass; ++level) {
                 const Pay price = data.GetLevelUpPay(type, level);
                 const auto row = PriceRow(type, level);
@@ -103,7 +98,7 @@ void CheckLevelsCanBeBought(const Reading& reading) {
                     const int asked = price.Amount(Code(needed));
                     if (asked <= 0) continue;
                     const LevelBuilding::Row* reach = data.GetLevelBuildingData(map, needed);
-                    const bool offered = reach && (reach->MaxNumber > 0 || StandsInEveryRoom(needed));
+                    const bool offered = reach && (reach->MaxNumber > 0 || ComesWithTheRoom(needed));
                     if (offered && reach->MaxClass >= asked) continue;
                     const std::string why =
                         !reach ? fmt::format("which map {} does not offer, as {} has no row of it",
@@ -129,7 +124,7 @@ void CheckTowersOffered(const Reading& reading) {
     for (const int map : data.GetMapMapIdList()) {
         const bool offers = std::ranges::any_of(AllTowerTypes, [&](TowerType type) {
             const LevelBuilding::Row* limits = data.GetLevelBuildingData(map, type);
-            return !StandsInEveryRoom(type) && limits && limits->MaxNumber > 0;
+            return !ComesWithTheRoom(type) && limits && limits->MaxNumber > 0;
         });
         if (!offers) {
             reading.Refuse(KeyOf<LevelBuilding>(),
