@@ -338,10 +338,11 @@ const std::vector<Row> Refused = {
     {"ATowerOfNoKind", Changed("tables/LevelBuilding.csv", "\n2,1,102,", "\n2,1,999,"),
      "assets/tables/LevelBuilding.csv: line 3, BuildingId 999 is no tower of the Building table"},
     {"ASoldierWithoutItsRow", Changed("tables/Enemy.csv", "1,201,1,rigs/cast/soldier_201.json\n", ""),
-     "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row in the Enemy table"},
+     "assets/tables/Enemy.csv: no row has Enemy_id 201, a soldier of the waves of map 1 (assets/tables/LevelEnemy.csv "
+     "line 3)"},
     {"ASoldierWithoutALevel", Changed("tables/Zombie.csv", "61,201,2,1,33,3,2,4\n", ""),
-     "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row of the Zombie table at Level_id 2, a level of the "
-     "boss of map 1"},
+     "assets/tables/Zombie.csv: no row has Enemy_id 201 at Level_id 2, which the soldiers of map 1 "
+     "(assets/tables/LevelEnemy.csv line 3) need at level 2 of its boss"},
 
     // Names resolved as play resolves them: a clip's objects in what plays it, a rig's slots and what they show, a
     // room with what its map asks of it; a setting given once; a reference named by the row that makes it.

@@ -136,16 +136,21 @@ void CheckWaves(const Reading& reading) {
         }
         ExpectPicture<LevelEnemy>(reading, row, fmt::format("EnemyId {}", enemy), AssetPathUtil::GetMonsterIcon(enemy));
         if (enemy < ZombieRules::FirstSoldierId) continue;
+        // A kind that the tables know but lack a row of is named where the row should stand, with the wave that
+        // asks for it.
+        const std::string wave = fmt::format("map {} ({} line {})", map, reading.Name(KeyOf<LevelEnemy>()),
+                                             LineOf(KeyOf<LevelEnemy>(), row));
         if (!data.GetEnemy(enemy)) {
-            RefuseRow<LevelEnemy>(reading, row, fmt::format("EnemyId {} has no row in the Enemy table", enemy));
+            reading.Refuse(KeyOf<Enemy>(),
+                           fmt::format("no row has Enemy_id {}, a soldier of the waves of {}", enemy, wave));
         }
         const LevelEnemy::Row* boss = data.GetBoss(map);
         for (int level = 1; boss && data.GetZombieData(boss->EnemyId, level); ++level) {
             if (!data.GetZombieData(enemy, level)) {
-                RefuseRow<LevelEnemy>(reading, row,
-                                      fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}, a level "
-                                                  "of the boss of map {}",
-                                                  enemy, level, map));
+                reading.Refuse(KeyOf<Zombie>(),
+                               fmt::format("no row has Enemy_id {} at Level_id {}, which the soldiers of {} need at "
+                                           "level {} of its boss",
+                                           enemy, level, wave, level));
             }
         }
     }
