@@ -337,6 +337,13 @@ const std::vector<Row> Refused = {
      "assets/tables/LevelBuilding.csv: line 3, LevelId 9 is no map of the LevelValue table"},
     {"ATowerOfNoKind", Changed("tables/LevelBuilding.csv", "\n2,1,102,", "\n2,1,999,"),
      "assets/tables/LevelBuilding.csv: line 3, BuildingId 999 is no tower of the Building table"},
+    {"ATowerLostFromTheBuildingTable", Changed("tables/Building.csv", "11,301,Gun\n", ""),
+     "assets/tables/Building.csv: no row has BuildingId 301, a tower that map 1 offers (assets/tables/LevelBuilding.csv "
+     "line 12)"},
+    {"AMapLostFromTheLevelValueTable",
+     Changed("tables/LevelValue.csv", "5,5,250,50,400,120,480,Assets/Asset/Level5/Prefabs/Map5Tiles.prefab\n", ""),
+     "assets/tables/LevelValue.csv: no row has LevelId 5, the map of assets/maps/Map5.txt, which "
+     "assets/tables/LevelBuilding.csv line 58 refers to"},
     {"ASoldierWithoutItsRow", Changed("tables/Enemy.csv", "1,201,1,rigs/cast/soldier_201.json\n", ""),
      "assets/tables/Enemy.csv: no row has Enemy_id 201, a soldier of the waves of map 1 (assets/tables/LevelEnemy.csv "
      "line 3)"},
@@ -532,6 +539,12 @@ const std::vector<Row> Refused = {
     {"ATowerLevelTakenOut", Changed("tables/Gun.csv", "2,301,2,Gun,3,42,0,16,0,13,0,0,,gun_2\n", ""),
      "assets/tables/Gun.csv: the levels of BuildingId 301 run 1, 3, ...: level 2 is missing, which map 1 allows "
      "(assets/tables/LevelBuilding.csv line 12, MaxClass 8)"},
+    {"APlayerLevelTakenOut", Changed("tables/characterlevel.csv", "\n3,130,30\n", "\n"),
+     "assets/tables/characterlevel.csv: the player levels in Id run 1, 2, 4, ...: level 3 is missing, so a player "
+     "passes it without its experience or its gems"},
+    {"ATalentPastTheHighestPlayerLevel", Changed("tables/Talent.csv", "\n2,2,5|55,", "\n2,21,5|55,"),
+     "assets/tables/Talent.csv: line 3, LevelId 21 is past the highest player level, 20 of "
+     "assets/tables/characterlevel.csv, so its talents never open, nor any after them"},
     {"ABossLevelTakenOut", Changed("tables/Zombie.csv", "3,101,3,11,870,14,1,6\n", ""),
      "assets/tables/Zombie.csv: the levels of Enemy_id 101 run 1, 2, 4, ...: level 3 is missing, so the boss of "
      "map 1 (assets/tables/LevelEnemy.csv line 2) stops at level 2 and never reaches 8"},

@@ -24,7 +24,8 @@ void CheckTableReferences(const Reading& reading);
 // What play needs of the tables together: tower rows of kinds that their table prices, waves within their match
 // and of a size that the paths hold, towers to build on every map, and levels that can be bought where offered.
 void CheckTableRules(const Reading& reading);
-// The rows that the game looks up by a level: each tower kind's up to the highest a map allows, each boss's.
+// The rows that the game looks up by a level: each tower kind's up to the highest a map allows, each boss's, the
+// player's, and the talents that open at them.
 void CheckLevels(const Reading& reading);
 // The texts that the game fills in, with as many values as it fills in.
 void CheckFilledTexts(const Reading& reading);
