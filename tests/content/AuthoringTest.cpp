@@ -403,6 +403,9 @@ const std::vector<Row> Refused = {
      "assets/tables/Sound.csv: there is no row with Id 3001, a sound that the game plays"},
 
     // What play needs of the tables and plans together.
+    {"AWaveAtTheStartOfTheMatch", Changed("tables/LevelEnemy.csv", "\n2,1,201,8,3,50\n", "\n2,1,201,8,3,0\n"),
+     "assets/tables/LevelEnemy.csv: line 3, Interval is 0, before the first second of the match that the waves are "
+     "counted from, so the wave never comes"},
     {"AWaveAtTheEndOfTheMatch", Changed("tables/LevelEnemy.csv", "\n7,1,201,8,5,200\n", "\n7,1,201,8,5,240\n"),
      "assets/tables/LevelEnemy.csv: line 8, Interval 240 is at or past the Duration 240 of map 1 "
      "(assets/tables/LevelValue.csv line 2), so the wave never comes"},

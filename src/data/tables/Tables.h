@@ -60,7 +60,7 @@
     C(int, HeightRadio, Between(1, 10000)) C(int, SpecialNum, Any) C(int, SpecialProgress, Any)
 
 // A map's boss (EnemyId below 200) and its waves: MaxNumberPer soldiers for each room at the second Interval, which
-// is below the map's Duration. Every soldier of a wave is made, and listed before; the rows of one second together
+// is from 1 to below the map's Duration. Every soldier of a wave is made, and listed before; the rows of one second together
 // send at most MostSoldiersAWave.
 #define LEVEL_ENEMY_COLUMNS(C) \
     C(int, Id, Any) C(int, LevelId, MapId) C(int, EnemyId, EnemyKind) C(int, MaxClass, Any) \

@@ -1,7 +1,7 @@
-// What play needs of the tables and plans together, which no one file shows by itself: waves that come within their
-// match and that reach every room, tower levels that a map offers and that can be bought there, and maps with rooms
-// for every miner and towers to build, and tower rows under kinds that their table prices. Each is found with the
-// game's own queries, as a match finds it.
+// What play needs of the tables and plans together, which no one file shows by itself: tower rows under kinds that
+// their table prices; waves that come within their match, that the paths hold and that reach every room; tower levels
+// that a map offers and that can be bought there; maps with towers to build and a room for every miner. Each is found
+// with the game's own queries, as a match finds it.
 
 #include <map>
 
@@ -40,6 +40,13 @@ void CheckWaveTimes(const Reading& reading) {
         const LevelValue::Row* match = data.GetLevelDuration(map);
         std::map<int, std::vector<const LevelEnemy::Row*>> bySecond;
         for (const LevelEnemy::Row* row : WavesOf(map)) {
+            // The waves' clock first looks at the end of the match's first second.
+            if (row->Interval <= 0) {
+                RefuseRow<LevelEnemy>(reading, RowIndex<LevelEnemy>(row->mainKey),
+                                      fmt::format("Interval is {}, before the first second of the match that the "
+                                                  "waves are counted from, so the wave never comes",
+                                                  row->Interval));
+            }
             if (row->Interval >= match->Duration) {
                 RefuseRow<LevelEnemy>(
                     reading, RowIndex<LevelEnemy>(row->mainKey),
