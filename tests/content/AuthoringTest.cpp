@@ -189,9 +189,9 @@ Edit Changed(std::string file, std::string from, std::optional<std::string> to) 
 // byte-order mark, "UTF-16LE" without.
 Edit SavedAs(std::string file, std::string encoding) {
     return [=](const fs::path& assets) {
-        const Outcome saved = Shell(assets.parent_path(),
-                                    fmt::format("iconv -f UTF-8 -t {0} 'assets/{1}' > recoded && mv recoded 'assets/{1}'",
-                                                encoding, file));
+        const Outcome saved = Shell(
+            assets.parent_path(),
+            fmt::format("iconv -f UTF-8 -t {0} 'assets/{1}' > recoded && mv recoded 'assets/{1}'", encoding, file));
         if (saved.status != 0) throw std::runtime_error(file + " cannot be saved as " + encoding + ": " + saved.errors);
     };
 }
@@ -309,7 +309,8 @@ const std::vector<Row> Refused = {
      Changed("config/LightObjectPoolConfig.json", "UIReward_Gem.prefab", "UIReward_Gems.prefab"),
      "assets/config/LightObjectPoolConfig.json: preloadConfigs[0].poolSets[2].assetPath names "
      "Assets/Asset/ComnRes/Prefab/UIReward_Gems.prefab, which is no template"},
-    {"ARigExtendingNoRig", Changed("rigs/cast/boss_101.json", "\"extends\": \"boss.json\"", "\"extends\": \"bos.json\""),
+    {"ARigExtendingNoRig",
+     Changed("rigs/cast/boss_101.json", "\"extends\": \"boss.json\"", "\"extends\": \"bos.json\""),
      "assets/rigs/cast/boss_101.json: extends \"rigs/cast/bos.json\", which is no rig"},
     {"AWaveOfNoZombieKind", Changed("tables/LevelEnemy.csv", "\n4,1,202,8,2,100\n", "\n4,1,209,8,2,100\n"),
      "assets/tables/LevelEnemy.csv: line 5, EnemyId 209 is no zombie kind: neither the Enemy table nor the Zombie "
@@ -338,7 +339,8 @@ const std::vector<Row> Refused = {
     {"ATowerOfNoKind", Changed("tables/LevelBuilding.csv", "\n2,1,102,", "\n2,1,999,"),
      "assets/tables/LevelBuilding.csv: line 3, BuildingId 999 is no tower of the Building table"},
     {"ATowerLostFromTheBuildingTable", Changed("tables/Building.csv", "11,301,Gun\n", ""),
-     "assets/tables/Building.csv: no row has BuildingId 301, a tower that map 1 offers (assets/tables/LevelBuilding.csv "
+     "assets/tables/Building.csv: no row has BuildingId 301, a tower that map 1 offers "
+     "(assets/tables/LevelBuilding.csv "
      "line 12)"},
     {"AMapLostFromTheLevelValueTable",
      Changed("tables/LevelValue.csv", "5,5,250,50,400,120,480,Assets/Asset/Level5/Prefabs/Map5Tiles.prefab\n", ""),
@@ -409,8 +411,7 @@ const std::vector<Row> Refused = {
     {"AWaveAtTheEndOfTheMatch", Changed("tables/LevelEnemy.csv", "\n7,1,201,8,5,200\n", "\n7,1,201,8,5,240\n"),
      "assets/tables/LevelEnemy.csv: line 8, Interval 240 is at or past the Duration 240 of map 1 "
      "(assets/tables/LevelValue.csv line 2), so the wave never comes"},
-    {"AWaveTooLargeForThePathsToADoor",
-     Changed("tables/LevelEnemy.csv", "\n7,1,201,8,5,200\n", "\n7,1,201,8,12,200\n"),
+    {"AWaveTooLargeForThePathsToADoor", Changed("tables/LevelEnemy.csv", "\n7,1,201,8,5,200\n", "\n7,1,201,8,12,200\n"),
      "assets/tables/LevelEnemy.csv: lines 8, 9, the wave of map 1 at second 200 sends 16 soldiers to each room, more "
      "than the 15 that the paths to a door hold"},
     {"ARowOfAWaveTooLarge", Changed("tables/LevelEnemy.csv", "\n2,1,201,8,3,50\n", "\n2,1,201,8,16,50\n"),

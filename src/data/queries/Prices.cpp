@@ -91,8 +91,7 @@ std::vector<TowerType> DataManager::GetCanPayTowerTypes(int coin, int elect) con
     std::vector<Offer> offers;
     for (TowerType type : AllTowerTypes) {
         // Whatever MaxNumber a table gives the room's own towers, the panel cannot build a second one.
-        if (type == TowerType::DronesTower || ComesWithTheRoom(type) || DeviceItemUtil::ReachCountLimit(type))
-            continue;
+        if (type == TowerType::DronesTower || ComesWithTheRoom(type) || DeviceItemUtil::ReachCountLimit(type)) continue;
         const Pay pay = GetDefaultPay(type);
         if (pay.Coins() > 0) {
             if (pay.Coins() <= coin) offers.push_back({false, pay.Coins(), type});

@@ -56,8 +56,7 @@ void ExpectMaps(const Reading& reading) {
         if (std::filesystem::is_regular_file(engine::Assets::Path(plan))) {
             reading.Refuse(KeyOf<LevelValue>(),
                            fmt::format("no row has LevelId {}, the map of {}, which {} line {} refers to", levels[row],
-                                       reading.Name(plan), reading.Name(KeyOf<Table>()),
-                                       LineOf(KeyOf<Table>(), row)));
+                                       reading.Name(plan), reading.Name(KeyOf<Table>()), LineOf(KeyOf<Table>(), row)));
         }
         RefuseRow<Table>(reading, row, fmt::format("LevelId {} is no map of the LevelValue table", levels[row]));
     }

@@ -66,8 +66,7 @@ void CheckWaveTimes(const Reading& reading) {
             reading.Refuse(KeyOf<LevelEnemy>(),
                            fmt::format("lines {}, the wave of map {} at second {} sends {} soldiers to each room, more "
                                        "than the {} that the paths to a door hold",
-                                       fmt::join(lines, ", "), map, second, soldiers,
-                                       TableRules::MostSoldiersAWave));
+                                       fmt::join(lines, ", "), map, second, soldiers, TableRules::MostSoldiersAWave));
         }
     }
 }
@@ -108,13 +107,12 @@ void CheckLevelsCanBeBought(const Reading& reading) {
                     const bool offered = reach && (reach->MaxNumber > 0 || ComesWithTheRoom(needed));
                     if (offered && reach->MaxClass >= asked) continue;
                     const std::string why =
-                        !reach ? fmt::format("which map {} does not offer, as {} has no row of it",
-                                             map, reading.Name(KeyOf<LevelBuilding>()))
-                        : !offered
-                            ? fmt::format("which map {} does not offer ({}, MaxNumber {})", map,
-                                          Where<LevelBuilding>(reading, reach->mainKey), reach->MaxNumber)
-                            : fmt::format("past the MaxClass {} that map {} allows it ({})", reach->MaxClass, map,
-                                          Where<LevelBuilding>(reading, reach->mainKey));
+                        !reach     ? fmt::format("which map {} does not offer, as {} has no row of it", map,
+                                                 reading.Name(KeyOf<LevelBuilding>()))
+                        : !offered ? fmt::format("which map {} does not offer ({}, MaxNumber {})", map,
+                                                 Where<LevelBuilding>(reading, reach->mainKey), reach->MaxNumber)
+                                   : fmt::format("past the MaxClass {} that map {} allows it ({})", reach->MaxClass,
+                                                 map, Where<LevelBuilding>(reading, reach->mainKey));
                     reading.Refuse(row->first,
                                    fmt::format("line {}, Upgrade asks for level {} of BuildingId {}, {}, so level {} "
                                                "of BuildingId {}, which map {} offers, can never be bought there",
@@ -156,8 +154,8 @@ void CheckPlanOf(const Reading& reading, int map, const Frames& frames) {
     std::vector<const LevelEnemy::Row*> waves = WavesOf(map);
     std::erase_if(waves, [](const auto* row) { return row->MaxNumberPer <= 0; });
     if (waves.empty()) return;
-    const std::string sent = fmt::format("the soldiers of map {} ({})", map,
-                                         Where<LevelEnemy>(reading, waves.front()->mainKey));
+    const std::string sent =
+        fmt::format("the soldiers of map {} ({})", map, Where<LevelEnemy>(reading, waves.front()->mainKey));
     if (plan->CellsOf(signs::Burrow).empty()) {
         reading.Refuse(key, fmt::format("the grid has no burrow '{}', from which {} come", signs::Burrow, sent));
     }
@@ -193,9 +191,9 @@ void CheckKindsOf(const Reading& reading, TowerTable table) {
     const auto& kinds = Rows<Table>().BuildingId;
     for (std::size_t row = 0; row < kinds.size(); ++row) {
         if (TableOf(static_cast<TowerType>(kinds[row])) == table) continue;
-        RefuseRow<Table>(reading, row,
-                         fmt::format("BuildingId {} is no tower kind of this table, which holds {}", kinds[row],
-                                     KindsOf(table)));
+        RefuseRow<Table>(
+            reading, row,
+            fmt::format("BuildingId {} is no tower kind of this table, which holds {}", kinds[row], KindsOf(table)));
     }
 }
 
