@@ -203,9 +203,9 @@ std::vector<Break> LevelRows(const fs::path& assets) {
             const bool soldier = name == "Zombie" && kind >= 200;
             breaks.push_back(
                 {fmt::format("line {}, kind {} at level {}", line, kind, level), file, WithoutLine(shipped, line),
-                 soldier ? fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}", kind, level)
+                 soldier ? fmt::format("no row has Enemy_id {} at Level_id {}", kind, level)
                          : fmt::format(": level {} is missing, ", level),
-                 soldier ? "tables/LevelEnemy.csv" : ""});
+                 ""});
         }
     }
     return breaks;

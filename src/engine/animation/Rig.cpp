@@ -88,6 +88,9 @@ Merged WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) 
 
     const std::filesystem::path ancestor = key.parent_path() / extends->Text();
     if (!Assets::StaysInside(ancestor.string())) extends->RefuseBecause("leads out of the resources folder");
+    // A misspelt name is the fault of this rig, not of a file that is not there.
+    if (!std::filesystem::is_regular_file(Assets::Path(ancestor.string())))
+        extends->RefuseBecause(fmt::format("\"{}\", which is no rig", ancestor.generic_string()));
     Merged merged;
     try {
         merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
@@ -278,7 +281,9 @@ Asset<Rig> Rig::Load(const std::string& key) {
     const auto extends = JsonField(own).Find("extends");
     if (extends && extends->Value().is_string() && loading.insert(key).second) {
         const std::string base = (std::filesystem::path(key).parent_path() / extends->Text()).string();
-        const bool whole = loading.contains(base) || !Assets::StaysInside(base) || Assets::Get<Rig>(base) != nullptr;
+        // A base that leads out or is not there is this rig's own fault, which the merge below names.
+        const bool whole = loading.contains(base) || !Assets::StaysInside(base) ||
+                           !std::filesystem::is_regular_file(Assets::Path(base)) || Assets::Get<Rig>(base) != nullptr;
         loading.erase(key);
         if (!whole) throw Assets::FileError(base, "it cannot be loaded");
     }

@@ -155,6 +155,8 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
          "slots[0].remove is a text, not true or false"},
         {R"({"extends": "figure.json", "bones": {"name": "arm"}})", "bones is an object, not a list"},
         {R"({"extends": 5})", "extends is 5, not a text"},
+        // A misspelt base is this rig's fault, not that of a file that is not there.
+        {R"({"extends": "figur.json"})", "extends \"rigs/figur.json\", which is no rig"},
         {deep, "[0][0][0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
         {R"({"slots": [], "animations": {"a": )" + deep.substr(0, 20) + "1" + deep.substr(0, 20) + "}}",
          "animations.a[0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
