@@ -1,5 +1,6 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/render/text/Markup.h"
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -46,6 +47,31 @@ TEST_F(TextLayoutTest, TagsNestAndTakeNoRoom) {
     EXPECT_EQ(letters[3].size, 40);
     EXPECT_EQ(layout.Size().y, TextLayout("c", {.size = 80}).Size().y);
     EXPECT_EQ(LinesOf(TextLayout("<size=9>", {.rich = false})), U"<size=9>");
+}
+
+// Several '<' before one '>' are text, all but the one that opens a tag there, and a '>' after a tag is text too.
+TEST_F(TextLayoutTest, OnlyTheLastOfSeveralOpeningsBeforeAClosingOpensATag) {
+    const struct {
+        const char* text;
+        std::u32string letters;
+        std::vector<float> sizes;
+    } cases[] = {
+        {"<<size=80>a", U"<a", {40, 80}},
+        {"<a<size=80>b>c<size=20>d", U"<ab>cd", {40, 40, 80, 80, 80, 20}},
+        {"x<y<", U"x<y<", {40, 40, 40, 40}},
+        {"<</size>>", U"<</size>>", std::vector<float>(9, 40)},
+        {"<size=0000000000080><", U"<", {80}},
+    };
+    for (const auto& [text, letters, sizes] : cases) {
+        std::u32string read;
+        std::vector<float> readSizes;
+        for (const TextLayout::Letter& letter : ReadMarkup(text, {.size = 40})) {
+            read += letter.code;
+            readSizes.push_back(letter.size);
+        }
+        EXPECT_EQ(read, letters) << text;
+        EXPECT_EQ(readSizes, sizes) << text;
+    }
 }
 
 TEST_F(TextLayoutTest, AFittedTextShrinksOnlyAsFarAsItMust) {

@@ -85,6 +85,8 @@ struct OpenTags {
 std::vector<TextLayout::Letter> ReadMarkup(std::string_view text, const TextStyle& style) {
     OpenTags open{{style.color}, {style.size}};
     std::vector<TextLayout::Letter> letters;
+    // A letter for each byte at most: no text grows its list again and again as it is read.
+    letters.reserve(text.size());
     while (!text.empty()) {
         if (style.rich && open.Take(text)) continue;
         char32_t code = TakeCharacter(text);
