@@ -18,6 +18,7 @@
 #include "core/saves/SaveDataMgr.h"
 #include "core/saves/example/TestData.h"
 #include "data/tables/Tables.h"
+#include "data/tables/TavoSummary.h"
 #include "engine/animation/Clip.h"
 #include "engine/animation/Rig.h"
 #include "engine/assets/Localization.h"
@@ -122,7 +123,13 @@ protected:
     // The seconds of one read, the fastest of a few tries, as the others met a busy machine. A try reads again
     // until it has taken long enough to be measured well.
     static Timed Seconds(const Reader& reader, const std::string& input) {
+#ifdef __SANITIZE_ADDRESS__
+        // The sanitizer's own work makes a read several times as long and far steadier than others' work on the
+        // machine does: one try is enough, and keeps the test's time in the checks short.
+        constexpr int Tries = 1;
+#else
         constexpr int Tries = 3;
+#endif
         constexpr double ShortestTry = 0.02;
         Timed fastest{1e9, std::nullopt};
         for (int i = 0; i < Tries; ++i) {
@@ -180,12 +187,12 @@ std::vector<Reader> ReaderScaling::Readers() {
     };
 
     return {
-        {"save record", "a list of many entries", JsonLimit::SaveRecord.bytes, records,
+        {"save record", "the example record with a list of many entries", JsonLimit::SaveRecord.bytes, records,
          [](const std::string& text) {
              TestData record;
              SaveDataMgr::ReadRecord(text, record);
          }},
-        {"save file", "an enciphered record of a list of many entries", SaveDataMgr::LongestFile,
+        {"save file", "the example record with a list of many entries, enciphered", SaveDataMgr::LongestFile,
          [=](std::size_t bytes) {
              TestData record;
              SaveDataMgr::ReadRecord(records((bytes - 1) / 4 * 3 - 256), record);
@@ -257,6 +264,12 @@ std::vector<Reader> ReaderScaling::Readers() {
                            [](int i) { return fmt::format("{},60,70,30,20,1,10,45", i + 1); }, "\n", "\n");
          },
          [](const std::string& text) { Airdrop().Read(text); }},
+        {"list of tables", "a path of a long name", JsonLimit::Config.bytes,
+         [](std::size_t bytes) {
+             return Filled(bytes, R"({"TavoObjectPosition":1,"TavoObjectsPath":["tables/)", [](int) { return "a"; },
+                           R"(.csv"]})", "");
+         },
+         [](const std::string& text) { TavoSummary{text}; }, false},
         {"texts", "many terms", 1 << 20,
          [](std::size_t bytes) {
              return Filled(bytes, "term,en,zh\n", [](int i) { return fmt::format("T{},\"a \"\"b\"\"\",c", i); }, "\n",
