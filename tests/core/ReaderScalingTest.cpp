@@ -116,6 +116,8 @@ protected:
         double lengths = 8;
         double Ratio() const { return longer.seconds / shorter.seconds; }
         bool Linear() const { return Ratio() <= MostRatio / 8 * lengths; }
+        // So far past the bound that no busy machine explains it: a reader of quadratic time shows 64.
+        bool FarFromLinear() const { return Ratio() > 4 * MostRatio / 8 * lengths; }
     };
 
     static constexpr double MostRatio = 12;
@@ -151,8 +153,8 @@ protected:
         return fastest;
     }
 
-    // Both inputs timed, again where the longer took too long: others' work on the machine can slow one and not
-    // the other, but a reader that grows faster than its input is slow in every measure.
+    // Both inputs timed, again where the longer took somewhat too long: others' work on the machine can slow one
+    // and not the other, but a reader that grows faster than its input is slow in every measure.
     static Measure Compare(const Reader& reader, const std::string& shorter, const std::string& longer) {
         constexpr int Measures = 3;
         Measure best;
@@ -160,7 +162,7 @@ protected:
             const Measure measure{Seconds(reader, shorter), Seconds(reader, longer),
                                   double(longer.size()) / double(shorter.size())};
             if (i == 0 || measure.Ratio() < best.Ratio()) best = measure;
-            if (best.Linear()) break;
+            if (best.Linear() || best.FarFromLinear()) break;
         }
         return best;
     }
