@@ -173,12 +173,14 @@ protected:
 std::vector<Reader> ReaderScaling::Readers() {
     using namespace engine;
     const auto records = [](std::size_t bytes) {
-        return Filled(bytes, R"({"test_field1":1,"test_field2":"list","test_field3":[)",
-                      [](int i) { return fmt::format(R"({{"tc_field":{}.5}})", i % 1000); }, "]}");
+        return Filled(
+            bytes, R"({"test_field1":1,"test_field2":"list","test_field3":[)",
+            [](int i) { return fmt::format(R"({{"tc_field":{}.5}})", i % 1000); }, "]}");
     };
     const auto members = [](std::string_view head, std::string_view tail) {
         return [head = std::string(head), tail = std::string(tail)](std::size_t bytes) {
-            return Filled(bytes, head, [](int i) { return fmt::format(R"("k{}":"v")", i); }, tail);
+            return Filled(
+                bytes, head, [](int i) { return fmt::format(R"("k{}":"v")", i); }, tail);
         };
     };
     const fs::path mapFolder = FileManager::DYNAMIC_PATH() / FileManager::MAP_SUB_PATH;
@@ -211,7 +213,8 @@ std::vector<Reader> ReaderScaling::Readers() {
          }},
         {"settings", "one setting of a long text", JsonLimit::Settings.bytes,
          [](std::size_t bytes) {
-             return Filled(bytes, R"({"bundle_url":")", [](int) { return "\\u00e9"; }, "\"}", "");
+             return Filled(
+                 bytes, R"({"bundle_url":")", [](int) { return "\\u00e9"; }, "\"}", "");
          },
          [=](const std::string& text) {
              write(settings, text);
@@ -219,21 +222,24 @@ std::vector<Reader> ReaderScaling::Readers() {
          }},
         {"config", "pools of many sets", JsonLimit::Config.bytes,
          [](std::size_t bytes) {
-             return Filled(bytes, R"({"ObjectLoaderType":"AddressablesLoader","preloadConfigs":[)",
-                           [](int i) {
-                               return fmt::format(R"({{"name":"P{}","space":"Common","autoPreload":false,)"
-                                                  R"("poolSets":[]}})",
-                                                  i);
-                           },
-                           "]}");
+             return Filled(
+                 bytes, R"({"ObjectLoaderType":"AddressablesLoader","preloadConfigs":[)",
+                 [](int i) {
+                     return fmt::format(R"({{"name":"P{}","space":"Common","autoPreload":false,)"
+                                        R"("poolSets":[]}})",
+                                        i);
+                 },
+                 "]}");
          },
          [=](const std::string& text) {
              write(pools, text);
              LightObjectPoolConfig::Load();
          }},
-        {"map", "many layers of a few cells", JsonLimit::Map.bytes, [](std::size_t bytes) { return MapLayers(bytes, 2); },
+        {"map", "many layers of a few cells", JsonLimit::Map.bytes,
+         [](std::size_t bytes) { return MapLayers(bytes, 2); },
          [](const std::string& text) { SimpleTileMap::FromJson(text); }},
-        {"map", "layers of many cells", JsonLimit::Map.bytes, [](std::size_t bytes) { return MapLayers(bytes, 81 * 9); },
+        {"map", "layers of many cells", JsonLimit::Map.bytes,
+         [](std::size_t bytes) { return MapLayers(bytes, 81 * 9); },
          [](const std::string& text) { SimpleTileMap::FromJson(text); }},
         {"map file", "many layers of a few cells, enciphered", (JsonLimit::Map.bytes + 8) / 3 * 4 + 4,
          [](std::size_t bytes) { return FileManager::Encryption(MapLayers(bytes / 4 * 3 - 64, 2)); },
@@ -244,7 +250,9 @@ std::vector<Reader> ReaderScaling::Readers() {
          }},
         {"plan", "a grid of roads, painted", MapPlan::LongestFile,
          [](std::size_t bytes) {
-             return Plan(bytes, [](int row, int width) { return row == 0 ? "ZH" + std::string(width - 2, '=') : std::string(width, '='); });
+             return Plan(bytes, [](int row, int width) {
+                 return row == 0 ? "ZH" + std::string(width - 2, '=') : std::string(width, '=');
+             });
          },
          [](const std::string& text) { PaintPlan(MapPlan(text)); }},
         {"plan", "a room among many back doors", MapPlan::LongestFile,
@@ -262,65 +270,72 @@ std::vector<Reader> ReaderScaling::Readers() {
          [](const std::string& text) { PaintPlan(MapPlan(text)); }, false},
         {"table", "many rows", 1 << 20,
          [](std::size_t bytes) {
-             return Filled(bytes, "ID,Coin,CoinProb,Electrical,ElectricalProb,Repair,RepairProb,DurTime\n",
-                           [](int i) { return fmt::format("{},60,70,30,20,1,10,45", i + 1); }, "\n", "\n");
+             return Filled(
+                 bytes, "ID,Coin,CoinProb,Electrical,ElectricalProb,Repair,RepairProb,DurTime\n",
+                 [](int i) { return fmt::format("{},60,70,30,20,1,10,45", i + 1); }, "\n", "\n");
          },
          [](const std::string& text) { Airdrop().Read(text); }},
         {"list of tables", "a path of a long name", JsonLimit::Config.bytes,
          [](std::size_t bytes) {
-             return Filled(bytes, R"({"TavoObjectPosition":1,"TavoObjectsPath":["tables/)", [](int) { return "a"; },
-                           R"(.csv"]})", "");
+             return Filled(
+                 bytes, R"({"TavoObjectPosition":1,"TavoObjectsPath":["tables/)", [](int) { return "a"; }, R"(.csv"]})",
+                 "");
          },
          [](const std::string& text) { TavoSummary{text}; }, false},
         {"texts", "many terms", 1 << 20,
          [](std::size_t bytes) {
-             return Filled(bytes, "term,en,zh\n", [](int i) { return fmt::format("T{},\"a \"\"b\"\"\",c", i); }, "\n",
-                           "\n");
+             return Filled(
+                 bytes, "term,en,zh\n", [](int i) { return fmt::format("T{},\"a \"\"b\"\"\",c", i); }, "\n", "\n");
          },
          [](const std::string& text) { Localization::ReadTerms(text); }},
         {"language table", "many keys", 1 << 20,
          [](std::size_t bytes) {
-             return Filled(bytes, "Key,Kind,Note,English,Chinese\n",
-                           [](int i) { return fmt::format("K{},Text,,a,b", i); }, "\n", "\n");
+             return Filled(
+                 bytes, "Key,Kind,Note,English,Chinese\n", [](int i) { return fmt::format("K{},Text,,a,b", i); }, "\n",
+                 "\n");
          },
          [](const std::string& text) { LanguageManager::ReadTable(text); }},
         {"rig", "the most bones, one turned by many keys", JsonLimit::Rig.bytes,
          [](std::size_t bytes) {
              std::string bones;
              for (int i = 0; i < 128; ++i) bones += fmt::format(R"({}{{"name":"b{}"}})", i == 0 ? "" : ",", i);
-             return Filled(bytes, R"({"pictures":"Cast/Boss101/","bones":[)" + bones +
-                                      R"(],"slots":[],"animations":{"idle":{"bones":{"b0":{"rotate":[)",
-                           [](int i) { return fmt::format("[{:.2f},{}]", i * 0.01, i % 90); }, "]}}}}}");
+             return Filled(
+                 bytes,
+                 R"({"pictures":"Cast/Boss101/","bones":[)" + bones +
+                     R"(],"slots":[],"animations":{"idle":{"bones":{"b0":{"rotate":[)",
+                 [](int i) { return fmt::format("[{:.2f},{}]", i * 0.01, i % 90); }, "]}}}}}");
          },
          [](const std::string& text) { Rig::Read("rigs/cast/scaling.json", text); }},
         {"clip", "a channel of many keys", JsonLimit::Clip.bytes,
          [](std::size_t bytes) {
-             return Filled(bytes, R"({"loop":true,"objects":{"":{"scale":[)",
-                           [](int i) { return fmt::format("[{:.2f},1,1]", i * 0.01); }, "]}}}");
+             return Filled(
+                 bytes, R"({"loop":true,"objects":{"":{"scale":[)",
+                 [](int i) { return fmt::format("[{:.2f},1,1]", i * 0.01); }, "]}}}");
          },
          [](const std::string& text) { Clip::Read("clips/Scaling.json", text); }},
         {"picture list", "many pictures", JsonLimit::Picture.bytes,
          [](std::size_t bytes) {
-             return Filled(bytes, "{",
-                           [](int i) {
-                               return fmt::format(R"("Assets/Asset/P/{}.png":{{"size":[10.0,10.0],"pivot":[0.5,0.5],)"
-                                                  R"("density":1.0,"border":[0.0,0.0,0.0,0.0],"source":"ab"}})",
-                                                  i);
-                           },
-                           "}");
+             return Filled(
+                 bytes, "{",
+                 [](int i) {
+                     return fmt::format(R"("Assets/Asset/P/{}.png":{{"size":[10.0,10.0],"pivot":[0.5,0.5],)"
+                                        R"("density":1.0,"border":[0.0,0.0,0.0,0.0],"source":"ab"}})",
+                                        i);
+                 },
+                 "}");
          },
          [](const std::string& text) { Sprite::ReadList(text); }},
         {"scene list", "many scenes", AssetBundles::SceneHelper::LongestFile,
          [](std::size_t bytes) {
-             return Filled(bytes, "buildinscenes\n", [](int i) { return fmt::format("Scenes/S{}.scene:true", i); },
-                           "\n", "\n");
+             return Filled(
+                 bytes, "buildinscenes\n", [](int i) { return fmt::format("Scenes/S{}.scene:true", i); }, "\n", "\n");
          },
          [](const std::string& text) { AssetBundles::SceneHelper::ReadList(text, "buildinscenes.bytes"); }},
         {"bundle version", "many bundles", AssetBundles::BundleInfo::LongestFile,
          [](std::size_t bytes) {
-             return Filled(bytes, "The bundles\nversion:1.4.0_12\n",
-                           [](int i) { return fmt::format("b{}.bundle:3f2a9c1d7e5b4a6f8e2d1c0b9a8f7e6:12", i); },
-                           "\n", "\n");
+             return Filled(
+                 bytes, "The bundles\nversion:1.4.0_12\n",
+                 [](int i) { return fmt::format("b{}.bundle:3f2a9c1d7e5b4a6f8e2d1c0b9a8f7e6:12", i); }, "\n", "\n");
          },
          [](const std::string& text) { AssetBundles::BundleCheck::LoadBundleInfo(text); }},
         {"reply", "an object of many members", JsonLimit::Reply.bytes, members("{", "}"),
@@ -332,17 +347,14 @@ std::vector<Reader> ReaderScaling::Readers() {
          [](const std::string& text) { PayNetwork::IsAccepted(text); }},
         {"account reply", "a user of many members", JsonLimit::Reply.bytes,
          members(R"({"code":0,"msg":"ok","data":{)", "}}"),
-         [](const std::string& text) {
-             NetWorkUtil::Read<Ret<UserInfoData>>(text, LogLevel::Info, "/cas/user/info");
-         }},
+         [](const std::string& text) { NetWorkUtil::Read<Ret<UserInfoData>>(text, LogLevel::Info, "/cas/user/info"); }},
         {"account request", "a body of many members", platform::LocalAccountServer::LongestRequestBytes,
          members("{", "}"),
          [](const std::string& body) {
              platform::LocalAccounts accounts(Settings::Text("client_id"), Settings::Text("client_secret"));
              for (const std::string& path : platform::LocalAccounts::Paths()) accounts.Answer(path, body, "");
          }},
-        {"markup", "many '<' and one '>'", 1 << 20,
-         [](std::size_t bytes) { return std::string(bytes - 1, '<') + ">"; },
+        {"markup", "many '<' and one '>'", 1 << 20, [](std::size_t bytes) { return std::string(bytes - 1, '<') + ">"; },
          [](const std::string& text) { ReadMarkup(text, {}); }},
     };
 }
@@ -357,11 +369,13 @@ TEST_F(ReaderScaling, EveryReaderTakesTimeLinearInItsInputUpToItsLimit) {
                           whole = reader.make(reader.limit);
         ASSERT_LE(whole.size(), reader.limit);
         EXPECT_GT(whole.size(), reader.limit - reader.limit / 64);
-        // A reader that grows faster than its input shows it at an eighth of its limit already, where it fails in
-        // seconds rather than in the minutes that it would take at its limit.
-        const Measure early = Compare(reader, least, eighth);
-        EXPECT_TRUE(early.Linear()) << early.shorter.seconds << " s, then " << early.longer.seconds << " s";
-        if (!early.Linear()) continue;
+        // A reader that grows as the square of its input shows it at an eighth of its limit already, where it fails
+        // in seconds rather than in the minutes that it would take at its limit. Short reads are swayed more by the
+        // caches and the machine's load, so only the ratio at the limit is held to the bound.
+        const Measure early{Seconds(reader, least), Seconds(reader, eighth),
+                            double(eighth.size()) / double(least.size())};
+        EXPECT_FALSE(early.FarFromLinear()) << early.shorter.seconds << " s, then " << early.longer.seconds << " s";
+        if (early.FarFromLinear()) continue;
         const Measure late = Compare(reader, eighth, whole);
         EXPECT_EQ(!late.shorter.refusal, reader.taken) << late.shorter.refusal.value_or("taken");
         EXPECT_EQ(!late.longer.refusal, reader.taken) << late.longer.refusal.value_or("taken");

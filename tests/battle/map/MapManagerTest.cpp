@@ -212,7 +212,9 @@ TEST_F(MapManagerTest, AShutBackDoorBarsTheWayOnceTheMatchRuns) {
 TEST(MapFileTest, AMapIsTakenOnlyWhereTheGameCanWriteItAgain) {
     const auto layers = [](int count) {
         std::string text = R"({"tiles":{)";
-        for (int i = 0; i < count; ++i) text += fmt::format(R"({}"L{}":{{"roomPos":{{}},"tiles":{{"0,0":"a"}}}})", i ? "," : "", i);
+        for (int i = 0; i < count; ++i) {
+            text += fmt::format(R"({}"L{}":{{"roomPos":{{}},"tiles":{{"0,0":"a"}}}})", i ? "," : "", i);
+        }
         return text + "}}";
     };
     for (const int count : {10, 1000}) {
