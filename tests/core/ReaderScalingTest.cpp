@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -40,7 +40,13 @@ namespace game {
 namespace {
 
 namespace fs = std::filesystem;
-using Clock = std::chrono::steady_clock;
+// The processor time of this thread: a reader runs on the thread that asks, and the time that others' work on a
+// busy machine takes from it is no part of its cost.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) * 1e-9;
+}
 
 constexpr const char* SaveKey = "0123456789abcdef";
 
@@ -135,7 +141,7 @@ protected:
         constexpr double ShortestTry = 0.02;
         Timed fastest{1e9, std::nullopt};
         for (int i = 0; i < Tries; ++i) {
-            const auto began = Clock::now();
+            const double began = ThreadSeconds();
             int reads = 0;
             double seconds = 0;
             do {
@@ -146,7 +152,7 @@ protected:
                     fastest.refusal = error.what();
                 }
                 ++reads;
-                seconds = std::chrono::duration<double>(Clock::now() - began).count();
+                seconds = ThreadSeconds() - began;
             } while (seconds < ShortestTry);
             fastest.seconds = std::min(fastest.seconds, seconds / reads);
         }
