@@ -73,6 +73,32 @@ TEST_F(TextLayoutTest, AnEscapedTextFromOutsideShowsAsItIsAmongTags) {
     EXPECT_EQ(LinesOf(TextLayout("a<b", {.rich = false})), U"a<b");
 }
 
+// Several '<' before one '>' are text, all but the one that opens a tag there, and a '>' after a tag is text too.
+// (A doubled '<' is the escape of one.)
+TEST_F(TextLayoutTest, OnlyTheLastOfSeveralOpeningsBeforeAClosingOpensATag) {
+    const struct {
+        const char* text;
+        std::u32string letters;
+        std::vector<float> sizes;
+    } cases[] = {
+        {"<x<size=80>a", U"<xa", {40, 40, 80}},
+        {"<a<size=80>b>c<size=20>d", U"<ab>cd", {40, 40, 80, 80, 80, 20}},
+        {"x<y<", U"x<y<", {40, 40, 40, 40}},
+        {"< </size>>", U"< </size>>", std::vector<float>(10, 40)},
+        {"<size=0000000000080><", U"<", {80}},
+    };
+    for (const auto& [text, letters, sizes] : cases) {
+        std::u32string read;
+        std::vector<float> readSizes;
+        for (const TextLayout::Letter& letter : ReadMarkup(text, {.size = 40})) {
+            read += letter.code;
+            readSizes.push_back(letter.size);
+        }
+        EXPECT_EQ(read, letters) << text;
+        EXPECT_EQ(readSizes, sizes) << text;
+    }
+}
+
 TEST_F(TextLayoutTest, AFittedTextShrinksOnlyAsFarAsItMust) {
     const float natural = TextLayout("Repair station", {}).Size().x;
     EXPECT_EQ(TextLayout::Fitted("Repair station", {}, {natural, 100}, false).Size().x, natural);
