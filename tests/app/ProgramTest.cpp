@@ -136,10 +136,12 @@ TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
 }
 
 // Each way in which a desktop session ends the game, at the menu and in a match: the game ends as it does when its
-// window is closed, and says why in one line, in the log and on the terminal.
+// window is closed, and says why in one line, in the log and on the terminal while there is one.
 struct SessionEnd {
     const char* way;  // as window.sh takes it
     const char* why;  // what follows "Stopped by"
+    // Closed under the game, the terminal it was started from gets nothing more, and every write to it fails.
+    bool terminalGone = false;
 };
 void PrintTo(const SessionEnd& end, std::ostream* out) {
     *out << end.way;
@@ -152,6 +154,8 @@ const SessionEnd sessionEnds[] = {
     {"TERM", "SIGTERM"},
     {"INT", "SIGINT"},
     {"HUP", "SIGHUP"},
+    {"terminal", "SIGHUP", true},
+    {"terminalAfterHUP", "SIGHUP", true},
 };
 
 class SessionEndTest : public ProgramTest, public testing::WithParamInterface<std::tuple<SessionEnd, bool>> {};
@@ -180,7 +184,7 @@ TEST_P(SessionEndTest, EndsTheGameInOrderWithItsReasonAndThenStartsAsItWasSaved)
     // Nothing else on the terminal: no refusal of the display, no sanitizer's report.
     const std::string line = fmt::format("Stopped by {}", end.why);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.errors, line + "\n");
+    EXPECT_EQ(outcome.errors, end.terminalGone ? "" : line + "\n");
     // The line once, and then the teardown of the scene.
     const std::string log = Files::Read(folder / "game/brennock.log");
     EXPECT_THAT(log, HasSubstr(inAMatch ? "mapID : 3" : "UIMap Visible"));
