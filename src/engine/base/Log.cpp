@@ -69,7 +69,8 @@ protected:
             length += static_cast<off_t>(written);
             endsInsideALine = false;
         } else if (written > 0) {
-            const bool takenBack = ::ftruncate(descriptor, length) == 0 && ::lseek(descriptor, length, SEEK_SET) == length;
+            const bool takenBack =
+                ::ftruncate(descriptor, length) == 0 && ::lseek(descriptor, length, SEEK_SET) == length;
             if (!takenBack) {
                 length += static_cast<off_t>(written);
                 endsInsideALine = true;

@@ -29,9 +29,10 @@ std::string FolderLock::Take(const std::filesystem::path& folder) {
     close(opened);
     if (why == EWOULDBLOCK) {
         // Not through Fatal, which writes the log: that log is the other game's.
-        throw FatalError(fmt::format("{}: another Brennock is playing on this data folder; close that one first, or "
-                                     "start this one with another --data-dir",
-                                     folder.string()));
+        throw FatalError(
+            fmt::format("{}: another Brennock is playing on this data folder; close that one first, or "
+                        "start this one with another --data-dir",
+                        folder.string()));
     }
     return fmt::format("cannot lock the data folder {}: {}", folder.string(), std::generic_category().message(why));
 }
