@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <nlohmann/json.hpp>
@@ -71,6 +72,24 @@ TEST(LogTest, AnExceptionOfALibraryIsToldInTheGamesWords) {
     EXPECT_EQ(told([] { throw std::invalid_argument("not a time stamp: 12"); }), "not a time stamp: 12");
     EXPECT_EQ(told([] { throw ContentFault("clips/Pulse.json", "Toy has nothing to animate at Nope"); }),
               "Toy has nothing to animate at Nope");
+}
+
+// A terminal that is gone loses the lines for it, and whoever wrote them goes on: a pipe whose reader has gone
+// raises no SIGPIPE that would end the process, and nothing is thrown.
+TEST(LogTest, LinesForATerminalThatIsGoneAreLostAndTheRunGoesOn) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    EXPECT_NO_THROW(Log::ToTerminal("lost"));
+    EXPECT_NO_THROW(Log::Error("lost as well"));
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
 }
 
 // While it lives, the process may write files up to `bytes` long, as a disk with that much room left: a write
