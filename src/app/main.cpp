@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     } catch (const std::exception& error) {
         // By now the window has closed. Started from the desktop, the player sees no terminal: the box tells why.
         const std::string why = OneLine(error.what());
-        fmt::print(stderr, "{}\n", why);
+        Log::ToTerminal(why);
         ShowMessageBox("Brennock stopped", why);
         return 1;
     }

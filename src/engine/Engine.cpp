@@ -30,7 +30,9 @@ Engine::Engine(RunOptions options) {
     Application::Configure(options);
     std::error_code ignored;  // opening the log reports it
     std::filesystem::create_directories(Application::DataFolder(), ignored);
+    const std::string unlocked = dataFolderLock.Take(Application::DataFolder());
     Log::Open(Application::DataFolder() / "brennock.log", options.verbose);
+    if (!unlocked.empty()) Log::Warning(unlocked + "; another game started on it would not be kept off");
 
     if (options.simulated) Time::Simulate(std::chrono::system_clock::now());
     Random::Seed(options.seed ? *options.seed : std::random_device()());

@@ -2,11 +2,13 @@
 
 #include "engine/base/Time.h"
 #include "engine/system/Application.h"
+#include "engine/system/FolderLock.h"
 
 namespace engine {
 
 // One run of the engine, from its options to the teardown of everything it made. One exists at a time.
-// The constructor throws FatalError when the settings or the preferences cannot be used.
+// The constructor throws FatalError when the settings or the preferences cannot be used, or when another game plays
+// on the data folder.
 class Engine {
 public:
     explicit Engine(RunOptions options);
@@ -24,7 +26,9 @@ public:
 private:
     void Stop();
 
-    // Goes last, also when the constructor throws.
+    // Held from before the log is opened until the services are gone, the last of the profile saved.
+    FolderLock dataFolderLock;
+    // Goes last but the lock, also when the constructor throws.
     struct ServiceScope {
         ~ServiceScope();
     } services;

@@ -136,10 +136,12 @@ TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
 }
 
 // Each way in which a desktop session ends the game, at the menu and in a match: the game ends as it does when its
-// window is closed, and says why in one line, in the log and on the terminal.
+// window is closed, and says why in one line, in the log and on the terminal while there is one.
 struct SessionEnd {
     const char* way;  // as window.sh takes it
     const char* why;  // what follows "Stopped by"
+    // Closed under the game, the terminal it was started from gets nothing more, and every write to it fails.
+    bool terminalGone = false;
 };
 void PrintTo(const SessionEnd& end, std::ostream* out) {
     *out << end.way;
@@ -152,6 +154,8 @@ const SessionEnd sessionEnds[] = {
     {"TERM", "SIGTERM"},
     {"INT", "SIGINT"},
     {"HUP", "SIGHUP"},
+    {"terminal", "SIGHUP", true},
+    {"terminalAfterHUP", "SIGHUP", true},
 };
 
 class SessionEndTest : public ProgramTest, public testing::WithParamInterface<std::tuple<SessionEnd, bool>> {};
@@ -180,7 +184,7 @@ TEST_P(SessionEndTest, EndsTheGameInOrderWithItsReasonAndThenStartsAsItWasSaved)
     // Nothing else on the terminal: no refusal of the display, no sanitizer's report.
     const std::string line = fmt::format("Stopped by {}", end.why);
     EXPECT_EQ(outcome.status, 0) << outcome.errors;
-    EXPECT_EQ(outcome.errors, line + "\n");
+    EXPECT_EQ(outcome.errors, end.terminalGone ? "" : line + "\n");
     // The line once, and then the teardown of the scene.
     const std::string log = Files::Read(folder / "game/brennock.log");
     EXPECT_THAT(log, HasSubstr(inAMatch ? "mapID : 3" : "UIMap Visible"));
@@ -201,6 +205,45 @@ INSTANTIATE_TEST_SUITE_P(Ways, SessionEndTest, testing::Combine(testing::ValuesI
                              return fmt::format("{}{}", std::get<0>(info.param).way,
                                                 std::get<1>(info.param) ? "InAMatch" : "AtTheMenu");
                          });
+
+// One game a data folder: a second start on the folder that a game plays on says so, in its box and one line, and
+// leaves the folder and its log to the first, which plays on. Killed, the first leaves nothing that holds the next.
+TEST_F(ProgramTest, ASecondGameOnTheDataFolderOfOneThatPlaysStopsAndLeavesItToTheFirst) {
+    Files::Write(folder / "prepare.play", "prepare 3\nuntil UIMain\n");
+    Files::Write(folder / "check.play", "until UIMain\n");
+    ASSERT_EQ(Shell(fmt::format("'{}' --data-dir profile run prepare.play", playtestProgram)).status, 0);
+    Shell("cp -r profile data && cp -r profile game");
+    const auto [first, second] = StartTaps();
+    const fs::path shot = buildFolder / "shots" / "message-box-second-game.png";
+    fs::remove(shot);
+
+    const Outcome outcome =
+        Shell(fmt::format("SDL_AUDIODRIVER=none bash '{0}/tests/support/x-server.sh' 1280x1200x24 "
+                          "bash '{0}/tests/app/two-games.sh' '{1}' game '{2}' {3} {4} {5} {6}",
+                          SOURCE_FOLDER, program, shot.string(), first.x, first.y, second.x, second.y));
+    EXPECT_EQ(outcome.status, 0) << outcome.errors;
+    EXPECT_THAT(outcome.out, HasSubstr("first at the menu\nbox shown\nsecond ended with 1\nfirst in a match\n"
+                                       "first killed with 137\nwindow 540x960\n"));
+    EXPECT_TRUE(fs::exists(shot));
+    const std::string said = Files::Read(folder / "second.errors");
+    EXPECT_THAT(said, AllOf(testing::StartsWith((folder / "game").string() + ": another Brennock is playing on this "
+                                                                             "data folder"),
+                            MatchesRegex("[^\n]*\n")));
+
+    // The second changed nothing of the profile, and neither emptied nor wrote the first's log.
+    for (const char* file : {"Save/PlayerSaveData.json", "Save/Setting.json", "Save/SaveVersion.json"}) {
+        EXPECT_EQ(Files::Read(folder / "after-second" / file), Files::Read(folder / "before-second" / file)) << file;
+    }
+    const std::string firstLog = Files::Read(folder / "first.log");
+    EXPECT_TRUE(firstLog.starts_with(Files::Read(folder / "before-second/brennock.log")));
+    EXPECT_EQ(firstLog.find("App Start"), firstLog.rfind("App Start"));
+    EXPECT_THAT(firstLog, HasSubstr("mapID : 3"));
+
+    // After the kill the game starts on the folder as ever, with the profile that the first saved.
+    EXPECT_THAT(Files::Read(folder / "game/brennock.log"), HasSubstr("Stopped by SIGTERM"));
+    const Outcome check = Shell(fmt::format("'{}' --data-dir game run check.play", playtestProgram));
+    EXPECT_THAT(check.out, AllOf(HasSubstr(R"("maps_passed":2)"), HasSubstr(R"("errors":0)")));
+}
 
 TEST_F(ProgramTest, TheInstalledGameRunsFromItsPrefix) {
     ASSERT_EQ(Shell(fmt::format("cmake --install '{}' --prefix prefix", buildFolder.string())).status, 0);

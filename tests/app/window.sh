@@ -8,6 +8,9 @@
 #   destroy         destroys its window from outside, as xdotool's windowclose does
 #   kill            has the X server drop its client, as xdotool's windowkill does
 #   server          ends the X server
+#   terminal        closes the terminal that the game was started from, as closing a terminal window does: the game
+#                   has it as its standard input, output and error, and gets SIGHUP from the kernel
+#   terminalAfterHUP  the same, but the game is sent SIGHUP first, as some terminal windows do before they close
 # Usage: window.sh [--close | --end WAY] PROGRAM DATA_FOLDER [X Y]... [-- ARGUMENT...]
 way=TERM
 [ "$1" = --close ] && way=close && shift
@@ -23,7 +26,9 @@ shift
 
 # A shell starts what it runs in the background with SIGINT ignored, and the game keeps a signal that it finds
 # ignored so. Started from a terminal, it has it.
-env --default-signal=INT "$program" --data-dir "$data" "$@" &
+terminal=()
+[[ $way = terminal* ]] && terminal=(python3 -B "$(dirname "$0")/terminal.py")
+env --default-signal=INT "${terminal[@]}" "$program" --data-dir "$data" "$@" &
 game=$!
 trap 'kill -KILL $game 2>/dev/null' EXIT
 
@@ -51,6 +56,8 @@ case $way in
     destroy) xdotool windowclose "$window" || exit 4 ;;
     kill) xdotool windowkill "$window" || exit 4 ;;
     server) kill -TERM "$X_SERVER_PID" || exit 4 ;;
+    terminal) kill -USR1 $game || exit 4 ;;
+    terminalAfterHUP) kill -USR2 $game || exit 4 ;;
     *) echo "window.sh: no way to end the game called $way" >&2 && exit 4 ;;
 esac
 deadline=$((SECONDS + 10))

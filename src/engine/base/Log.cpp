@@ -1,12 +1,17 @@
 #include "engine/base/Log.h"
 
+#include <fcntl.h>
+#include <pthread.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/base_sink.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <mutex>
+#include <system_error>
 
 #include "engine/base/Immortal.h"
 
@@ -26,6 +31,62 @@ std::string& fatalMessage = keptFatalMessage.value;
 std::atomic<int> errorCount;
 bool printEverything;
 
+// Hands `text` to the descriptor until all of it is taken or a write fails, and tells how much was taken.
+std::size_t WriteAll(int descriptor, std::string_view text) {
+    std::size_t written = 0;
+    while (written < text.size()) {
+        const ssize_t taken = ::write(descriptor, text.data() + written, text.size() - written);
+        if (taken > 0) {
+            written += static_cast<std::size_t>(taken);
+        } else if (taken == 0 || errno != EINTR) {
+            break;
+        }
+    }
+    return written;
+}
+
+// The log file. A line goes to it in one write; a line that the disk took only in part (full, or past the size
+// that the process may write) is taken back, so that the next line does not join the rest of it. Where even that
+// fails, the next line begins with a line break of its own.
+class LineFile final : public spdlog::sinks::base_sink<spdlog::details::null_mutex> {
+public:
+    // Throws std::system_error where the file cannot be made.
+    explicit LineFile(const std::filesystem::path& file)
+        : descriptor(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)) {
+        if (descriptor < 0) throw std::system_error(errno, std::generic_category(), file.string());
+    }
+    LineFile(const LineFile&) = delete;
+    ~LineFile() override { ::close(descriptor); }
+
+protected:
+    void sink_it_(const spdlog::details::log_msg& message) override {
+        spdlog::memory_buf_t line;
+        if (endsInsideALine) line.push_back('\n');
+        formatter_->format(message, line);
+        const int kept = errno;
+        const std::size_t written = WriteAll(descriptor, {line.data(), line.size()});
+        if (written == line.size()) {
+            length += static_cast<off_t>(written);
+            endsInsideALine = false;
+        } else if (written > 0) {
+            const bool takenBack =
+                ::ftruncate(descriptor, length) == 0 && ::lseek(descriptor, length, SEEK_SET) == length;
+            if (!takenBack) {
+                length += static_cast<off_t>(written);
+                endsInsideALine = true;
+            }
+        }
+        // Whoever fails to save says why, from what its own write found.
+        errno = kept;
+    }
+    void flush_() override {}
+
+private:
+    int descriptor;
+    off_t length = 0;  // what the file holds, all of it whole lines unless endsInsideALine
+    bool endsInsideALine = false;
+};
+
 void WriteToFile(LogLevel level, std::string_view text) {
     constexpr spdlog::level::level_enum Levels[] = {spdlog::level::info, spdlog::level::warn, spdlog::level::err};
     if (fileLog) fileLog->log(Levels[static_cast<int>(level)], text);
@@ -35,7 +96,7 @@ void WriteLine(LogLevel level, std::string_view text, bool toTerminal) {
     std::lock_guard lock(mutex);
     if (level == LogLevel::Error) ++errorCount;
     WriteToFile(level, text);
-    if (toTerminal || printEverything) fmt::print(stderr, "{}\n", text);
+    if (toTerminal || printEverything) Log::ToTerminal(text);
     if (currentWatcher) currentWatcher(level, text);
 }
 
@@ -157,18 +218,41 @@ void Log::Open(const std::filesystem::path& file, bool verbose) {
     printEverything = verbose;
     fileLog.reset();
     try {
-        fileLog = std::make_unique<spdlog::logger>("", std::make_shared<spdlog::sinks::basic_file_sink_st>(file, true));
+        fileLog = std::make_unique<spdlog::logger>("", std::make_shared<LineFile>(file));
         fileLog->set_pattern("%Y-%m-%d %T.%e %l: %v");
         fileLog->flush_on(spdlog::level::info);
         // A full disk is reported by whoever fails to save, not once for every line.
         fileLog->set_error_handler([](const std::string&) {});
-    } catch (const spdlog::spdlog_ex&) {
+    } catch (const std::system_error& error) {
         // Said once, as the lines that follow could be looked for in the file.
-        const int reason = errno;
         printEverything = true;
-        fmt::print(stderr, "cannot open the log {}: {}; the log goes to the standard error instead\n", file.string(),
-                   std::strerror(reason));
+        ToTerminal(fmt::format("cannot open the log {}: {}; the log goes to the standard error instead", file.string(),
+                               error.code().message()));
     }
+}
+
+void Log::ToTerminal(std::string_view text) {
+    std::string line;
+    line.reserve(text.size() + 1);
+    line.append(text) += '\n';
+    const int kept = errno;
+    // A pipe whose reader has gone raises SIGPIPE, which would end the game: it is held back for this thread while
+    // it writes, and taken if this write raised it.
+    sigset_t brokenPipe;
+    sigset_t before;
+    sigemptyset(&brokenPipe);
+    sigaddset(&brokenPipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &brokenPipe, &before);
+    sigset_t pending;
+    sigpending(&pending);
+    const bool pendingBefore = sigismember(&pending, SIGPIPE) == 1;
+    WriteAll(STDERR_FILENO, line);
+    if (!pendingBefore && sigpending(&pending) == 0 && sigismember(&pending, SIGPIPE) == 1) {
+        const timespec noWait{};
+        sigtimedwait(&brokenPipe, nullptr, &noWait);
+    }
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = kept;
 }
 
 void Log::Watch(std::function<void(LogLevel, std::string_view)> watcher) {

@@ -51,6 +51,10 @@ std::string_view Cut(std::string_view text, std::size_t longest);
 // line of a length to read.
 std::string Quote(std::string_view text, std::size_t longest = 64);
 
+// Writes one line to the terminal (the standard error), and never fails: a terminal closed under the game, or a pipe
+// whose reader has gone, loses the line and the game goes on. For what is said where the log cannot say it.
+void ToTerminal(std::string_view text);
+
 // Starts afresh. With `verbose` the terminal gets every line.
 void Open(const std::filesystem::path& file, bool verbose);
 // Hands every line to `watcher` too, under the log's lock, until it is replaced.

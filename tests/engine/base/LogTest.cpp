@@ -1,10 +1,15 @@
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <vector>
 
 #include "engine/base/Log.h"
+#include "engine/system/Files.h"
+#include "engine/system/TempFolder.h"
 
 namespace engine {
 namespace {
@@ -67,6 +72,65 @@ TEST(LogTest, AnExceptionOfALibraryIsToldInTheGamesWords) {
     EXPECT_EQ(told([] { throw std::invalid_argument("not a time stamp: 12"); }), "not a time stamp: 12");
     EXPECT_EQ(told([] { throw ContentFault("clips/Pulse.json", "Toy has nothing to animate at Nope"); }),
               "Toy has nothing to animate at Nope");
+}
+
+// A terminal that is gone loses the lines for it, and whoever wrote them goes on: a pipe whose reader has gone
+// raises no SIGPIPE that would end the process, and nothing is thrown.
+TEST(LogTest, LinesForATerminalThatIsGoneAreLostAndTheRunGoesOn) {
+    int ends[2];
+    ASSERT_EQ(pipe(ends), 0);
+    close(ends[0]);
+    const int terminal = dup(STDERR_FILENO);
+    dup2(ends[1], STDERR_FILENO);
+    close(ends[1]);
+    EXPECT_NO_THROW(Log::ToTerminal("lost"));
+    EXPECT_NO_THROW(Log::Error("lost as well"));
+    dup2(terminal, STDERR_FILENO);
+    close(terminal);
+    sigset_t pending;
+    sigpending(&pending);
+    EXPECT_EQ(sigismember(&pending, SIGPIPE), 0);
+}
+
+// While it lives, the process may write files up to `bytes` long, as a disk with that much room left: a write
+// that would go past takes what fits, and the next fails with EFBIG rather than ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) : formerSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &former);
+        const rlimit limit{bytes, former.rlim_max};
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &former);
+        std::signal(SIGXFSZ, formerSignal);
+    }
+
+private:
+    rlimit former{};
+    void (*formerSignal)(int);
+};
+
+// A line that the disk takes only in part is left out whole: the lines before it stand, and the next one that fits
+// starts on a line of its own rather than joining what was left of it.
+TEST(LogTest, ALineThatTheDiskCannotTakeWholeIsLeftOutWhole) {
+    const TempFolder folder;
+    const std::filesystem::path file = folder / "brennock.log";
+    Log::Open(file, false);
+    Log::Info("first");
+    {
+        // Room for a short line ("<date> <time> info: short" and its break), not for the long one.
+        const FileSizeLimit roomLeft(std::filesystem::file_size(file) + 40);
+        Log::Info("a line far too long for the few bytes of room that are left");
+        Log::Info("short");
+        Log::Info("another line too long for the room that is left now");
+    }
+    Log::Info("after");
+    Log::Open(folder / "other.log", false);
+
+    const std::string log = Files::Read(file);
+    EXPECT_THAT(log, testing::MatchesRegex("[^\n]* info: first\n[^\n]* info: short\n[^\n]* info: after\n")) << log;
 }
 
 }  // namespace
