@@ -218,7 +218,9 @@ def build(art, resources):
             if Path(picture.key).is_absolute() or ".." in Path(picture.key).parts:
                 raise Refusal(sheet, f"picture {quote(picture.name)}: the key {picture.key} leads out of the "
                                      f"resources folder")
-            index[picture.key] = picture.facts | {"source": hashlib.sha1(picture.svg.encode()).hexdigest()[:12]}
+            # The sheet, so that the check can say where a picture that the game asks for should be drawn.
+            index[picture.key] = picture.facts | {"source": hashlib.sha1(picture.svg.encode()).hexdigest()[:12],
+                                                  "sheet": sheet.relative_to(art).as_posix()}
             if before.get(picture.key) != index[picture.key] or not (resources / picture.key).exists():
                 changed.append(picture)
 
