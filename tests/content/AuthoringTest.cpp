@@ -383,6 +383,11 @@ const std::vector<Row> Refused = {
      Changed("art/menu/maps.svg", "data-key=\"Menu/Sprites/UIMap/map_1\"", "data-key=\"Menu/Sprites/UIMap/map_one\""),
      "assets/art/menu/maps.svg: no picture map_1 (Assets/Asset/Menu/Sprites/UIMap/map_1.png), which the map page "
      "shows of a map"},
+    {"ATowerPictureRenamedInItsSheet",
+     Changed("art/towers/props.svg", "data-key=\"ComnRes/Building/Props/props_203\"",
+             "data-key=\"ComnRes/Building/Props/props_fridge\""),
+     "assets/art/towers/props.svg: no picture props_203 (Assets/Asset/ComnRes/Building/Props/props_203.png), which a "
+     "tower of the Props table shows"},
     {"ATalentTagRenamed",
      Changed("art/menu/talents.svg", "data-key=\"Menu/Sprites/UITalent/upgrade_icon\"",
              "data-key=\"Menu/Sprites/UITalent/upgrade\""),

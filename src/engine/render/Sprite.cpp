@@ -57,6 +57,25 @@ struct Catalogue {
     std::map<std::string, Sprite> sprites;
 };
 
+// The pictures that sheets drew before and draw no more, with those sheets. Only for saying where a missing picture
+// should stand, so a list that is not there or cannot be read is as good as an empty one.
+struct FormerSheets {
+    FormerSheets() {
+        try {
+            const std::filesystem::path file = Assets::Path("pictures.gone.json");
+            if (!std::filesystem::is_regular_file(file)) return;
+            const Json document = ReadJson(Files::Read(file, JsonLimit::Picture.bytes), JsonLimit::Picture);
+            for (const auto& [key, sheet] : JsonField(document).Members()) {
+                if (const std::string text = sheet.Text(); Assets::StaysInside(text)) sheets.emplace(key, text);
+            }
+        } catch (const std::exception&) {
+            sheets.clear();
+        }
+    }
+
+    std::map<std::string, std::string> sheets;
+};
+
 // The folder part of a key, with its last slash: "Assets/Asset/Maps/town/".
 std::string_view FolderOf(std::string_view key) {
     const std::size_t slash = key.rfind('/');
@@ -87,6 +106,7 @@ bool Sprite::Exists(const std::string& key) {
 std::string Sprite::SheetOf(const std::string& key) {
     const auto& sprites = Service<Catalogue>().sprites;
     if (const auto found = sprites.find(key); found != sprites.end()) return found->second.sheet;
+    if (std::string former = FormerSheetOf(key); !former.empty()) return former;
     // Up the folders until one holds a drawn picture; each step looks only at the pictures of that folder and below,
     // so the whole walk reads each picture of the list at most once for each folder above it.
     for (std::string_view folder = FolderOf(key); !folder.empty();
@@ -101,6 +121,13 @@ std::string Sprite::SheetOf(const std::string& key) {
         return std::string(std::ranges::max_element(drawn, {}, [](const auto& sheet) { return sheet.second; })->first);
     }
     return "";
+}
+
+std::string Sprite::FormerSheetOf(const std::string& key) {
+    if (Exists(key)) return "";
+    const auto& sheets = Service<FormerSheets>().sheets;
+    const auto found = sheets.find(key);
+    return found == sheets.end() ? "" : found->second;
 }
 
 std::vector<std::string> Sprite::KeysStartingWith(const std::string& prefix) {
