@@ -11,6 +11,7 @@
 #include "data/TowerType.h"
 #include "data/profile/TalentInfo.h"
 #include "data/tables/Tables.h"
+#include "engine/render/PictureAsk.h"
 
 namespace game {
 
@@ -77,10 +78,10 @@ public:
     std::string GetHighLightText(const std::string& text) const;
     // Turns each written-out backslash-n into a line feed.
     std::string Replace(std::string text) const;
-    // The picture for panels; empty for the drone.
-    std::string GetIconPath(TowerType type, int level) const;
+    // The picture for panels; none for the drone.
+    std::optional<engine::Asked<engine::PictureAsk>> GetIconPath(TowerType type, int level) const;
     // The picture on the map.
-    std::string GetSpritePath(TowerType type, int level) const;
+    std::optional<engine::Asked<engine::PictureAsk>> GetSpritePath(TowerType type, int level) const;
 
     // Maps, enemies and characters.
 

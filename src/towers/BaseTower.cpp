@@ -161,13 +161,13 @@ void BaseTower::GetNextLevelIcon() {
 
 // Some kinds have no pictures, and none has one past its last level.
 void BaseTower::LoadIcon(int iconLevel) {
-    const std::string path = DataManager::Instance().GetSpritePath(towerType, iconLevel);
-    if (!Sprite::Exists(path)) return;
+    const auto picture = DataManager::Instance().GetSpritePath(towerType, iconLevel);
+    if (!picture || !Sprite::Exists(picture->Name())) return;
     nextLevelIcon = nullptr;
     nextIconLevel = iconLevel;
-    AssetManager::GetSprite(path, {this, [this, iconLevel](Asset<Sprite> sprite) {
-                                       if (iconLevel == nextIconLevel) nextLevelIcon = std::move(sprite);
-                                   }});
+    AssetManager::GetSprite(*picture, {this, [this, iconLevel](Asset<Sprite> sprite) {
+                                           if (iconLevel == nextIconLevel) nextLevelIcon = std::move(sprite);
+                                       }});
 }
 
 void BaseTower::ShowLevelSprite() {

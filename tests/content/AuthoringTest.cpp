@@ -301,7 +301,8 @@ const std::vector<Row> Refused = {
     {"AClipForARig", Changed("tables/Enemy.csv", "rigs/cast/soldier_201.json", "clips/Pulse.json"),
      "assets/tables/Enemy.csv: line 2, ResSpine names clips/Pulse.json, which is no rig"},
     {"ASoundMisspelt", Changed("tables/Sound.csv", "boss_set_out", "boss_set_off"),
-     "assets/tables/Sound.csv: line 2, Path names Assets/Asset/GameComn/Audio/boss_set_off.ogg, which is no sound"},
+     "assets/sounds/boss_set_off.sound: no sound boss_set_off (Assets/Asset/GameComn/Audio/boss_set_off.ogg), the Path "
+     "of the row with Id 1001 of tables/Sound.csv, which the boss makes as it sets out"},
     {"ATileTemplateMisspelt", Changed("tables/LevelValue.csv", "Map1Tiles.prefab", "Map1Tile.prefab"),
      "assets/tables/LevelValue.csv: line 2, MapTileAsset names Assets/Asset/Level1/Prefabs/Map1Tile.prefab, which "
      "is no template"},
@@ -320,8 +321,8 @@ const std::vector<Row> Refused = {
      "no picture"},
     {"AThemePictureRenamed",
      Changed("art/maps/town.svg", "data-key=\"Maps/town/ground\"", "data-key=\"Maps/town/grounds\""),
-     "assets/maps/Map1.txt: the layout of the map, of the theme town, asks for the picture "
-     "Assets/Asset/Maps/town/ground.png, which is no picture"},
+     "assets/art/maps/town.svg: no picture ground (Assets/Asset/Maps/town/ground.png), which the map tiles as its "
+     "ground"},
     {"AMinimapPictureMisspelt",
      Changed("tables/Room.csv", "1,1,1,Assets/Asset/GameComn/Sprites/minimap_room.png",
              "1,1,1,Assets/Asset/GameComn/Sprites/minimap.png"),
@@ -389,20 +390,26 @@ const std::vector<Row> Refused = {
     {"AMenuPictureRenamed",
      Changed("art/menu/menu.svg", "data-key=\"Menu/Sprites/UIMain/tab_lit\"",
              "data-key=\"Menu/Sprites/UIMain/tab_lite\""),
-     "assets/art: no sheet draws the picture Assets/Asset/Menu/Sprites/UIMain/tab_lit.png, which the game's UIMain "
-     "asks for"},
+     "assets/art/menu/menu.svg: no picture tab_lit (Assets/Asset/Menu/Sprites/UIMain/tab_lit.png), which the game's "
+     "UIMain asks for"},
     {"AMenuTermRemoved", Changed("text/menus.csv", "Menu/tab_map,Battle,战斗\n", ""),
      "assets/text: no file gives the term Menu/tab_map, which the game's UIMain asks for"},
     {"AMapPictureRenamed",
      Changed("art/menu/maps.svg", "data-key=\"Menu/Sprites/UIMap/map_1\"", "data-key=\"Menu/Sprites/UIMap/map_one\""),
-     "assets/tables/LevelValue.csv: line 2, LevelId 1 has no picture Assets/Asset/Menu/Sprites/UIMap/map_1.png"},
+     "assets/art/menu/maps.svg: no picture map_1 (Assets/Asset/Menu/Sprites/UIMap/map_1.png), which the map page "
+     "shows of a map"},
+    {"ATowerPictureRenamedInItsSheet",
+     Changed("art/towers/props.svg", "data-key=\"ComnRes/Building/Props/props_203\"",
+             "data-key=\"ComnRes/Building/Props/props_fridge\""),
+     "assets/art/towers/props.svg: no picture props_203 (Assets/Asset/ComnRes/Building/Props/props_203.png), which a "
+     "tower of the Props table shows"},
     {"ATalentTagRenamed",
      Changed("art/menu/talents.svg", "data-key=\"Menu/Sprites/UITalent/upgrade_icon\"",
              "data-key=\"Menu/Sprites/UITalent/upgrade\""),
-     "assets/art: no sheet draws the picture Assets/Asset/Menu/Sprites/UITalent/upgrade_icon.png, which the game's "
-     "talent page asks for"},
+     "assets/art/menu/talents.svg: no picture upgrade_icon (Assets/Asset/Menu/Sprites/UITalent/upgrade_icon.png), "
+     "which the talent page shows beside a tower for a kind of talent"},
     {"ASoundRowRemoved", Changed("tables/Sound.csv", "3001,menu_music,0.7,1\n", ""),
-     "assets/tables/Sound.csv: there is no row with Id 3001, a sound that the game plays"},
+     "assets/tables/Sound.csv: there is no row with Id 3001, which the menu plays as its music"},
 
     // What play needs of the tables and plans together.
     {"AWaveAtTheStartOfTheMatch", Changed("tables/LevelEnemy.csv", "\n2,1,201,8,3,50\n", "\n2,1,201,8,3,0\n"),

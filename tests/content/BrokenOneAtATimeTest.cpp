@@ -1,11 +1,12 @@
 // The shipped content broken in one place at a time, in every place of each kind where play resolves a name or
-// looks a row up by a level: each break, built alone, stops the build with one line about the file that was broken. The breaks are found in the
-// shipped sources by the test itself, so that a clip, a rig, a room or a setting added tomorrow is broken too.
+// looks a row up by a level: each break, built alone, stops the build with one line about the file that was broken. The
+// breaks are found in the shipped sources by the test itself, so that a clip, a rig, a room or a setting added tomorrow
+// is broken too.
 
 #include <gmock/gmock.h>
 
-#include <nlohmann/json.hpp>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <set>
 #include <thread>
 
@@ -27,6 +28,7 @@ struct Break {
     std::string text;   // all of the file, broken
     std::string says;   // words of the line that the build must stop with
     std::string named;  // the file that the line names, below assets/, where it is not the broken one
+    std::string gone;   // a file below assets/ that the break also takes away, where it renames one
 };
 
 // A kind of break: every break of that kind in the sources.
@@ -185,7 +187,9 @@ std::vector<Break> LevelRows(const fs::path& assets) {
         const std::string shipped = Files::Read(assets / file);
         const auto rows = engine::ParseCsv(shipped);
         const auto& header = rows.front().cells;
-        const auto place = [&](const std::string& column) { return std::ranges::find(header, column) - header.begin(); };
+        const auto place = [&](const std::string& column) {
+            return std::ranges::find(header, column) - header.begin();
+        };
         struct Level {
             int line, kind, level;
         };
@@ -267,6 +271,73 @@ std::vector<Break> AskedSlots(const fs::path& assets) {
     return breaks;
 }
 
+// The first name that the build lists for each ask of the kind: one value of each pattern, with the file that holds
+// it. The first, as a symbol that draws a tile for all its sides loses all of them at once, and the build names the
+// first it misses.
+std::vector<content::ListedAsk> OneNameOfEachAsk(const std::string& kind) {
+    std::vector<content::ListedAsk> names;
+    std::set<std::string> patterns;
+    for (const content::ListedAsk& asked : content::ListedAsks()) {
+        if (asked.kind == kind && patterns.insert(asked.pattern).second) names.push_back(asked);
+    }
+    return names;
+}
+
+// The place in a sheet of the attribute's value, within the symbol's opening tag that begins at `from`.
+std::optional<std::size_t> AttributeIn(const std::string& sheet, std::size_t from, const std::string& attribute) {
+    const std::size_t end = sheet.find('>', from);
+    const std::size_t at = sheet.find(" " + attribute + "=\"", from);
+    if (at == std::string::npos || at > end) return std::nullopt;
+    return at + attribute.size() + 3;
+}
+
+// Each picture that the code asks for, for one value of each pattern, renamed in the sheet that draws it: its own
+// data-key, or its variant's name where the symbol draws several by name; a tile of all sides loses all of them.
+std::vector<Break> AskedPictures(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& asked : OneNameOfEachAsk("picture")) {
+        const std::string shipped = Files::Read(assets / asked.holder);
+        std::string broken;
+        for (std::size_t at = shipped.find("<symbol "); at != std::string::npos && broken.empty();
+             at = shipped.find("<symbol ", at + 1)) {
+            const auto keyAt = AttributeIn(shipped, at, "data-key");
+            if (!keyAt) continue;
+            const std::string key = shipped.substr(*keyAt, shipped.find('"', *keyAt) - *keyAt);
+            const std::size_t hole = key.find("{}");
+            if (hole == std::string::npos) {
+                if ("Assets/Asset/" + key + ".png" == asked.name)
+                    broken = std::string(shipped).insert(*keyAt + key.size(), "Missing");
+                continue;
+            }
+            const std::string before = "Assets/Asset/" + key.substr(0, hole), after = key.substr(hole + 2) + ".png";
+            if (!asked.name.starts_with(before) || !asked.name.ends_with(after)) continue;
+            const std::string variant =
+                asked.name.substr(before.size(), asked.name.size() - before.size() - after.size());
+            const auto variantsAt = AttributeIn(shipped, at, "data-variants");
+            if (!variantsAt) continue;
+            const std::string variants = shipped.substr(*variantsAt, shipped.find('"', *variantsAt) - *variantsAt);
+            if (variants == "sides") {
+                broken = std::string(shipped).insert(*keyAt + key.size(), "Missing");
+                continue;
+            }
+            // "1=wood; 2=wood studded": the variant's name stands at the list's start or after a semicolon.
+            for (std::size_t name = 0; name < variants.size(); name = variants.find(';', name) + 1) {
+                while (variants[name] == ' ') ++name;
+                const std::size_t end = name + variant.size();
+                if (variants.compare(name, variant.size(), variant) == 0 &&
+                    (end == variants.size() || variants[end] == '=' || variants[end] == ';' || variants[end] == ' ')) {
+                    broken = std::string(shipped).insert(*variantsAt + name + variant.size(), "Missing");
+                    break;
+                }
+                if (variants.find(';', name) == std::string::npos) break;
+            }
+        }
+        if (broken.empty()) throw std::runtime_error(fmt::format("{} draws no {}", asked.holder, asked.name));
+        breaks.push_back({asked.pattern, asked.holder, broken, asked.name});
+    }
+    return breaks;
+}
+
 // Each attachment that the code shows in a slot, renamed where the build says it should stand.
 std::vector<Break> AskedAttachments(const fs::path& assets) {
     std::vector<Break> breaks;
@@ -279,6 +350,18 @@ std::vector<Break> AskedAttachments(const fs::path& assets) {
             slotName = slot["name"];
         }
         breaks.push_back(AskBreak(ask, rig, fmt::format(" in the slot \"{}\"", slotName)));
+    }
+    return breaks;
+}
+
+// Each sound that the code plays, its recipe renamed.
+std::vector<Break> AskedSounds(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& asked : AskedOfKind("sound")) {
+        const std::string recipe = asked.holder;
+        const std::string renamed = recipe.substr(0, recipe.size() - 6) + "Missing.sound";
+        breaks.push_back({fmt::format("Id {}", asked.name), renamed, Files::Read(assets / recipe),
+                          fmt::format("with Id {} ", asked.name), recipe, recipe});
     }
     return breaks;
 }
@@ -308,6 +391,8 @@ const Kind Kinds[] = {
     {"AskedAnimations", AskedAnimations},
     {"AskedSlots", AskedSlots},
     {"AskedAttachments", AskedAttachments},
+    {"AskedPictures", AskedPictures},
+    {"AskedSounds", AskedSounds},
 };
 
 class BrokenOneAtATime : public testing::TestWithParam<Kind> {};
@@ -325,6 +410,7 @@ TEST_P(BrokenOneAtATime, EachBreakStopsTheBuildWithALineAboutTheBrokenFile) {
         builders.emplace_back([&] {
             for (std::size_t job; (job = next++) < breaks.size();) {
                 content::Workshop workshop;
+                if (!breaks[job].gone.empty()) fs::remove(workshop.Assets() / breaks[job].gone);
                 Files::Write(workshop.Assets() / breaks[job].file, breaks[job].text);
                 built[job] = workshop.Build();
             }

@@ -4,6 +4,7 @@
 
 #include "core/pools/LightObjectPool.h"
 #include "core/sound/SoundManager.h"
+#include "engine/base/Faults.h"
 #include "engine/system/Files.h"
 #include "game_support/GameTest.h"
 
@@ -37,6 +38,23 @@ TEST_F(Sound, AStopWhileTheClipFirstLoadsCancelsThatPlay) {
     sound.StopAllSound();
     Step();
     EXPECT_EQ(sound.PlayingCount(HeartBeat) + sound.PlayingCount(Walk), 0);
+}
+
+// A clip gone from the built resources: one error a stretch of play, naming the recipe that makes it and what plays
+// it, with how often it was asked for told at the end; the other sounds play on.
+TEST_F(Sound, AClipGoneAfterTheBuildIsOneErrorToldWithHowOftenItCame) {
+    ReplaceResource("Assets/Asset/GameComn/Audio/gun_shoot.ogg", std::nullopt);
+    Restart();
+    SoundManager& sound = *SoundManager::Instance();
+    for (int shot = 0; shot < 3; ++shot) sound.PlayGunShootClip();
+    sound.PlayHeartBeatClip();
+    EXPECT_TRUE(WaitUntil([&] { return sound.PlayingCount(HeartBeat) == 1; }));
+    const std::string fault =
+        "sounds/gun_shoot.sound: no sound gun_shoot (Assets/Asset/GameComn/Audio/gun_shoot.ogg), the Path of the row "
+        "with Id 1005 of tables/Sound.csv, which a gun makes as it fires";
+    EXPECT_THAT(TakeErrors(), ElementsAre(fault));
+    engine::Faults::EndOfStretch();
+    EXPECT_TRUE(Logged(fault + " (3 times in all)"));
 }
 
 class Pools : public GameTest {

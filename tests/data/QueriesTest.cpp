@@ -72,9 +72,9 @@ TEST_F(Queries, DescriptionsShowTheLevelsValues) {
     EXPECT_EQ(Data().GetName(GunTower, 1), Get("Device/301/Name"));
     EXPECT_EQ(Data().GetName(GunTower, 4), Format("Device/Common/Level_N", 4));
     EXPECT_EQ(Data().Replace("a\\nb\\n"), "a\nb\n");
-    EXPECT_EQ(Data().GetIconPath(DronesTower, 1), "");
-    EXPECT_EQ(Data().GetIconPath(DigTower, 2), "Assets/Asset/ComnRes/Building/Dig/mine_ui_2.png");
-    EXPECT_EQ(Data().GetSpritePath(DigTower, 2), "Assets/Asset/ComnRes/Building/Dig/mine_map_2.png");
+    EXPECT_FALSE(Data().GetIconPath(DronesTower, 1));
+    EXPECT_EQ(Data().GetIconPath(DigTower, 2)->Name(), "Assets/Asset/ComnRes/Building/Dig/mine_ui_2.png");
+    EXPECT_EQ(Data().GetSpritePath(DigTower, 2)->Name(), "Assets/Asset/ComnRes/Building/Dig/mine_map_2.png");
 }
 
 TEST_F(Queries, AMapsEnemiesAreSortedAndItsNewSoldiersFound) {

@@ -171,8 +171,8 @@ TEST_F(ShippedTables, EveryTowerLevelHasItsPicturesAndItsTextsInBothLanguages) {
     for (TowerType type : AllTowerTypes) {
         for (int level = 1; level <= TopLevel(type); ++level) {
             if (type != DronesTower) {
-                ExpectFile(Data().GetIconPath(type, level));
-                ExpectFile(Data().GetSpritePath(type, level));
+                ExpectFile(Data().GetIconPath(type, level)->Name());
+                ExpectFile(Data().GetSpritePath(type, level)->Name());
             }
             std::set<std::string> texts;
             for (Language language : {Language::English, Language::ChineseSimplified}) {

@@ -28,6 +28,10 @@ URL = re.compile(r"""url\(\s*(['"]?)(.*?)\1\s*\)""", re.S)
 IMPORT = re.compile(r"""@import\s+(?:url\(\s*)?(['"]?)([^'");\s]*)""")
 # The game reads the picture list only up to this size (engine/system/Json.h, JsonLimit::Picture).
 LONGEST_INDEX = 1 << 20
+# The pictures that a sheet drew in an earlier build and draws no more, with that sheet: where a picture that the
+# game still asks for should stand again after it was renamed. Only the latest are kept, within what the game reads.
+GONE_FILE = "pictures.gone.json"
+MOST_GONE = 2_000
 COMMON = Path(__file__).resolve().parents[2] / "assets/art/common.svg"
 # The game's textures hold pictures up to this many pixels a side (engine/render/backend/Atlas.cpp, LargestPage).
 LARGEST_SIDE = 4096
@@ -218,7 +222,9 @@ def build(art, resources):
             if Path(picture.key).is_absolute() or ".." in Path(picture.key).parts:
                 raise Refusal(sheet, f"picture {quote(picture.name)}: the key {picture.key} leads out of the "
                                      f"resources folder")
-            index[picture.key] = picture.facts | {"source": hashlib.sha1(picture.svg.encode()).hexdigest()[:12]}
+            # The sheet, so that the check can say where a picture that the game asks for should be drawn.
+            index[picture.key] = picture.facts | {"source": hashlib.sha1(picture.svg.encode()).hexdigest()[:12],
+                                                  "sheet": sheet.relative_to(art).as_posix()}
             if before.get(picture.key) != index[picture.key] or not (resources / picture.key).exists():
                 changed.append(picture)
 
@@ -234,7 +240,24 @@ def build(art, resources):
     for key in before.keys() - index.keys():
         (resources / key).unlink(missing_ok=True)
     resources.mkdir(parents=True, exist_ok=True)
+    write_gone(resources / GONE_FILE, before, index)
     index_file.write_text(text)
+
+
+def write_gone(gone_file, before, index):
+    try:
+        gone = json.loads(gone_file.read_text()) if gone_file.exists() else {}
+        gone = {key: sheet for key, sheet in gone.items() if isinstance(sheet, str)} if isinstance(gone, dict) else {}
+    except (OSError, ValueError):
+        # It only helps to say where a picture should be; a damaged one starts afresh.
+        gone = {}
+    for key in sorted(before.keys() - index.keys()):
+        if isinstance(before[key], dict) and isinstance(before[key].get("sheet"), str):
+            gone.pop(key, None)
+            gone[key] = before[key]["sheet"]
+    gone = {key: sheet for key, sheet in gone.items() if key not in index}
+    gone = dict(list(gone.items())[-MOST_GONE:])
+    gone_file.write_text(json.dumps(gone))
 
 
 def preview(out, sheets, page_width=1600, gap=16):

@@ -7,8 +7,10 @@
 namespace game {
 namespace {
 
-constexpr const char* CoinIcon = "Assets/Asset/ComnRes/UICommon/coin_icon.png";
-constexpr const char* ElectricIcon = "Assets/Asset/ComnRes/UICommon/electricity_icon.png";
+const engine::PictureAsk CoinIcon{"Assets/Asset/ComnRes/UICommon/coin_icon.png",
+                                  "a tower shows beside the coins it makes"};
+const engine::PictureAsk ElectricIcon{"Assets/Asset/ComnRes/UICommon/electricity_icon.png",
+                                      "a tower shows beside the electricity it makes"};
 constexpr const char* EndEvent = "OnAnimationEnd";
 
 }  // namespace

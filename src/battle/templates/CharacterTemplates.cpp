@@ -49,11 +49,14 @@ Miner& AddMiner(Builder root, LogicCamp camp, const std::string& unitType) {
     return miner;
 }
 
+const engine::PictureAsk PlayerRing{"Assets/Asset/Cast/Shared/ring.png",
+                                    "the player's miner stands on, to be told from the others"};
+
 void BuildPlayer(Builder root) {
     auto& player = AddMiner<PlayerController>(root, LogicCamp::Player, "Player");
     root.Add<Body>(Body::Kind::Solid);
     const Builder circle = root.Child("Circle").At(0, -0.36f);
-    circle.Add<SpriteRenderer>("Assets/Asset/Cast/Shared/ring.png", FloorMarkerOrder);
+    circle.Add<SpriteRenderer>(PlayerRing, FloorMarkerOrder);
     player.playerCircle = circle;
 }
 

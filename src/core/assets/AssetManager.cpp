@@ -35,9 +35,8 @@ void Init() {
     state.pool_root = Scene::Create("[AssetManager] PoolRoot");
 }
 
-void GetSprite(const std::string& path, Callback<Asset<Sprite>> onDone) {
-    if (path.empty()) return onDone(nullptr);
-    LoadAsset<Sprite>(path, std::move(onDone));
+void GetSprite(const engine::Asked<engine::PictureAsk>& picture, Callback<Asset<Sprite>> onDone) {
+    LoadAsset<Sprite>(picture.Name(), std::move(onDone));
 }
 
 void GetGameObjectAsync(const std::string& path, Callback<SceneObject&> onDone) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/render/PictureAsk.h"
 
 namespace engine {
 class Sprite;
@@ -25,8 +26,7 @@ template <class T>
 void LoadAsset(const std::string& path, Callback<Asset<T>> onDone) {
     Assets::Load<T>(path, std::move(onDone));
 }
-// An empty path passes null at once.
-void GetSprite(const std::string& path, Callback<Asset<Sprite>> onDone);
+void GetSprite(const engine::Asked<engine::PictureAsk>& picture, Callback<Asset<Sprite>> onDone);
 
 // A waiting instance inside the call, else a new one at the top of the scene. A failed load never calls back.
 void GetGameObjectAsync(const std::string& path, Callback<SceneObject&> onDone);

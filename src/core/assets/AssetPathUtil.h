@@ -1,24 +1,26 @@
 #pragma once
 
-#include <string>
+#include "engine/render/PictureAsk.h"
 
-// The keys of the game's numbered pictures.
+// The keys of the game's numbered pictures, each made by a declared ask whose values are the rows that number them.
 namespace game::AssetPathUtil {
 
-std::string GetRoleFullPic(int roleId);
-std::string GetMainRoleAvatar(int roleId);
-std::string GetRoleAvatar(int roleId);
-std::string GetMonsterIcon(int monsterId);
-std::string GetMapIcon(int mapId);
-std::string GetDoorIcon(int level);
-std::string GetGunIcon(int level);
-std::string GetGeneratorIcon(int level);
-std::string GetRocketGun(int level);
-std::string GetMiningIcon(int buildingId);
-std::string GetPropIcon(int buildingId);
-std::string GetMineIcon(int level);
-std::string GetMineMapIcon(int level);
-// By the number of a TalentAttributeType; empty for any other.
-std::string GetTalentTagIcon(int type);
+using Picture = engine::Asked<engine::PictureAsk>;
+
+Picture GetRoleFullPic(int roleId);
+Picture GetMainRoleAvatar(int roleId);
+Picture GetRoleAvatar(int roleId);
+Picture GetMonsterIcon(int monsterId);
+Picture GetMapIcon(int mapId);
+Picture GetDoorIcon(int level);
+Picture GetGunIcon(int level);
+Picture GetGeneratorIcon(int level);
+Picture GetRocketGun(int level);
+Picture GetMiningIcon(int buildingId);
+Picture GetPropIcon(int buildingId);
+Picture GetMineIcon(int level);
+Picture GetMineMapIcon(int level);
+// By the number of a TalentAttributeType; none for any other.
+std::optional<Picture> GetTalentTagIcon(int type);
 
 }  // namespace game::AssetPathUtil

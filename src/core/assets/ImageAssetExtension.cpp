@@ -19,24 +19,40 @@ void Fill(Owner widget, const std::string& assetPath, Set set, Callback<> onDone
                                            }});
 }
 
-}  // namespace
-
-void SetSprite(Handle<Image> image, const std::string& assetPath, Callback<> onDone) {
+void SetImage(Handle<Image> image, const std::string& assetPath, Callback<> onDone) {
     const auto set = [image](Asset<Sprite> sprite) { image->sprite = std::move(sprite); };
     Fill<Sprite>(image, assetPath, set, std::move(onDone));
 }
 
-void LoadSprite(Handle<Image> image, const std::string& assetPath, Handler<Asset<Sprite>> onDone) {
+void LoadImage(Handle<Image> image, const std::string& assetPath, Handler<Asset<Sprite>> onDone) {
     image->SetEnabled(false);
-    SetSprite(image, assetPath, {image, [image, onDone, loads = !assetPath.empty()] {
-                                     image->SetEnabled(loads);
-                                     onDone(image->sprite);
-                                 }});
+    SetImage(image, assetPath, {image, [image, onDone, loads = !assetPath.empty()] {
+                                    image->SetEnabled(loads);
+                                    onDone(image->sprite);
+                                }});
 }
 
-void SetSprite(Handle<SpriteRenderer> renderer, const std::string& assetPath, Callback<> onDone) {
+}  // namespace
+
+void SetSpriteIfAny(Handle<Image> image, const std::optional<Picture>& picture, Callback<> onDone) {
+    SetImage(image, picture ? picture->Name() : std::string(), std::move(onDone));
+}
+
+void SetSprite(Handle<Image> image, const Picture& picture, Callback<> onDone) {
+    SetImage(image, picture.Name(), std::move(onDone));
+}
+
+void LoadSprite(Handle<Image> image, const Picture& picture, Handler<Asset<Sprite>> onDone) {
+    LoadImage(image, picture.Name(), std::move(onDone));
+}
+
+void LoadRowSprite(Handle<Image> image, const std::string& assetPath, Handler<Asset<Sprite>> onDone) {
+    LoadImage(image, assetPath, std::move(onDone));
+}
+
+void SetSprite(Handle<SpriteRenderer> renderer, const Picture& picture, Callback<> onDone) {
     const auto set = [renderer](Asset<Sprite> sprite) { renderer->sprite = std::move(sprite); };
-    Fill<Sprite>(renderer, assetPath, set, std::move(onDone));
+    Fill<Sprite>(renderer, picture.Name(), set, std::move(onDone));
 }
 
 void SetTexture(Handle<RawImage> image, const std::string& assetPath, Callback<> onDone) {

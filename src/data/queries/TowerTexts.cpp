@@ -76,7 +76,7 @@ std::string DataManager::Replace(std::string text) const {
     return text;
 }
 
-std::string DataManager::GetIconPath(TowerType type, int level) const {
+std::optional<engine::Asked<engine::PictureAsk>> DataManager::GetIconPath(TowerType type, int level) const {
     switch (type) {
         case TowerType::DigTower: return AssetPathUtil::GetMineIcon(level);
         case TowerType::GeneratorTower: return AssetPathUtil::GetGeneratorIcon(level);
@@ -86,12 +86,15 @@ std::string DataManager::GetIconPath(TowerType type, int level) const {
         case TowerType::DoorTower: return AssetPathUtil::GetDoorIcon(level);
         case TowerType::GunTower: return AssetPathUtil::GetGunIcon(level);
         case TowerType::RocketGunTower: return AssetPathUtil::GetRocketGun(level);
-        default: return TableOf(type) == TowerTable::Props ? AssetPathUtil::GetPropIcon(Code(type)) : std::string();
+        default:
+            if (TableOf(type) == TowerTable::Props) return AssetPathUtil::GetPropIcon(Code(type));
+            return std::nullopt;
     }
 }
 
-std::string DataManager::GetSpritePath(TowerType type, int level) const {
-    return type == TowerType::DigTower ? AssetPathUtil::GetMineMapIcon(level) : GetIconPath(type, level);
+std::optional<engine::Asked<engine::PictureAsk>> DataManager::GetSpritePath(TowerType type, int level) const {
+    if (type == TowerType::DigTower) return AssetPathUtil::GetMineMapIcon(level);
+    return GetIconPath(type, level);
 }
 
 }  // namespace game

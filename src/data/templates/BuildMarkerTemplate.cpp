@@ -6,9 +6,12 @@
 namespace game {
 namespace {
 
+const engine::PictureAsk Mark{"Assets/Asset/GameComn/Sprites/build_marker.png",
+                              "the room shows on a cell where a tower can be built"};
+
 void BuildMarker(Builder root) {
     root.Add<ClipPlayer>("clips/BuildMarker.json");
-    root.Child("Mark").Add<SpriteRenderer>("Assets/Asset/GameComn/Sprites/build_marker.png");
+    root.Child("Mark").Add<SpriteRenderer>(Mark);
 }
 
 const RegisterTemplates templates{{BuildMarkers::TemplatePath, BuildMarker}};

@@ -5,6 +5,7 @@
 #include <map>
 #include <unordered_set>
 
+#include "engine/base/Faults.h"
 #include "engine/base/Frame.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
@@ -54,6 +55,10 @@ std::shared_ptr<const void> Assets::detail::Get(std::type_index kind, const std:
         return ofKind[key] = load(key);
     } catch (const FatalError&) {
         throw;
+    } catch (const ContentFault& fault) {
+        // Counted with the other faults of content, once a stretch of play, however often it is asked for again.
+        Faults::Report("a load", fault);
+        return nullptr;
     } catch (const Assets::FileError& error) {
         // Each damaged file is told of once, however many assets rest on it or ask for it again.
         if (Service<Library>().reported.insert(error.file).second) {

@@ -25,12 +25,20 @@ public:
     // The measures of every picture by its key, from the list that the build writes down as pictures.json. Throws
     // in the game's words, naming the picture and its member, for a list that is damaged or past its limits.
     static std::map<std::string, Sprite> ReadList(std::string_view text);
+    // The sheet below the art sources that draws the picture, "maps/graveyard.svg", as the list writes it down. For
+    // a picture that no sheet draws, the sheet that drew it before, or else the sheet that draws most of the pictures
+    // in the nearest folder above its key: where it would stand. Empty where the list names no sheet there.
+    static std::string SheetOf(const std::string& key);
+    // The sheet that drew the picture in an earlier build and draws it no more, as the build writes it down in
+    // pictures.gone.json; empty for any other.
+    static std::string FormerSheetOf(const std::string& key);
 
     // The picture's rectangle with its pivot at the origin.
     Box Bounds() const { return {-pivot * size, (1.0f - pivot) * size}; }
     bool HasBorder() const { return border.left + border.top + border.right + border.bottom > 0; }
 
     std::string key;
+    std::string sheet;  // as SheetOf gives it, for a picture that is drawn
     Vec2 size{0, 0};
     Vec2 pivot{0.5f, 0.5f};  // From the bottom left, as a share of the size.
     Border border;           // What nine-slicing does not stretch.

@@ -13,8 +13,10 @@
 namespace game {
 namespace {
 
-constexpr const char* RobotFrame = "Assets/Asset/ComnRes/Sprites/robot_avatar_bg.png";
-constexpr const char* UserFrame = "Assets/Asset/ComnRes/Sprites/player_avatar_bg.png";
+const engine::PictureAsk RobotFrame{"Assets/Asset/ComnRes/Sprites/robot_avatar_bg.png",
+                                    "a match frames a robot's avatar with"};
+const engine::PictureAsk UserFrame{"Assets/Asset/ComnRes/Sprites/player_avatar_bg.png",
+                                   "a match frames the player's avatar with"};
 constexpr Color UserNameColor = Color::Hex(0x22E822);
 constexpr float PulseScale = 0.9f;
 constexpr float PulseSeconds = 0.05f;

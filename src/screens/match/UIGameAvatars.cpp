@@ -1,5 +1,7 @@
 // The in-match screen's row of avatars.
 
+#include <set>
+
 #include "battle/boss/ZombieConTroller.h"
 #include "battle/camera/CamerManager.h"
 #include "battle/characters/PlayerController.h"
@@ -8,6 +10,7 @@
 #include "core/assets/AssetManager.h"
 #include "core/assets/ImageAssetExtension.h"
 #include "data/DataManager.h"
+#include "data/queries/Lookup.h"
 #include "screens/match/Avatar.h"
 #include "screens/match/UIGame.h"
 
@@ -40,6 +43,22 @@ void UIGame::AddAvatar(SceneObject& object) {
     m_players.push_back(object.Get<Avatar>());
 }
 
+namespace {
+
+// The first of a map's waves is its boss.
+const engine::PictureAsk BossFace{"Assets/Asset/Cast/Boss{0}/face.png",
+                                  "a match shows of its boss",
+                                  {"the EnemyId of the first row of each map's waves in LevelEnemy.csv", [] {
+                                       std::set<int> bosses;
+                                       for (const auto* map : RowsOf<LevelValue>()) {
+                                           const auto waves = DataManager::Instance().GetLevelEnemy(map->LevelId);
+                                           if (!waves.empty()) bosses.insert(waves.front()->EnemyId);
+                                       }
+                                       return engine::FillsOf(bosses);
+                                   }}};
+
+}  // namespace
+
 void UIGame::SetZombieClick() {
     const auto lookAtBoss = [](int) {
         if (const auto boss = Brennock::Instance()->zombie) CamerManager::Instance()->ChangeOtherLook(boss->Object());
@@ -48,8 +67,7 @@ void UIGame::SetZombieClick() {
 
     const auto enemies = DataManager::Instance().GetLevelEnemy(Brennock::Instance()->curMapID);
     if (enemies.empty()) return;
-    ImageAssetExtension::SetSprite(m_zombie->m_avatar,
-                                   fmt::format("Assets/Asset/Cast/Boss{}/face.png", enemies.front()->EnemyId));
+    ImageAssetExtension::SetSprite(m_zombie->m_avatar, BossFace(enemies.front()->EnemyId));
 }
 
 void UIGame::OnClickAvatar(int index) {

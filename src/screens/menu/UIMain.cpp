@@ -94,7 +94,7 @@ void UIMain::InitPlayerInfo() {
     uiNickName->SetText(player.NickName);
     uiGemCount->SetText(std::to_string(player.Gem));
     // At once: an avatar that was loaded anew would blink at every change of the gems.
-    uiAvatar->sprite = Assets::Get<Sprite>(AssetPathUtil::GetMainRoleAvatar(player.RoleId));
+    uiAvatar->sprite = engine::LoadPicture(AssetPathUtil::GetMainRoleAvatar(player.RoleId));
     uiSlider->SetMaxValue(100);
     uiSlider->SetValue(PlayerLevelManager::Instance().LvRatio() * 100);
     uiLevel->SetText(Localization::Format("Device/Common/Level_N", player.playerLevel));

@@ -27,6 +27,15 @@ namespace {
 // What a watched video multiplies both rewards by.
 constexpr int BetAmount = 3;
 
+const engine::PictureAsk WonHead{"Assets/Asset/GameComn/Sprites/success_head_icon.png",
+                                 "the results show above the title of a won match"};
+const engine::PictureAsk WonTown{"Assets/Asset/GameComn/Sprites/success_town.png",
+                                 "the results show of the town after a won match"};
+const engine::PictureAsk LostHead{"Assets/Asset/GameComn/Sprites/fail_head_icon.png",
+                                  "the results show above the title of a lost match"};
+const engine::PictureAsk LostTown{"Assets/Asset/GameComn/Sprites/fail_town.png",
+                                  "the results show of the town after a lost match"};
+
 }  // namespace
 
 void UIGameOver::Show(bool win) {
@@ -39,12 +48,10 @@ void UIGameOver::Hide() {
 
 void UIGameOver::OnCreate() {
     UIPanelBase::OnCreate();
-    m_data[GameResult::Success] = {Localization::Get("Game/rescue_success"),
-                                   "Assets/Asset/GameComn/Sprites/success_head_icon.png",
-                                   "Assets/Asset/GameComn/Sprites/success_town.png", Theme::Ribbon(Hue::Orange)};
-    m_data[GameResult::Failure] = {Localization::Get("Game/rescue_failed"),
-                                   "Assets/Asset/GameComn/Sprites/fail_head_icon.png",
-                                   "Assets/Asset/GameComn/Sprites/fail_town.png", Theme::Ribbon(Hue::Red)};
+    m_data[GameResult::Success] = {Localization::Get("Game/rescue_success"), &WonHead, &WonTown,
+                                   Theme::Ribbon(Hue::Orange)};
+    m_data[GameResult::Failure] = {Localization::Get("Game/rescue_failed"), &LostHead, &LostTown,
+                                   Theme::Ribbon(Hue::Red)};
 }
 
 float UIGameOver::SetData(bool win) {
@@ -75,8 +82,8 @@ void UIGameOver::RenderUI(bool isWin) {
     Tools::SetCanvasGroup(m_desCanvasGroup, !isWin);
     m_title->SetText(contents.title);
     m_ribbon->sprite = contents.ribbon;
-    RenderImageSprite(contents.head, m_head);
-    RenderImageSprite(contents.town, m_detail);
+    RenderImageSprite(*contents.head, m_head);
+    RenderImageSprite(*contents.town, m_detail);
     m_coinAmount->SetText(fmt::format("x {}", m_rewardGem));
     m_expAmount->SetText(fmt::format("x {}", m_rewardExp));
     m_betAmount->SetText(fmt::format("x{}", BetAmount));
@@ -84,14 +91,15 @@ void UIGameOver::RenderUI(bool isWin) {
     AdRewardVideo::Instance().LogRewardBtnShow(AdConstant::AdScene::GameOverMoreRewards);
 }
 
-void UIGameOver::RenderImageSprite(const std::string& path, Handle<Image> image) {
+void UIGameOver::RenderImageSprite(const engine::PictureAsk& picture, Handle<Image> image) {
+    const std::string path = engine::Asked<engine::PictureAsk>(picture).Name();
     if (m_spriteMap.contains(path)) {
         image->sprite = m_spriteMap[path];
         return;
     }
-    ImageAssetExtension::LoadSprite(image, path, {this, [this, path](Asset<Sprite> sprite) {
-                                                      if (sprite) m_spriteMap.emplace(path, sprite);
-                                                  }});
+    ImageAssetExtension::LoadSprite(image, picture, {this, [this, path](Asset<Sprite> sprite) {
+                                                         if (sprite) m_spriteMap.emplace(path, sprite);
+                                                     }});
 }
 
 void UIGameOver::SetSurvivalTime() {

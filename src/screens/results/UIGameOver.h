@@ -3,6 +3,7 @@
 #include <map>
 
 #include "core/ui/UIPanelBase.h"
+#include "engine/render/PictureAsk.h"
 
 namespace engine {
 class Image;
@@ -43,13 +44,15 @@ public:
 
 private:
     struct Contents {
-        std::string title, head, town;
+        std::string title;
+        const engine::PictureAsk* head = nullptr;
+        const engine::PictureAsk* town = nullptr;
         Asset<Sprite> ribbon;
     };
 
     void OnCreate() override;
     void RenderUI(bool isWin);
-    void RenderImageSprite(const std::string& path, Handle<Image> image);
+    void RenderImageSprite(const engine::PictureAsk& picture, Handle<Image> image);
     void SetSurvivalTime();
 
     std::map<GameResult, Contents> m_data;

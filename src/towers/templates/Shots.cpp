@@ -50,7 +50,7 @@ void BuildRocket(Builder root) {
     trail.order = EffectOrder;
     trail.headWidth = 0.18f;
     trail.lifetime = 0.25f;
-    auto& smoke = exhaust.Add<ParticleEmitter>(PictureKey("Towers/Effects/puff"), EffectOrder);
+    auto& smoke = exhaust.Add<ParticleEmitter>(Theme::Picture("Towers/Effects/puff"), EffectOrder);
     smoke.loop = true;
     smoke.rate = 40;
     smoke.speed = {0.2f, 0.6f};

@@ -10,7 +10,7 @@
 namespace game::tower_parts {
 
 SpriteRenderer& AddPicture(Builder object, const std::string& name, int order) {
-    return object.Add<SpriteRenderer>(PictureKey(name), order);
+    return object.Add<SpriteRenderer>(Theme::Picture(name), order);
 }
 
 SpineController& AddSkeleton(Builder object, const std::string& rig, int order) {

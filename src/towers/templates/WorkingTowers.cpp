@@ -44,7 +44,7 @@ Template Prop(TowerFunctionType role) {
 }
 
 ParticleEmitter& AddGlints(Builder root, Color color) {
-    auto& glints = root.Child("Glints").Add<ParticleEmitter>(PictureKey("Towers/Effects/glint"), EffectOrder);
+    auto& glints = root.Child("Glints").Add<ParticleEmitter>(Theme::Picture("Towers/Effects/glint"), EffectOrder);
     glints.startColor = color;
     glints.scale = {0.3f, 0.6f};
     return glints;

@@ -252,6 +252,24 @@ TEST_F(MatchLife, AFaultOfContentIsOneErrorAMatchToldWithHowOftenItCame) {
     }
 }
 
+// A picture gone from the built resources, here the coin that a digging tower shows with each yield: one error line
+// a match, naming the sheet that should draw it and the picture, and its count at the match's end; the match plays on.
+TEST_F(MatchLife, APictureGoneAfterTheBuildIsOneErrorAMatchToldWithHowOftenItCame) {
+    const std::string coin = "Assets/Asset/ComnRes/UICommon/coin_icon.png";
+    Json pictures = Json::parse(Files::Read(Assets::Path("pictures.json")));
+    pictures.erase(coin);
+    ReplaceResource("pictures.json", pictures.dump());
+    Restart();
+    const std::string fault = "art/battle/yield_icons.svg: no picture coin_icon (" + coin + ")";
+    StartMatch();
+    Wait(20);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre(fault));
+    EXPECT_FALSE(Logged(fault + " (")) << "told before the match ends";
+    Match().GameOver(false);
+    // Only the count at the end follows the line so.
+    EXPECT_TRUE(Logged(fault + " ("));
+}
+
 TEST_F(MatchLife, EachRoomButOneGetsARobotUpToFive) {
     WriteMap(ShippedMapWith({{"Room1", ""}, {"Room2", ""}, {"Room4", ""}, {"Room6", ""}}));
     LoadMatch();

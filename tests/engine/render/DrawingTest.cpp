@@ -97,7 +97,7 @@ TEST_F(DrawingTest, SortsByOrderThenByHeightAndAGroupAsOne) {
 }
 
 TEST_F(DrawingTest, APictureCanBeTintedGreyedFilledAndFlipped) {
-    auto& coin = Scene::Create("Coin").Add<SpriteRenderer>(CoinPicture);
+    auto& coin = Scene::Create("Coin").Add<SpriteRenderer>(Assets::Get<Sprite>(CoinPicture));
     coin.Object().SetLocalScale(8);
     const Vec2 left{-0.3f, 0}, right{0.3f, 0};
     Shoot();
@@ -192,7 +192,7 @@ TEST_F(DrawingTest, StillGroundIsKeptWhileItAndTheViewStayAsTheyWere) {
 
 TEST_F(DrawingTest, APooledEffectStartsWhereItIsPutAndLeavesNothingBehind) {
     SceneObject& bullet = Scene::Create("Bullet");
-    auto& sparks = bullet.Add<ParticleEmitter>(CoinPicture);
+    auto& sparks = bullet.Add<ParticleEmitter>(Assets::Get<Sprite>(CoinPicture));
     sparks.burst = 1;
     sparks.speed = {0, 0};
     auto& trail = bullet.Add<Trail>();

@@ -11,7 +11,6 @@
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
 #include "engine/assets/Localization.h"
-#include "engine/render/Sprite.h"
 
 namespace game::check {
 namespace {
@@ -58,13 +57,6 @@ void CheckTowers(const Reading& reading) {
     for (TowerType type : AllTowerTypes) {
         for (int level = 1; level <= TopLevel(type); ++level) {
             const std::string asker = fmt::format("level {} of BuildingId {}", level, Code(type));
-            if (type != TowerType::DronesTower) {
-                for (const std::string& picture : {data.GetIconPath(type, level), data.GetSpritePath(type, level)}) {
-                    if (!engine::Sprite::Exists(picture)) {
-                        reading.Refuse(TableKeyOf(type), fmt::format("{} has no picture {}", asker, picture));
-                    }
-                }
-            }
             for (Language language : {Language::English, Language::ChineseSimplified}) {
                 reading.Run(
                     TableKeyOf(type),

@@ -37,7 +37,7 @@ void Reading::Refuse(const std::string& key, const std::string& reason) const {
 }
 
 std::optional<std::string> Reading::MissingPicture(const std::string& line) {
-    static const std::regex missing("Cannot load (Assets/[^ ]+\\.png): there is no such picture");
+    static const std::regex missing("[^:]*: no picture [^ ]+ \\((Assets/[^ ]+\\.png)\\)");
     std::smatch found;
     return std::regex_match(line, found, missing) ? std::optional(found[1].str()) : std::nullopt;
 }

@@ -1,13 +1,15 @@
 // What the tables name elsewhere: rigs, pictures, sounds and templates by key, maps and rows of other tables by id;
 // and the rows and pictures that the game asks for by an id of theirs.
 
+#include <set>
+
 #include "battle/characters/ZombieRules.h"
 #include "battle/map/plan/MapPlan.h"
 #include "content/check/Checks.h"
 #include "content/check/Lines.h"
 #include "content/check/Refusal.h"
 #include "core/assets/AssetPathUtil.h"
-#include "core/sound/SoundManager.h"
+#include "core/sound/SoundAsk.h"
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
 #include "data/tables/Tables.h"
@@ -66,10 +68,6 @@ void CheckCastAndSounds(const Reading& reading) {
     const auto& characters = Rows<Character>();
     for (std::size_t row = 0; row < characters.Id.size(); ++row) {
         ExpectAsset<engine::Rig, Character>(reading, row, "ResSpine", characters.ResSpine[row], "rig");
-        const std::string what = fmt::format("character {}", characters.Id[row]);
-        ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetRoleAvatar(characters.Id[row]));
-        ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetMainRoleAvatar(characters.Id[row]));
-        ExpectPicture<Character>(reading, row, what, AssetPathUtil::GetRoleFullPic(characters.Id[row]));
     }
     const auto& enemies = Rows<Enemy>();
     for (std::size_t row = 0; row < enemies.Id.size(); ++row) {
@@ -77,16 +75,15 @@ void CheckCastAndSounds(const Reading& reading) {
         ExpectTemplate<Enemy>(reading, row, fmt::format("Enemy_id {}", enemies.Enemy_id[row]),
                               fmt::format("Assets/Asset/GameComn/Prefab/Zombie_{}.prefab", enemies.Enemy_id[row]));
     }
+    // The rows that the game plays are its asks, resolved where the recipe that should make the sound is named.
+    std::set<int> played;
+    for (const engine::Ask* ask : engine::Ask::All()) {
+        if (ask->kind == engine::AskKind::Sound) played.insert(std::stoi(std::string(ask->pattern)));
+    }
     const auto& sounds = Rows<Sound>();
     for (std::size_t row = 0; row < sounds.Id.size(); ++row) {
-        ExpectAsset<engine::AudioClip, Sound>(reading, row, "Path",
-                                              "Assets/Asset/GameComn/Audio/" + sounds.Path[row] + ".ogg", "sound");
-    }
-    // Without its row the game plays no sound there, and says nothing.
-    for (const int id : SoundManager::PlayedIds) {
-        if (!DataManager::Instance().GetSoundById(id)) {
-            reading.Refuse(KeyOf<Sound>(), fmt::format("there is no row with Id {}, a sound that the game plays", id));
-        }
+        if (played.contains(sounds.Id[row])) continue;
+        ExpectAsset<engine::AudioClip, Sound>(reading, row, "Path", SoundAsk::ClipKey(sounds.Path[row]), "sound");
     }
 }
 
@@ -94,8 +91,6 @@ void CheckMapRows(const Reading& reading) {
     const auto& maps = Rows<LevelValue>();
     for (std::size_t row = 0; row < maps.Id.size(); ++row) {
         ExpectTemplate<LevelValue>(reading, row, "MapTileAsset", maps.MapTileAsset[row]);
-        ExpectPicture<LevelValue>(reading, row, fmt::format("LevelId {}", maps.LevelId[row]),
-                                  AssetPathUtil::GetMapIcon(maps.LevelId[row]));
         // The game's own reason, as a match on that map would log it, at the line of the row that refers.
         if (const DataManager::Lack lack = DataManager::Instance().MapLacks(maps.LevelId[row])) {
             // Only the waves' rows refer to what a map lacks.
@@ -146,7 +141,6 @@ void CheckWaves(const Reading& reading) {
                                               "table has a row with Enemy_id {0}",
                                               enemy));
         }
-        ExpectPicture<LevelEnemy>(reading, row, fmt::format("EnemyId {}", enemy), AssetPathUtil::GetMonsterIcon(enemy));
         if (enemy < ZombieRules::FirstSoldierId) continue;
         // A kind that the tables know but lack a row of is named where the row should stand, with the wave that
         // asks for it.
@@ -170,19 +164,8 @@ void CheckWaves(const Reading& reading) {
 
 }  // namespace
 
-// Each kind of talent shows its tag beside its tower.
-void CheckTalentTags(const Reading& reading) {
-    for (int type = 0; type <= static_cast<int>(TalentAttributeType::MiningIncome); ++type) {
-        if (const std::string tag = AssetPathUtil::GetTalentTagIcon(type); !engine::Sprite::Exists(tag)) {
-            throw Refusal(fmt::format("{}: no sheet draws the picture {}, which the game's talent page asks for",
-                                      reading.SourceFolder("art"), tag));
-        }
-    }
-}
-
 void CheckTableReferences(const Reading& reading) {
     CheckCastAndSounds(reading);
-    CheckTalentTags(reading);
     CheckMapRows(reading);
     CheckWaves(reading);
 }

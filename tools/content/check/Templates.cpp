@@ -11,6 +11,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/assets/Template.h"
 #include "engine/base/Log.h"
+#include "engine/render/PictureAsk.h"
 
 namespace game::check {
 namespace {
@@ -22,8 +23,9 @@ Reading::Reword AskedBy(const Reading& reading, const std::string& asker) {
         static const std::regex cannotLoad("Cannot load ([^: ]+): .*");
         std::smatch found;
         if (const auto picture = Reading::MissingPicture(line)) {
-            return fmt::format("{}: no sheet draws the picture {}, which the game's {} asks for",
-                               reading.SourceFolder("art"), *picture, asker);
+            return fmt::format("{}: {}, which the game's {} asks for",
+                               reading.Name(engine::PictureAsk::SheetFor(*picture)),
+                               engine::PictureAsk::NoPicture(*picture), asker);
         }
         if (std::regex_match(line, found, cannotLoad) && !std::filesystem::exists(engine::Assets::Path(found[1]))) {
             return fmt::format("{}: there is no such file, which the game's {} asks for", reading.Name(found[1]),

@@ -250,8 +250,23 @@ Vec2Int MapPlan::Inwards(Vec2Int door) const {
     return {0, 0};
 }
 
-std::string MapPlan::PictureKey(std::string_view name) const {
-    return fmt::format("Assets/Asset/Maps/{}/{}.png", theme, name);
+std::vector<std::string> MapPlan::Themes() {
+    std::map<int, std::string> plans;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(Assets::Path("maps"), error)) {
+        const std::string key = "maps/" + entry.path().filename().string();
+        if (const auto id = IdOf(key)) plans.emplace(*id, key);
+    }
+    std::vector<std::string> themes;
+    for (const auto& [id, key] : plans) {
+        try {
+            const MapPlan plan(Files::Read(Assets::Path(key), LongestFile));
+            if (std::ranges::find(themes, plan.theme) == themes.end()) themes.push_back(plan.theme);
+        } catch (const std::exception&) {
+            continue;
+        }
+    }
+    return themes;
 }
 
 }  // namespace game

@@ -72,7 +72,9 @@ public:
     // The step from a door into its room.
     Vec2Int Inwards(Vec2Int door) const;
     Vec2 WorldSize() const { return Vec2(size) * MapCellSize; }
-    std::string PictureKey(std::string_view name) const;
+    // The themes of the plans of maps/, each once, in the order of the maps: what the pictures that a theme must
+    // draw are asked of. A plan that cannot be read is left out, as its own check refuses it.
+    static std::vector<std::string> Themes();
 
     std::string theme;
     float soldierInterval = 0;

@@ -14,10 +14,30 @@ constexpr Color WildsDusk{0.62f, 0.62f, 0.74f};
 // The weather starts in an area wider than the view, so that some is there wherever the camera goes.
 constexpr float WeatherMargin = 4;
 
+using Picture = engine::Asked<engine::PictureAsk>;
+
+const engine::AskValues Themes{"the theme of each map's plan", [] { return engine::FillsOf(MapPlan::Themes()); }};
+const engine::PictureAsk Ground{"Assets/Asset/Maps/{0}/ground.png", "the map tiles as its ground", Themes};
+const engine::PictureAsk Vignette{"Assets/Asset/Maps/{0}/vignette.png", "the map lays over the view at its edges",
+                                  Themes};
+const engine::PictureAsk Mote{"Assets/Asset/Maps/{0}/mote.png", "the map's weather blows about", Themes};
+const engine::PictureAsk Light{"Assets/Asset/Maps/{0}/light.png", "the map's lamps cast", Themes};
+const engine::PictureAsk Standing{"Assets/Asset/Maps/{0}/{1}.png",
+                                  "the map stands on a cell of the plan's sign for it",
+                                  {"the theme of each map's plan, with each of the scenery's signs", [] {
+                                       std::vector<engine::Ask::Fill> fills;
+                                       for (const std::string& theme : MapPlan::Themes()) {
+                                           for (const auto& scenery : signs::AllScenery)
+                                               fills.push_back({theme, scenery.picture});
+                                       }
+                                       return fills;
+                                   }}};
+const engine::PictureAsk RoomLight{"Assets/Asset/Maps/room_light.png", "each room casts about its mine"};
+
 // What a cell's dice are thrown for.
 enum Throw { Overgrown = 2, ShiftX, ShiftY, Height, Mirrored, Flicker };
 
-void AddLight(Builder parent, Vec2 position, const std::string& picture, float dice) {
+void AddLight(Builder parent, Vec2 position, const Picture& picture, float dice) {
     auto& light = parent.Child("Light").At(position).Add<PulsingSprite>(picture, LightOrder);
     light.additive = true;
     light.period = 1.6f + dice;
@@ -25,7 +45,7 @@ void AddLight(Builder parent, Vec2 position, const std::string& picture, float d
 }
 
 SpriteRenderer& AddStanding(Builder parent, const MapPlan& plan, const char* picture, Vec2 position, float scale = 1) {
-    return parent.Child(picture).At(position).Scaled(scale).Add<SpriteRenderer>(plan.PictureKey(picture),
+    return parent.Child(picture).At(position).Scaled(scale).Add<SpriteRenderer>(Standing(plan.theme, picture),
                                                                                 StandingOrder);
 }
 
@@ -47,11 +67,11 @@ void Overgrow(Builder parent, const MapPlan& plan) {
 
 void AddAtmosphere(Builder object, const MapPlan& plan) {
     auto& atmosphere = object.Add<Atmosphere>();
-    atmosphere.vignette = Assets::Get<Sprite>(plan.PictureKey("vignette"));
+    atmosphere.vignette = engine::LoadPicture(Vignette(plan.theme));
     atmosphere.order = VignetteOrder;
 
     const MapPlan::Weather& weather = plan.weather;
-    auto& motes = object.Add<ParticleEmitter>(plan.PictureKey("mote"), WeatherOrder);
+    auto& motes = object.Add<ParticleEmitter>(Mote(plan.theme), WeatherOrder);
     const float heading = AngleOf(weather.drift), speed = Length(weather.drift);
     motes.loop = true;
     motes.rate = weather.rate;
@@ -66,7 +86,7 @@ void AddAtmosphere(Builder object, const MapPlan& plan) {
 }  // namespace
 
 void BuildScenery(Builder root, const MapPlan& plan) {
-    auto& ground = root.Add<SpriteRenderer>(plan.PictureKey("ground"), GroundOrder);
+    auto& ground = root.Add<SpriteRenderer>(Ground(plan.theme), GroundOrder);
     ground.tiled = true;
     ground.still = true;
     ground.SetSize(plan.WorldSize());
@@ -77,11 +97,10 @@ void BuildScenery(Builder root, const MapPlan& plan) {
     }
     Overgrow(scenery, plan);
     for (const Vec2Int cell : plan.CellsOf(signs::Lamp)) {
-        AddLight(scenery, MapPlan::Center(cell), plan.PictureKey("light"), MapPlan::Dice(cell, Flicker));
+        AddLight(scenery, MapPlan::Center(cell), Light(plan.theme), MapPlan::Dice(cell, Flicker));
     }
     for (const MapPlan::Room& room : plan.rooms) {
-        AddLight(scenery, Lerp(room.mine, room.middle, 0.5f), "Assets/Asset/Maps/room_light.png",
-                 MapPlan::Dice(room.door, Flicker));
+        AddLight(scenery, Lerp(room.mine, room.middle, 0.5f), RoomLight, MapPlan::Dice(room.door, Flicker));
     }
     AddAtmosphere(root.Child("Atmosphere"), plan);
 }

@@ -51,9 +51,13 @@ SoliderBirthPos BirthGroup(const MapPlan::Room& room, std::vector<Handle<SceneOb
     return {room.Name(), burrows};
 }
 
+const engine::PictureAsk BackDoorGate{"Assets/Asset/Maps/back_door.png", "a room's back door shows while it is shut"};
+const engine::PictureAsk GuideStep{"Assets/Asset/Maps/guide_step.png",
+                                   "the guide lights up in turn on the way to the player's room"};
+
 Builder AddBackDoor(Builder parent, Vec2Int cell) {
     const Builder gate = parent.Child("BackDoor").At(MapPlan::Center(cell)).OnLayer(layers::Obstacle).Inactive();
-    gate.Add<SpriteRenderer>("Assets/Asset/Maps/back_door.png", StandingOrder);
+    gate.Add<SpriteRenderer>(BackDoorGate, StandingOrder);
     gate.Add<Collider>().SetBox(Vec2(MapCellSize)).SetEnabled(false);
     return gate;
 }
@@ -64,8 +68,7 @@ Builder AddGuidePanel(Builder parent, const MapPlan::Room& room) {
     const Builder panel = parent.Child("NoviceGuidePanel").Inactive();
     const Vec2 door = MapPlan::Center(room.door);
     for (float y = FirstStep; y < room.mine.y - ClearOfMine; y += Stride) {
-        auto& step =
-            panel.Child("Step").At(door.x, y).Add<PulsingSprite>("Assets/Asset/Maps/guide_step.png", FloorMarkOrder);
+        auto& step = panel.Child("Step").At(door.x, y).Add<PulsingSprite>(GuideStep, FloorMarkOrder);
         step.delay = y / 5;
         step.dimmest = 0.3f;
     }

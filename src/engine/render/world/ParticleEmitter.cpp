@@ -15,8 +15,10 @@ float Pick(ParticleEmitter::Spread spread) {
 
 }  // namespace
 
-ParticleEmitter::ParticleEmitter(const std::string& spriteKey, int sortingOrder)
-    : sprite(Assets::Get<Sprite>(spriteKey)) {
+ParticleEmitter::ParticleEmitter(const Asked<PictureAsk>& picture, int sortingOrder)
+    : ParticleEmitter(LoadPicture(picture), sortingOrder) {}
+
+ParticleEmitter::ParticleEmitter(Asset<Sprite> picture, int sortingOrder) : sprite(std::move(picture)) {
     order = sortingOrder;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/render/Gradient.h"
+#include "engine/render/PictureAsk.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/world/Drawable.h"
 
@@ -18,7 +19,9 @@ public:
     };
 
     ParticleEmitter() = default;
-    explicit ParticleEmitter(const std::string& spriteKey, int order = 0);
+    // A picture that the code asks for, or one that a template names.
+    explicit ParticleEmitter(const Asked<PictureAsk>& picture, int order = 0);
+    explicit ParticleEmitter(Asset<Sprite> picture, int order = 0);
 
     Asset<Sprite> sprite;
     bool additive = false;

@@ -4,7 +4,10 @@
 
 namespace engine {
 
-SpriteRenderer::SpriteRenderer(const std::string& key, int sortingOrder) : sprite(Assets::Get<Sprite>(key)) {
+SpriteRenderer::SpriteRenderer(const Asked<PictureAsk>& picture, int sortingOrder)
+    : SpriteRenderer(LoadPicture(picture), sortingOrder) {}
+
+SpriteRenderer::SpriteRenderer(Asset<Sprite> picture, int sortingOrder) : sprite(std::move(picture)) {
     order = sortingOrder;
 }
 

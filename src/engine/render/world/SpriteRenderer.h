@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "engine/render/Mesh.h"
+#include "engine/render/PictureAsk.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/world/Drawable.h"
 
@@ -12,7 +13,10 @@ namespace engine {
 class SpriteRenderer : public Drawable {
 public:
     SpriteRenderer() = default;
-    explicit SpriteRenderer(const std::string& key, int order = 0);
+    // A picture that the code asks for.
+    explicit SpriteRenderer(const Asked<PictureAsk>& picture, int order = 0);
+    // A picture that a template names, or that content names, whose own check resolves it.
+    explicit SpriteRenderer(Asset<Sprite> sprite, int order = 0);
 
     Asset<Sprite> sprite;
     bool grey = false;

@@ -19,7 +19,7 @@ namespace {
 
 constexpr GameEventType MoneyEvents[] = {GameEventType::CoinUpdate, GameEventType::ElectricUpdate};
 // The tables name no picture for the drone.
-constexpr const char* DroneIcon = "Assets/Asset/Towers/Drones/icon.png";
+const engine::PictureAsk DroneIcon{"Assets/Asset/Towers/Drones/icon.png", "the tower panels show of the drones"};
 
 }  // namespace
 
@@ -52,8 +52,9 @@ void UpgradeDevicesItem::RenderDeviceUI(TowerType type, int level, bool isAd) {
 
 void UpgradeDevicesItem::ShowTower(TowerType type, int level, const std::string& description) {
     const auto& data = DataManager::Instance();
-    ImageAssetExtension::SetSprite(uiDeviceIcon,
-                                   type == TowerType::DronesTower ? DroneIcon : data.GetIconPath(type, level));
+    ImageAssetExtension::SetSpriteIfAny(uiDeviceIcon, type == TowerType::DronesTower
+                                                          ? std::optional<engine::Asked<engine::PictureAsk>>(DroneIcon)
+                                                          : data.GetIconPath(type, level));
     uiDeviceName->Object().SetActive(true);
     uiDeviceName->SetText(data.GetName(type, level));
     uiDeviceDesc->SetText(description);

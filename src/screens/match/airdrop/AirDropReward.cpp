@@ -14,11 +14,18 @@
 namespace game {
 namespace {
 
-const char* PictureOf(AirDropRewardType type) {
+const engine::PictureAsk DynamoIcon{"Assets/Asset/GameComn/AirDrop/ic_airdrop_dynamo.png",
+                                    "an airdrop shows when it brings generators"};
+const engine::PictureAsk ElectricIcon{"Assets/Asset/GameComn/AirDrop/ic_airdrop_electric.png",
+                                      "an airdrop shows when it brings electricity"};
+const engine::PictureAsk CoinIcon{"Assets/Asset/GameComn/AirDrop/ic_airdrop_coin.png",
+                                  "an airdrop shows when it brings coins"};
+
+const engine::PictureAsk& PictureOf(AirDropRewardType type) {
     switch (type) {
-        case AirDropRewardType::Dynamo: return "Assets/Asset/GameComn/AirDrop/ic_airdrop_dynamo.png";
-        case AirDropRewardType::Electric: return "Assets/Asset/GameComn/AirDrop/ic_airdrop_electric.png";
-        default: return "Assets/Asset/GameComn/AirDrop/ic_airdrop_coin.png";
+        case AirDropRewardType::Dynamo: return DynamoIcon;
+        case AirDropRewardType::Electric: return ElectricIcon;
+        default: return CoinIcon;
     }
 }
 

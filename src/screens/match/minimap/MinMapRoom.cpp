@@ -23,7 +23,7 @@ void MinMapRoom::SetRoomNum(int roomNum) {
     const auto resize = [this, share](Asset<Sprite> sprite) {
         if (sprite) m_roomBg->GetRect().SetSize(sprite->size * share);
     };
-    ImageAssetExtension::LoadSprite(m_roomBg, row->RoomPath, {this, resize});
+    ImageAssetExtension::LoadRowSprite(m_roomBg, row->RoomPath, {this, resize});
 }
 
 void MinMapRoom::UpdateBlood(float progress) {

@@ -21,6 +21,14 @@ constexpr const char* PoolName = "point";
 constexpr float Margins = 24;
 constexpr float Shift = 6;
 
+const engine::PictureAsk PlayerMark{"Assets/Asset/GameComn/Sprites/minmap_owner_ostrak.png",
+                                    "the minimap marks the player's miner with"};
+const engine::PictureAsk BossMark{"Assets/Asset/GameComn/Sprites/minmap_boss.png", "the minimap marks the boss with"};
+const engine::PictureAsk RobotMark{"Assets/Asset/GameComn/Sprites/minmap_other_ostrak.png",
+                                   "the minimap marks the other miners with"};
+const engine::PictureAsk SoldierMark{"Assets/Asset/GameComn/Sprites/minimap_smallZombie.png",
+                                     "the minimap marks a soldier with"};
+
 }  // namespace
 
 void MiniMap::OnCreate() {
@@ -41,9 +49,9 @@ void MiniMap::InitMiniMap(const std::vector<Handle<RobotController>>& ais) {
     mapSize_y = mapSize.y;
     minimapSize_x = minimapSize.x;
     minimapSize_y = minimapSize.y;
-    Track(match.player, {"Assets/Asset/GameComn/Sprites/minmap_owner_ostrak.png", 9});
-    Track(match.zombie, {"Assets/Asset/GameComn/Sprites/minmap_boss.png", 15});
-    for (const auto& robot : ais) Track(robot, {"Assets/Asset/GameComn/Sprites/minmap_other_ostrak.png", 9});
+    Track(match.player, {PlayerMark, 9});
+    Track(match.zombie, {BossMark, 15});
+    for (const auto& robot : ais) Track(robot, {RobotMark, 9});
 
     GameManager::Instance()->RegistUpdateEvent(UpdateName, {this, &MiniMap::MoveSymbols});
     CreateRooms();
@@ -55,7 +63,7 @@ void MiniMap::StopUpdateMinimap() {
 }
 
 void MiniMap::AppearsZombieSoldier(Handle<ZombieSoldierController> zombieSoldier) {
-    Track(zombieSoldier, {"Assets/Asset/GameComn/Sprites/minimap_smallZombie.png", 6});
+    Track(zombieSoldier, {SoldierMark, 6});
 }
 
 void MiniMap::Track(Handle<BaseCharacter> character, Look look) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/render/PictureAsk.h"
 
 namespace engine {
 class Image;
@@ -43,7 +44,7 @@ public:
 
 private:
     struct Look {
-        const char* sprite;
+        const engine::PictureAsk& sprite;
         float size;
     };
 

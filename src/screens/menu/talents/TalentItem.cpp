@@ -56,9 +56,9 @@ void TalentItem::ShowAsCap() {
 
 void TalentItem::Fill(const Side& side, const TalentInfo& talent, Callback<> TalentItem::*onClick) {
     const auto tower = static_cast<TowerType>(talent.BuildingId);
-    ImageAssetExtension::SetSprite(side.uiDeviceImage, DataManager::Instance().GetIconPath(tower, 1));
-    ImageAssetExtension::SetSprite(side.uiTagImage,
-                                   AssetPathUtil::GetTalentTagIcon(static_cast<int>(talent.AttributeType)));
+    ImageAssetExtension::SetSpriteIfAny(side.uiDeviceImage, DataManager::Instance().GetIconPath(tower, 1));
+    ImageAssetExtension::SetSpriteIfAny(side.uiTagImage,
+                                        AssetPathUtil::GetTalentTagIcon(static_cast<int>(talent.AttributeType)));
     const Handle<SceneObject> tapArea = side.uiDeviceImage->Object().Parent();
     tapArea->name = fmt::format("Talent{}", talent.Id);
     ClickListener::Get(tapArea).onClick = {this, [this, onClick] { (this->*onClick)(); }};
