@@ -7,11 +7,15 @@ into, so that the fuzzer starts its long inputs from there. Run it again after a
 
 The resources give it a sound to chain; the map file needs the 'cryptography' module to encipher its map.
 """
+import base64
 import json
+import warnings
 import re
 import sys
 from pathlib import Path
 
+# The map file's cipher is the game's, whatever the module thinks of it.
+warnings.filterwarnings('ignore', message='.*TripleDES.*')
 here = Path(__file__).resolve().parent
 resources = Path(sys.argv[1]) if len(sys.argv) > 1 else here.parents[1] / 'build' / 'resources'
 # Room left below the limit, so that a mutation or two may still lengthen the input.
@@ -118,17 +122,37 @@ def json_files():
 
 
 def saves():
-    record = json.loads((here / 'corpus' / 'SaveRecord' / 'example').read_text()[1:]) \
-        if (here / 'corpus' / 'SaveRecord' / 'example').exists() else None
-    length = max_len('SaveRecord') - Margin
-    keep('SaveRecord', 'guide-steps', numbered('3{"guideStatus":[', lambda i: f'{i % 40}',
-                                               '],"GetFileName":"GuideSaveData.json","isFirstLoad":true}',
-                                               length, b','))
-    length = max_len('SaveFile') - Margin
-    keep('SaveFile', 'guide-in-the-clear', numbered('0{"guideStatus":[', lambda i: f'{i % 40}',
-                                                    '],"GetFileName":"GuideSaveData.json","isFirstLoad":true}',
-                                                    length, b','))
-    del record
+    # A guide record of one guide with many steps: in the clear as a record, enciphered as a save file.
+    def guide(length):
+        return numbered('{"guideStatus":[{"guideType":0,"guideState":2,"guideStep":[', lambda i: str(i % 40),
+                        ']}],"GetFileName":"GuideSaveData.json","isFirstLoad":true}', length, b',')
+
+    keep('SaveRecord', 'guide-steps', b'3' + guide(max_len('SaveRecord') - 1 - Margin))
+    cryptography = ciphers()
+    if not cryptography:
+        print('SaveFile: no cryptography module, left as it was')
+        return
+    Cipher, modes, padding, AES, _ = cryptography
+    settings = json.loads((here.parents[1] / 'assets' / 'settings.json').read_text())
+    # The longest record the game writes, enciphered, is about the longest file it reads.
+    padder = padding.PKCS7(128).padder()
+    plain = padder.update(guide((1 << 20) - Margin)) + padder.finalize()
+    encryptor = Cipher(AES(settings['save_key'].encode()), modes.ECB()).encryptor()
+    keep('SaveFile', 'guide-steps', b'1' + base64.b64encode(encryptor.update(plain) + encryptor.finalize()))
+
+
+def ciphers():
+    try:
+        from cryptography.hazmat.primitives import padding
+        from cryptography.hazmat.primitives.ciphers import Cipher, modes
+        from cryptography.hazmat.primitives.ciphers.algorithms import AES
+        try:
+            from cryptography.hazmat.decrepit.ciphers.algorithms import TripleDES
+        except ImportError:
+            from cryptography.hazmat.primitives.ciphers.algorithms import TripleDES
+    except ImportError:
+        return None
+    return Cipher, modes, padding, AES, TripleDES
 
 
 def requests():
@@ -163,21 +187,16 @@ def maps():
         layers.append(added)
     text = ('{"tiles":{' + ','.join(layers) + '}}').encode()
     keep('Map', 'full-layers', text)
-    try:
-        from cryptography.hazmat.primitives import hashes, padding
-        from cryptography.hazmat.primitives.ciphers import Cipher, modes
-        try:
-            from cryptography.hazmat.decrepit.ciphers.algorithms import TripleDES
-        except ImportError:
-            from cryptography.hazmat.primitives.ciphers.algorithms import TripleDES
-    except ImportError:
+    cryptography = ciphers()
+    if not cryptography:
         print('MapFile: no cryptography module, left as it was')
         return
+    Cipher, modes, padding, _, TripleDES = cryptography
+    from cryptography.hazmat.primitives import hashes
     settings = json.loads((here.parents[1] / 'assets' / 'settings.json').read_text())
     digest = hashes.Hash(hashes.MD5())
     digest.update(settings['data_key'].encode())
     key = digest.finalize()
-    import base64
     # The largest map whose file stays within the file's limit.
     map_text = text[:0]
     for count in range(len(layers), 0, -1):
@@ -214,6 +233,12 @@ def sounds():
     keep('Sound', 'chained-clips', clip * (length // len(clip)))
     # The headers of a clip, then silence up to the limit: no page follows.
     keep('Sound', 'headers-then-nothing', clip[:200] + bytes(length - 200))
+    # A clip whose headers read, but whose decoder set-up is garbled: it cannot be decoded.
+    setup = clip.index(b'\x05vorbis') + 7
+    damaged = bytearray(clip)
+    for at in range(setup, min(setup + 64, len(damaged))):
+        damaged[at] ^= 0xA5
+    (here / 'crashes' / 'Sound' / 'garbled-set-up').write_bytes(bytes(damaged))
 
 
 json_replies()
