@@ -211,6 +211,78 @@ std::vector<Break> LevelRows(const fs::path& assets) {
     return breaks;
 }
 
+// One name of each ask of the code of that kind, as the build lists them: the last of a pattern's names, which the
+// highest level or the last kind of a table makes.
+std::vector<content::ListedAsk> AskedOfKind(const std::string& kind) {
+    std::vector<content::ListedAsk> chosen;
+    for (const content::ListedAsk& ask : content::ListedAsks()) {
+        if (ask.kind != kind) continue;
+        const bool same =
+            !chosen.empty() && chosen.back().pattern == ask.pattern && chosen.back().purpose == ask.purpose;
+        if (same)
+            chosen.back() = ask;
+        else
+            chosen.push_back(ask);
+    }
+    return chosen;
+}
+
+// The break of one asked name, in the rig source that the build says should hold it: the refusal names that file
+// and the name, and then what asks for it, which is this ask or another that asks the same of the same rig.
+Break AskBreak(const content::ListedAsk& ask, const Json& broken, const std::string& what) {
+    return {fmt::format("{} \"{}\", which {}", ask.kind, ask.name, ask.purpose), ask.holder, broken.dump(2),
+            fmt::format("no {} \"{}\"{}, which ", ask.kind, ask.name, what)};
+}
+
+// Each animation that the code plays, renamed where the build says it should stand.
+std::vector<Break> AskedAnimations(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("animation")) {
+        Json rig = Json::parse(Files::Read(assets / ask.holder));
+        rig["animations"] = Renamed(rig["animations"], ask.name, Misspelt(ask.name));
+        breaks.push_back(AskBreak(ask, rig, ""));
+    }
+    return breaks;
+}
+
+// Each slot that the code sets, renamed where the build says it should stand, and in the animations of that file
+// that key it, as an author renames it: only the code still asks for the old name. Its picture stays.
+std::vector<Break> AskedSlots(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("slot")) {
+        Json rig = Json::parse(Files::Read(assets / ask.holder));
+        for (Json& slot : rig["slots"]) {
+            if (slot.value("name", "") != ask.name) continue;
+            if (!slot.contains("picture")) slot["picture"] = ask.name;
+            slot["name"] = Misspelt(ask.name);
+        }
+        if (rig.contains("animations")) {
+            for (auto& [name, animation] : rig["animations"].items()) {
+                if (animation.contains("slots"))
+                    animation["slots"] = Renamed(animation["slots"], ask.name, Misspelt(ask.name));
+            }
+        }
+        breaks.push_back(AskBreak(ask, rig, ""));
+    }
+    return breaks;
+}
+
+// Each attachment that the code shows in a slot, renamed where the build says it should stand.
+std::vector<Break> AskedAttachments(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("attachment")) {
+        Json rig = Json::parse(Files::Read(assets / ask.holder));
+        std::string slotName;
+        for (Json& slot : rig["slots"]) {
+            if (!slot.contains("attachments") || !slot["attachments"].contains(ask.name)) continue;
+            slot["attachments"] = Renamed(slot["attachments"], ask.name, Misspelt(ask.name));
+            slotName = slot["name"];
+        }
+        breaks.push_back(AskBreak(ask, rig, fmt::format(" in the slot \"{}\"", slotName)));
+    }
+    return breaks;
+}
+
 // Each build of one break runs the whole check, in about a second; under the address sanitizer several. A kind
 // with more breaks than that takes an evenly spread sample of them, the same on every run.
 #ifdef __SANITIZE_ADDRESS__
@@ -227,8 +299,15 @@ std::vector<Break> Sampled(std::vector<Break> breaks) {
 }
 
 const Kind Kinds[] = {
-    {"ClipObjects", ClipObjects}, {"RigSlots", RigSlots},         {"RigShownAttachments", RigShownAttachments},
-    {"BackDoors", BackDoors},     {"PlanSettings", PlanSettings}, {"LevelRows", LevelRows},
+    {"ClipObjects", ClipObjects},
+    {"RigSlots", RigSlots},
+    {"RigShownAttachments", RigShownAttachments},
+    {"BackDoors", BackDoors},
+    {"PlanSettings", PlanSettings},
+    {"LevelRows", LevelRows},
+    {"AskedAnimations", AskedAnimations},
+    {"AskedSlots", AskedSlots},
+    {"AskedAttachments", AskedAttachments},
 };
 
 class BrokenOneAtATime : public testing::TestWithParam<Kind> {};

@@ -3,8 +3,9 @@
 #include <sys/statvfs.h>
 #include <unistd.h>
 
-#include "engine/assets/Localization.h"
 #include "core/ui/UIManager.h"
+#include "engine/assets/Localization.h"
+#include "engine/render/text/Markup.h"
 #include "screens/common/UISaveNotice.h"
 #include "screens/common/UIToast.h"
 
@@ -41,7 +42,8 @@ void SaveNotices::Failed(const std::filesystem::path& folder, const std::system_
     told = cause;
     Log::Error(std::string("存档出错: ") + error.what());
     const std::string why = Localization::Get(std::string(CauseTerms[static_cast<std::size_t>(cause)]));
-    Tell({Localization::Format(std::string(CannotSaveTerm), folder.string(), why), true});
+    // The folder's name is the player's own, and is shown as it is, whatever signs it holds.
+    Tell({Localization::Format(std::string(CannotSaveTerm), EscapeMarkup(folder.string()), why), true});
 }
 
 void SaveNotices::Succeeded() {

@@ -1,5 +1,7 @@
 #include "engine/render/text/TextLayout.h"
 
+#include "engine/render/text/Markup.h"
+
 #include "support/EngineTest.h"
 
 namespace engine {
@@ -58,6 +60,29 @@ TEST_F(TextLayoutTest, TagsNestAndTakeNoRoom) {
     EXPECT_EQ(letters[3].size, 40);
     EXPECT_EQ(layout.Size().y, TextLayout("c", {.size = 80}).Size().y);
     EXPECT_EQ(LinesOf(TextLayout("<size=9>", {.rich = false})), U"<size=9>");
+}
+
+// A folder's or a player's name may hold what looks like a tag: set into a text with tags of its own, it is shown
+// letter for letter in the style around it, and the tags around it still close where they should.
+TEST_F(TextLayoutTest, AnEscapedTextFromOutsideShowsAsItIsAmongTags) {
+    const char* outside[] = {
+        "saves<color=#FF0000>red</color><size=90>big", "saves</size>after", "a<<b", "<", "x<", "<<<size=9>",
+    };
+    for (const char* name : outside) {
+        const std::string text = "<color=#0000FF>" + EscapeMarkup(name) + "</color><size=20>z</size>";
+        const TextLayout layout(text, {.size = 40});
+        const std::string expected = std::string(name) + "z";
+        ASSERT_EQ(LinesOf(layout), std::u32string(expected.begin(), expected.end())) << name;
+        const auto& letters = layout.Lines().front().letters;
+        for (std::size_t i = 0; i + 1 < letters.size(); ++i) {
+            EXPECT_EQ(letters[i].color, (Color{0, 0, 1, 1})) << name << " at " << i;
+            EXPECT_EQ(letters[i].size, 40) << name << " at " << i;
+        }
+        EXPECT_EQ(letters.back().color, colors::White) << name;
+        EXPECT_EQ(letters.back().size, 20) << name;
+    }
+    // A plain label needs no escape, and shows an escaped text with its doubled signs.
+    EXPECT_EQ(LinesOf(TextLayout("a<b", {.rich = false})), U"a<b");
 }
 
 TEST_F(TextLayoutTest, AFittedTextShrinksOnlyAsFarAsItMust) {

@@ -80,11 +80,26 @@ std::vector<TextLayout::Letter> ReadMarkup(std::string_view text, const TextStyl
     OpenTags open{{style.color}, {style.size}};
     std::vector<TextLayout::Letter> letters;
     while (!text.empty()) {
+        if (style.rich && text.starts_with("<<")) {
+            letters.push_back({U'<', open.sizes.back(), open.colors.back()});
+            text.remove_prefix(2);
+            continue;
+        }
         if (style.rich && open.Take(text)) continue;
         char32_t code = TakeCharacter(text);
         if (code != '\r') letters.push_back({code == '\t' ? U' ' : code, open.sizes.back(), open.colors.back()});
     }
     return letters;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        if (letter == '<') escaped += '<';
+        escaped += letter;
+    }
+    return escaped;
 }
 
 }  // namespace engine
