@@ -1,7 +1,7 @@
-#include <CLI/CLI.hpp>
-
 #include <algorithm>
+#include <iostream>
 
+#include "app/Flags.h"
 #include "app/Launch.h"
 #include "engine/Engine.h"
 #include "engine/base/Log.h"
@@ -41,24 +41,12 @@ std::string OneLine(std::string text) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    RunOptions options;
-    std::string map;
-    CLI::App flags("Brennock: dig, build, and hold the door against the zombies.", "brennock");
-    flags.add_option("--data-dir", options.dataFolder, "Where the profile and the log are kept")
-        ->type_name("DIR")
-        ->default_str("$XDG_DATA_HOME/brennock");
-    flags.add_option("--settings", options.settingsFile, "A JSON file that overrides settings")->type_name("FILE");
-    flags.add_option("--resources", options.resourceFolder, "The built content; found beside the program by default")
-        ->type_name("DIR");
-    const auto* editor = flags.add_option("--editor", map, "Open the map editor, on map 1 unless another is named")
-                             ->type_name("[MAP]")
-                             ->expected(0, 1);
-    flags.add_flag("--verbose", options.verbose, "Print the whole log, not only errors");
-    flags.set_version_flag("--version", "Brennock " + Application::Version());
-    CLI11_PARSE(flags, argc, argv);
+    const auto flags = game::ReadFlags(argc, argv, std::cout, std::cerr);
+    if (const int* status = std::get_if<int>(&flags)) return *status;
+    const auto& [options, mapToEdit] = std::get<game::Launch>(flags);
 
     try {
-        Run(options, *editor ? std::optional(map.empty() ? "Map1" : map) : std::nullopt);
+        Run(options, mapToEdit);
         return 0;
     } catch (const std::exception& error) {
         // By now the window has closed. Started from the desktop, the player sees no terminal: the box tells why.

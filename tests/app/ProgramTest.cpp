@@ -61,6 +61,8 @@ TEST_F(ProgramTest, AStartThatCannotGoOnSaysWhyInOneLineAndLeavesTheProfileAlone
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir damaged", "PlayerSaveData.json"},
         {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --resources short",
          "Sound.csv: line 2, the row has 3 cells, not the 4 of the header: it ends before Loop"},
+        {"SDL_VIDEODRIVER=dummy '{}' --data-dir data --editor ../../settings",
+         "--editor \"../../settings\" names no map"},
     };
     for (const auto& [command, why] : cases) {
         const Outcome outcome = Shell(fmt::format(fmt::runtime(command), program));

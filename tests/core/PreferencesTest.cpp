@@ -86,6 +86,10 @@ TEST_F(Preferences, ADamagedLanguageTableEndsTheStartNamingItsLine) {
         EXPECT_EQ(FatalMessage(), Assets::Path("config/Localization.txt").string() + ": " + why);
         TakeErrors();
     }
+    // The reader keeps its limit whoever hands it the text, such as a tool or a test.
+    EXPECT_THAT([] { LanguageManager::ReadTable("Hello,Text,x,Hello,你好\n" + std::string(1 << 20, '\n')); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("it is longer than the 1,048,576 bytes that a table of texts may hold")));
     // Whatever line ends the editor saved, with a byte-order mark or without, the lines are the same and the
     // last one needs no line end.
     for (const auto& [mark, end] : support::Savings) {

@@ -15,14 +15,6 @@
 #include "platform/account/LocalAccounts.h"
 #include "support/LibraryText.h"
 
-#ifdef BRENNOCK_FUZZ
-// The path, a header of some times the length of the game's own, and a body as long as the server takes.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::LimitLength(argc, argv, 1 + 1024 + 1 + platform::LocalAccountServer::LongestRequestBytes);
-    return 0;
-}
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using platform::LocalAccounts;
     if (size == 0) return 0;

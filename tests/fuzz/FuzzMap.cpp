@@ -5,15 +5,6 @@
 #include "battle/map/SimpleTileMap.h"
 #include "engine/navigation/PathGraph.h"
 
-#ifdef BRENNOCK_FUZZ
-// A map's every cell is laid out and scanned, so a long input is slow: a few small maps are seeds enough, and
-// inputs stay at a few of their lengths.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::LimitLength(argc, argv, 4096);
-    return 0;
-}
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::Engine& engine = fuzz::Engine();
     const std::string input = fuzz::Text(data, size);

@@ -8,14 +8,6 @@
 #include "battle/map/SimpleTileMap.h"
 #include "core/files/FileManager.h"
 
-#ifdef BRENNOCK_FUZZ
-// Past the shipped maps, which are seeds too.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::LimitLength(argc, argv, 96 << 10);
-    return 0;
-}
-#endif
-
 namespace {
 
 using namespace game;

@@ -4,14 +4,6 @@
 #include "Shared.h"
 #include "engine/render/Sprite.h"
 
-#ifdef BRENNOCK_FUZZ
-// The shipped list is long but of one pattern: a few of its entries are seeds enough.
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::LimitLength(argc, argv, 4096);
-    return 0;
-}
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzz::Engine();
     const std::string text = fuzz::Text(data, size);

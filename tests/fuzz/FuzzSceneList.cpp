@@ -3,13 +3,6 @@
 #include "Shared.h"
 #include "core/bundles/SceneHelper.h"
 
-#ifdef BRENNOCK_FUZZ
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    fuzz::LimitLength(argc, argv, game::AssetBundles::SceneHelper::LongestFile);
-    return 0;
-}
-#endif
-
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace game::AssetBundles;
     fuzz::Engine();

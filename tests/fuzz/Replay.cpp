@@ -1,5 +1,6 @@
 // Runs a fuzz target once on each file below the folders or files it is given, in name order, as the fuzzer
-// would on a crasher. A missing folder holds nothing. A failure is the sanitizer's report, or a crash.
+// would on a crasher. A missing folder holds nothing. A failure is the sanitizer's report, or a crash, or a kept
+// input longer than the target declares: the fuzzer would have cut it short, so it was never fuzzed as kept.
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
@@ -9,11 +10,13 @@
 #include <string>
 #include <vector>
 
+#include "Shared.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
-extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv);
 
 int main(int argc, char** argv) {
-    if (LLVMFuzzerInitialize) LLVMFuzzerInitialize(&argc, &argv);
+    LLVMFuzzerInitialize(&argc, &argv);
     namespace fs = std::filesystem;
     std::vector<fs::path> inputs;
     for (int i = 1; i < argc; ++i) {
@@ -29,6 +32,11 @@ int main(int argc, char** argv) {
         std::ifstream file(input, std::ios::binary);
         const std::string bytes{std::istreambuf_iterator<char>(file), {}};
         std::fprintf(stderr, "%s\n", input.c_str());
+        if (bytes.size() > fuzz::MaxLength()) {
+            std::fprintf(stderr, "%s: %zu bytes, longer than the %zu of the target's max_len\n", input.c_str(),
+                         bytes.size(), fuzz::MaxLength());
+            return 1;
+        }
         LLVMFuzzerTestOneInput(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
     }
     std::printf("%zu inputs replayed\n", inputs.size());

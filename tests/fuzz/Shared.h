@@ -29,9 +29,10 @@ void Reading(std::string_view input);
 // A reader's refusal, which must be in the game's own words: one in a library's words is a finding.
 void Refused(const std::exception& error);
 
-// Adds -max_len to a fuzzer's flags unless the command gives one: without it the fuzzer makes inputs as long as its
-// longest seed, and a target whose seed is a whole shipped file would spend its time on that file's length.
-void LimitLength(int* argc, char*** argv, std::size_t bytes);
+// The longest input that a target's reader takes, as the options file beside the program declares it
+// (fuzz_<Reader>.options, "max_len = N" under "[libfuzzer]"). The fuzzer is given it unless its command gives
+// -max_len, and the replay refuses a kept input that is longer, which the fuzzer would have cut short.
+std::size_t MaxLength();
 
 inline std::string Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};

@@ -15,18 +15,32 @@
 
 namespace game {
 
+std::string CreateMapManager::PlanKeyOf(const std::string& map) {
+    // Far more than a map's name, and short of what a file system takes.
+    constexpr std::size_t LongestName = 200;
+    const std::string name = map.starts_with("Map") ? map : "Map" + map;
+    if (!MapManager::IsPlainFileName(name) || name.size() > LongestName) {
+        throw std::runtime_error(fmt::format(
+            "--editor {} names no map: a map is named as Map2 or 2 are, without a folder", Log::Quote(map)));
+    }
+    return MapPlan::KeyOf(name);
+}
+
 void CreateMapManager::BuildScene(const std::string& map) {
     MapManager& mapManager = Scene::Create("MapManager").Add<MapManager>();
-    const std::string key = MapPlan::KeyOf(map.starts_with("Map") ? map : "Map" + map);
-    const std::filesystem::path file = Assets::Path(key);
+    // The name comes from the command line: it becomes a key inside the guard, so that a bad one ends the start
+    // in one line like a bad plan.
+    std::filesystem::path file;
     try {
+        const std::string key = PlanKeyOf(map);
+        file = Assets::Path(key);
         const MapPlan plan(Files::Read(file, MapPlan::LongestFile));
         mapManager.grid = CreateDrawingGrid(plan);
         mapManager.gridSource = key;
         Scene::Build("BackGround", [plan](Builder root) { BuildScenery(root, plan); });
         Scene::Create("Camera").Add<Camera>().halfHeight = plan.WorldSize().x / Camera::ViewSize(1).x;
     } catch (const std::exception& error) {
-        Fatal(fmt::format("{}: {}", file.string(), error.what()));
+        Fatal(file.empty() ? std::string(error.what()) : fmt::format("{}: {}", file.string(), error.what()));
     }
     Scene::Build("UIRoot", UIManager::Build);
     auto& editor = Scene::Create("CreateMapManager").Add<CreateMapManager>();

@@ -12,6 +12,9 @@ class CreateMapManager : public SingletonNotDestory<CreateMapManager> {
 public:
     // Makes the editor's scene, with the plan of that map ("Map2" or "2") in its grid. A bad plan is fatal.
     static void BuildScene(const std::string& map);
+    // The key of the plan that the editor opens for that name. Throws, in one line that quotes the name, for one
+    // that is no plain file name and so would lead out of the maps.
+    static std::string PlanKeyOf(const std::string& map);
 
     // Ignored when the name is taken.
     void RegistUpdateEvent(const std::string& name, Callback<> action) { onUpdate.Add(name, std::move(action)); }

@@ -9,11 +9,6 @@ namespace {
 
 constexpr const char* ShippedMaps = "Assets/StreamingAssets/Map";
 
-bool IsPlainFileName(const std::string& name) {
-    const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
-    return name.find_first_not_of(". ") != name.npos && std::ranges::none_of(name, forbidden);
-}
-
 // Why the game would refuse the map file, when it would.
 std::optional<std::string> Refusal(const std::string& json) {
     try {
@@ -25,6 +20,11 @@ std::optional<std::string> Refusal(const std::string& json) {
 }
 
 }  // namespace
+
+bool MapManager::IsPlainFileName(const std::string& name) {
+    const auto forbidden = [](unsigned char c) { return c == '/' || c == '\\' || c < ' '; };
+    return name.find_first_not_of(". ") != name.npos && std::ranges::none_of(name, forbidden);
+}
 
 bool MapManager::SaveLevel(const std::string& name) {
     if (!IsPlainFileName(name)) {

@@ -51,6 +51,9 @@ public:
     // when the game would refuse the map: the line then names `gridSource`, or the name when there is none.
     bool SaveMap(const std::string& name) { return SaveLevel(name); }
     bool SaveLevel(const std::string& name);
+    // A name that a map is opened or saved under in the editor: no folder in it, no control character, and not
+    // only dots and spaces.
+    static bool IsPlainFileName(const std::string& name);
     void ExportMap(const TileMap& tileMap);
 
     Handle<SceneObject> grid;

@@ -9,6 +9,7 @@
 #include "engine/assets/Localization.h"
 #include "engine/assets/TextLines.h"
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace game::LanguageManager {
 namespace {
@@ -63,6 +64,11 @@ void Init() {
 }
 
 void ReadTable(const std::string& text) {
+    // However the text was read, no longer one is taken.
+    if (text.size() > TableBytes) {
+        throw std::runtime_error(
+            fmt::format("it is longer than the {} bytes that a table of texts may hold", engine::Grouped(TableBytes)));
+    }
     State& state = Service<State>();
     state.languageDict.clear();
     const Column column = GetLanguageConfig() == LanguageConfig::CN ? ChineseColumn : EnglishColumn;

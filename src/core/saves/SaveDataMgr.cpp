@@ -306,7 +306,10 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
     };
     if (whole) {
         writeVersion();
-        for (const auto& [name, content] : kept) {
+        for (const auto& each : kept) {
+            // Named apart from the pair: clang 14, which the fuzz build uses, cannot capture a binding.
+            const auto& name = each.first;
+            const auto& content = each.second;
             if (name == GetVersion()->GetFileName()) continue;
             attempt(FILEPATH(name), [&] {
                 Files::Write(FILEPATH(name), content);

@@ -14,7 +14,7 @@ namespace engine {
 class AnimationAsk : public AskOf<AnimationAsk> {
 public:
     AnimationAsk(std::string_view name, std::string_view rig, std::string_view purpose, AskValues values = {},
-                 std::source_location where = std::source_location::current())
+                 SourcePlace where = SourcePlace::current())
         : AskOf(AskKind::Animation, name, rig, purpose, std::move(values), where) {}
 
     std::optional<std::string> Missing(const std::string& rig, const std::string& name) const override;
@@ -24,7 +24,7 @@ public:
 class SlotAsk : public AskOf<SlotAsk> {
 public:
     SlotAsk(std::string_view name, std::string_view rig, std::string_view purpose, AskValues values = {},
-            std::source_location where = std::source_location::current())
+            SourcePlace where = SourcePlace::current())
         : AskOf(AskKind::Slot, name, rig, purpose, std::move(values), where) {}
 
     std::optional<std::string> Missing(const std::string& rig, const std::string& name) const override;
@@ -36,7 +36,7 @@ public:
 class AttachmentAsk : public AskOf<AttachmentAsk> {
 public:
     AttachmentAsk(const SlotAsk& slot, std::string_view name, std::string_view rig, std::string_view purpose,
-                  AskValues values = {}, std::source_location where = std::source_location::current())
+                  AskValues values = {}, SourcePlace where = SourcePlace::current())
         : AskOf(AskKind::Attachment, name, rig, purpose, std::move(values), where), slot(slot) {}
 
     // Not made from a pattern of values: one slot holds all the attachments of the ask.

@@ -33,7 +33,7 @@ std::string_view NameOf(AskKind kind) {
 }
 
 Ask::Ask(AskKind kind, std::string_view pattern, std::string_view in, std::string_view purpose, AskValues values,
-         std::source_location where)
+         SourcePlace where)
     : kind(kind), pattern(pattern), in(in), purpose(purpose), values(std::move(values)), where(where) {
     Registry().push_back(this);
 }

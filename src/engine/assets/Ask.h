@@ -10,6 +10,23 @@
 
 namespace engine {
 
+// Where an ask stands in the code. Clang 14 with GCC 12's library has no std::source_location, and the fuzz build
+// uses that clang: there the compiler's own builtins fill the same two members.
+#if defined(__cpp_lib_source_location)
+using SourcePlace = std::source_location;
+#else
+struct SourcePlace {
+    static constexpr SourcePlace current(const char* file = __builtin_FILE(), unsigned line = __builtin_LINE()) {
+        return {file, line};
+    }
+    constexpr const char* file_name() const { return file; }
+    constexpr unsigned line() const { return number; }
+
+    const char* file = "";
+    unsigned number = 0;
+};
+#endif
+
 // What the code asks of content by a name of its own: an animation it plays, a slot or an attachment it sets, a
 // picture it loads, a term it shows, a key or row of a table, a sound, a settings member and its choices.
 //
@@ -48,7 +65,7 @@ public:
     // What it is for, as it reads after "which": "the boss plays when it strikes".
     const std::string_view purpose;
     const AskValues values;
-    const std::source_location where;
+    const SourcePlace where;
 
     bool IsPattern() const { return static_cast<bool>(values.list); }
     // Every fill of the pattern; one empty fill for a plain name.
@@ -67,7 +84,7 @@ public:
 
 protected:
     Ask(AskKind kind, std::string_view pattern, std::string_view in, std::string_view purpose, AskValues values,
-        std::source_location where);
+        SourcePlace where);
     ~Ask();
 };
 

@@ -9,6 +9,7 @@
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace engine {
 namespace {
@@ -75,6 +76,11 @@ struct Texts {
 }  // namespace
 
 std::vector<Localization::TermTexts> Localization::ReadTerms(std::string_view content) {
+    // However the text was read, no longer one is taken.
+    if (content.size() > TextFileBytes) {
+        throw std::runtime_error(
+            fmt::format("it is longer than the {} bytes that a file of texts may hold", Grouped(TextFileBytes)));
+    }
     std::vector<TermTexts> terms;
     for (const auto& [line, cells] : ParseCsv(content)) {
         if (cells.size() != 3) {

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <limits>
+
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Application.h"
@@ -70,8 +72,13 @@ AudioDevice::~AudioDevice() {
 
 std::shared_ptr<Mix_Chunk> AudioDevice::Decode(const std::string& file) {
     if (!open) return nullptr;
+    if (file.size() > std::size_t(std::numeric_limits<int>::max())) throw std::runtime_error("it is too long to play");
     Mix_Chunk* samples = Mix_LoadWAV_RW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE);
-    if (!samples) throw std::runtime_error(Mix_GetError());
+    // The decoder's own complaint is for us, not for whoever made the file: the log keeps it.
+    if (!samples) {
+        Log::Info(fmt::format("The sound decoder says: {}", Log::Excerpt(Mix_GetError())));
+        throw std::runtime_error("its sound is damaged and cannot be decoded");
+    }
     return {samples, [keptOpen = shared_from_this()](Mix_Chunk* old) { Mix_FreeChunk(old); }};
 }
 

@@ -290,6 +290,10 @@ TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
         EXPECT_THAT([&] { MapPlan(text).RequireRoomsOf(map); },
                     testing::ThrowsMessage<std::runtime_error>(testing::StrEq(error)));
     }
+    // The reader keeps its limit whoever hands it the text, such as the editor or a tool.
+    EXPECT_THAT([] { MapPlan plan("theme town\n\nZH\n..\n" + std::string(MapPlan::LongestFile, '\n')); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("it is longer than the 1,048,576 bytes that a plan may hold")));
     // A last line without a line end is read like the others, and so are empty lines after the grid.
     EXPECT_EQ(MapPlan("theme town\n\nZH\n..").WorldSize(), Vec2(2, 2) * MapCellSize);
     EXPECT_EQ(MapPlan("theme town\n\nZH\n..\n\n\n").WorldSize(), Vec2(2, 2) * MapCellSize);

@@ -11,7 +11,7 @@ namespace {
 class ListedAsk : public AskOf<ListedAsk> {
 public:
     ListedAsk(std::string_view pattern, std::string_view in, AskValues values = {},
-              std::source_location where = std::source_location::current())
+              SourcePlace where = SourcePlace::current())
         : AskOf(AskKind::Key, pattern, in, "the test reads", std::move(values), where) {}
 
     std::optional<std::string> Missing(const std::string& in, const std::string& name) const override {

@@ -41,6 +41,10 @@ TEST_F(TextsTest, ADamagedFileOfTextsEndsTheStartWithOneLineThatSaysWhere) {
         EXPECT_FALSE(support::SpeaksOfALibrary(FatalMessage()));
         ReplaceResource("text/zz.csv", std::nullopt);
     }
+    // The reader keeps its limit whoever hands it the text, such as the content check.
+    EXPECT_THAT([&] { Localization::ReadTerms(header + "Test/a,a,甲\n" + std::string(1 << 20, '\n')); },
+                testing::ThrowsMessage<std::runtime_error>(
+                    testing::StrEq("it is longer than the 1,048,576 bytes that a file of texts may hold")));
 }
 
 // The same texts as each editor saves them: every line end, a byte-order mark or none, and a last line without a

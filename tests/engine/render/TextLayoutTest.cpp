@@ -38,6 +38,18 @@ TEST_F(TextLayoutTest, BreaksLinesWhereAReaderWould) {
     }
 }
 
+TEST_F(TextLayoutTest, WhatIsNoCharacterShowsAsAQuestionMark) {
+    const std::pair<const char*, std::u32string> cases[] = {
+        {"a\xe6\x96\x87\xf0\x9f\x98\x80", U"a文\U0001F600"},
+        {"\xf4\x90\x80\x80", U"?"},  // past the last character
+        {"\xed\xa0\x80", U"?"},          // half of a UTF-16 pair
+        {"\xc0\xbc", U"?"},              // '<' written long
+        {"\xe0\x80\xaf", U"?"},          // '/' written long
+        {"\xc3", U"?"},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(LinesOf(TextLayout(text, {})), shown) << text;
+}
+
 TEST_F(TextLayoutTest, TagsNestAndTakeNoRoom) {
     const TextLayout layout("a<color=#FF0000>b<size=80>c</size></color>d", {.size = 40});
     ASSERT_EQ(LinesOf(layout), U"abcd");

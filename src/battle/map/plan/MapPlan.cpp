@@ -10,6 +10,7 @@
 #include "engine/assets/TextLines.h"
 #include "engine/render/Sprite.h"
 #include "engine/system/Files.h"
+#include "engine/system/JsonField.h"
 
 namespace game {
 namespace {
@@ -68,6 +69,9 @@ std::optional<int> MapPlan::IdOf(const std::string& key) {
 }
 
 MapPlan::MapPlan(const std::string& text) {
+    // Whoever hands the text over, the reader keeps its own limit: the editor and the tools read plans too.
+    Require(text.size() <= LongestFile,
+            fmt::format("it is longer than the {} bytes that a plan may hold", engine::Grouped(LongestFile)));
     TextLines lines(text);
     auto line = lines.Next();
     // A setting given twice would leave one of the two without effect, and nobody would know which.

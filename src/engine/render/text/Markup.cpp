@@ -21,6 +21,9 @@ char32_t TakeCharacter(std::string_view& text) {
         code = code << 6 | (text.front() & 0x3f);
         text.remove_prefix(1);
     }
+    // What no character is: past the last, a half of a UTF-16 pair, or a longer form of a shorter character.
+    constexpr char32_t Least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF) || code < Least[length]) return '?';
     return code;
 }
 
