@@ -122,8 +122,9 @@ TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
 
     const std::tuple<std::string, int, const char*> cases[] = {
         {fmt::format("'{}' data {} {} {} {}", program, first.x, first.y, second.x, second.y), 0, "window 540x960"},
+        // The match is known to have begun once it logs its map, which may come while the tap is still a step.
         {fmt::format("'{}' data -- --window run long.play", playtestProgram), 1,
-         R"("failed":"line 5, \"wait 3600\": stopped by closing its window")"},
+         R"re("failed":"line [45], \"(tap UIGameMatching/Start|wait 3600)\": stopped by closing its window")re"},
     };
     for (const auto& [arguments, status, said] : cases) {
         SCOPED_TRACE(arguments);
@@ -133,7 +134,7 @@ TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
                               "bash '{0}/tests/app/window.sh' --close {1}",
                               SOURCE_FOLDER, arguments));
         EXPECT_EQ(outcome.status, status) << outcome.errors;
-        EXPECT_THAT(outcome.out, HasSubstr(said));
+        EXPECT_THAT(outcome.out, testing::ContainsRegex(said));
     }
 }
 
