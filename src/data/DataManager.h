@@ -11,6 +11,7 @@
 #include "data/TowerType.h"
 #include "data/profile/TalentInfo.h"
 #include "data/tables/Tables.h"
+#include "engine/assets/Localization.h"
 
 namespace game {
 
@@ -73,7 +74,8 @@ public:
     std::string GetGunDesc(TowerType type, int level) const;
     std::string GetPropsDesc(TowerType type) const;
     // Adds the line "term: value" unless the value is 0 or less.
-    void AppendDesc(const std::string& term, float value, std::string& builder) const;
+    void AppendDesc(const engine::Asked<engine::TermAsk>& term, float value, std::string& builder) const;
+
     std::string GetHighLightText(const std::string& text) const;
     // Turns each written-out backslash-n into a line feed.
     std::string Replace(std::string text) const;

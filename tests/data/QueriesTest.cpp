@@ -50,8 +50,11 @@ TEST_F(Queries, PricesAndPayBacksComeFromTheKindsTable) {
 
 TEST_F(Queries, DescriptionsShowTheLevelsValues) {
     LoadTowers();
-    using Localization::Format, Localization::Get;
-    const auto line = [](const std::string& term, const std::string& value) {
+    const auto Format = [](const std::string& term, const auto& value) {
+        return Localization::FormatNamed(term, value);
+    };
+    const auto Get = [](const std::string& term) { return Localization::GetNamed(term); };
+    const auto line = [&](const std::string& term, const std::string& value) {
         return Get("Device/Common/" + term) + ": <color=#C6494E><size=50>" + value + "</size></color>";
     };
     const std::tuple<TowerType, int, std::string> cases[] = {

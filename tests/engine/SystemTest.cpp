@@ -144,7 +144,8 @@ TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
 TEST(CsvTest, ATableSavedWithOtherSeparatorsOrInAnotherEncodingIsRefusedAsSuch) {
     using namespace std::string_literals;
     const std::pair<std::string, std::string> cases[] = {
-        {"Id;Name\n1;a\n", "line 1, the header is separated by semicolons ';', not by the commas ',' that the game reads"},
+        {"Id;Name\n1;a\n",
+         "line 1, the header is separated by semicolons ';', not by the commas ',' that the game reads"},
         {"# note\n\nId\tName\n", "line 3, the header is separated by tabs, not by the commas ',' that the game reads"},
         {"\xFF\xFEI\0d\0,\0"s, "saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
         {"I\0d\0,\0"s, "saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
@@ -162,14 +163,16 @@ TEST_F(SystemTest, TextsFollowTheLanguage) {
     ReplaceResource("text/test.csv",
                     "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");
     Restart();
-    EXPECT_EQ(Localization::Format("Test/level", 3), "Level 3");
+    EXPECT_EQ(Localization::FormatNamed("Test/level", 3), "Level 3");
     // A text that does not fit its values stands unfilled, where it would have thrown out of the screen's set-up.
-    EXPECT_EQ(Localization::Format("Test/unfit", 3), "Level {1}");
+    EXPECT_EQ(Localization::FormatNamed("Test/unfit", 3), "Level {1}");
     Localization::SetLanguage(Language::ChineseSimplified);
-    EXPECT_EQ(Localization::Format("Test/level", 3), "3级");
-    EXPECT_EQ(Localization::Format("Test/unfit", "three"), "{0:>2000000000}级");
-    EXPECT_EQ(Localization::Get("Test/none"), "Test/none");
-    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_EQ(Localization::FormatNamed("Test/level", 3), "3级");
+    EXPECT_EQ(Localization::FormatNamed("Test/unfit", "three"), "{0:>2000000000}级");
+    EXPECT_EQ(Localization::GetNamed("Test/none"), "Test/none");
+    EXPECT_EQ(Localization::GetNamed("Test/none"), "Test/none");
+    // Each fault of the texts is one line, however often it comes: the unfit text in both languages is one.
+    EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
 TEST(FillPlaces, FillsNumberedAndNextPlacesAndRefusesEveryOtherForm) {

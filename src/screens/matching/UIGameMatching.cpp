@@ -20,6 +20,8 @@ namespace {
 constexpr int RobotCount = 5;
 constexpr int FirstRobotId = 10;
 
+const TermAsk MapFailed{"Matching/map_failed", 0, "the matching screen shows when the match cannot start"};
+
 }  // namespace
 
 void UIGameMatching::Show(int mapId) {
@@ -116,7 +118,7 @@ void UIGameMatching::GotoStart() {
     // The log has said what went wrong; the player learns that the match cannot start, and may try again or go back.
     const auto onFailed = [this] {
         ShowLoading(false);
-        UIToast::Show(Localization::Get("Matching/map_failed"));
+        UIToast::Show(Localization::Get(MapFailed));
     };
     match->StartBrennock(_mapId, {this, onLoad}, {this, onFailed});
 }

@@ -27,6 +27,10 @@ namespace {
 // What a watched video multiplies both rewards by.
 constexpr int BetAmount = 3;
 
+const TermAsk Won{"Game/rescue_success", 0, "the result screen shows on its ribbon after a win"};
+const TermAsk Lost{"Game/rescue_failed", 0, "the result screen shows on its ribbon after a loss"};
+const TermAsk Result{"Game/game_result", 3, "the result screen says, with the minutes, seconds and share held out"};
+
 }  // namespace
 
 void UIGameOver::Show(bool win) {
@@ -39,11 +43,9 @@ void UIGameOver::Hide() {
 
 void UIGameOver::OnCreate() {
     UIPanelBase::OnCreate();
-    m_data[GameResult::Success] = {Localization::Get("Game/rescue_success"),
-                                   "Assets/Asset/GameComn/Sprites/success_head_icon.png",
+    m_data[GameResult::Success] = {Localization::Get(Won), "Assets/Asset/GameComn/Sprites/success_head_icon.png",
                                    "Assets/Asset/GameComn/Sprites/success_town.png", Theme::Ribbon(Hue::Orange)};
-    m_data[GameResult::Failure] = {Localization::Get("Game/rescue_failed"),
-                                   "Assets/Asset/GameComn/Sprites/fail_head_icon.png",
+    m_data[GameResult::Failure] = {Localization::Get(Lost), "Assets/Asset/GameComn/Sprites/fail_head_icon.png",
                                    "Assets/Asset/GameComn/Sprites/fail_town.png", Theme::Ribbon(Hue::Red)};
 }
 
@@ -100,7 +102,7 @@ void UIGameOver::SetSurvivalTime() {
     const int survived = map ? map->Duration - match->remainTimes : 0;
     const auto [minutes, seconds] = Tools::TimestampToArray(survived);
     const std::string percent = fmt::format("{}%", Tools::GetProportion(survived));
-    m_result->SetText(Localization::Format("Game/game_result", minutes, seconds, percent));
+    m_result->SetText(Localization::Format(Result, minutes, seconds, percent));
 }
 
 void UIGameOver::ShowVideoAd() {

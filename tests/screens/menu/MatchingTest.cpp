@@ -153,7 +153,7 @@ TEST_F(MatchingTest, AMapThatFailsToLoadGivesTheStartButtonBack) {
         ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
         EXPECT_FALSE(IsShown("UIGameMatching/Loading"));
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::HasSubstr(copy.string()), testing::HasSubstr(error))));
-        EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+        EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::GetNamed("Matching/map_failed"));
         EXPECT_EQ(Files::Read(copy), content);
         Step(2 * 60);
         EXPECT_FALSE(Showing<UIToast>());
@@ -174,7 +174,7 @@ TEST_F(MatchingTest, AMapWhoseBossTheTablesLackGivesTheStartButtonBack) {
     Play("tap UIGameMatching/Start");
     ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("LevelEnemy.csv: map 2 has no row with a boss")));
-    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::GetNamed("Matching/map_failed"));
     EXPECT_FALSE(Match().MatchOwner());
 }
 
@@ -191,7 +191,7 @@ TEST_F(MatchingTest, AMapWhoseRoomLacksItsBackDoorGivesTheStartButtonBack) {
     Play("tap UIGameMatching/Start");
     ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("maps/Map2.txt: line 24, Room3 has no back door 'B'")));
-    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::GetNamed("Matching/map_failed"));
     EXPECT_FALSE(Match().MatchOwner());
 }
 
