@@ -10,6 +10,7 @@
 #include "data/Pay.h"
 #include "data/TowerType.h"
 #include "data/profile/TalentInfo.h"
+#include "data/tables/TableAsks.h"
 #include "data/tables/Tables.h"
 #include "engine/assets/Localization.h"
 
@@ -95,8 +96,9 @@ public:
     std::optional<std::vector<int>> GetNewMonsterIdList(int mapId) const;
     const Zombie::Row* GetZombieData(int enemyId, int level) const;
     const Enemy::Row* GetEnemy(int enemyId) const;
-    // 0 for an unknown name.
-    int GetGlobalValue(const std::string& key) const;
+    // 0 for a name that the table lacks, told as a fault of the table.
+    int GetGlobalValue(const engine::Asked<KeyAsk>& key) const;
+    // Reads the values of Global.csv that the match plays by.
     void InitGlobal() const;
     const LevelValue::Row* GetLevelDuration(int mapId) const;
     // Gems; 0 for an unknown map.
@@ -108,6 +110,7 @@ public:
     const Character::Row* GetCharacterById(int id) const;
     const Room::Row* GetRoomData(int mapId, int roomId) const;
     std::string GetRandomNickname() const;
+    int GetNicknameCount() const;
     std::vector<std::string> GetRandomNicknameList(int count, const std::string& exclude = {}) const;
     const Sound::Row* GetSoundById(int id) const;
 

@@ -46,6 +46,8 @@ TEST_F(Queries, PricesAndPayBacksComeFromTheKindsTable) {
         EXPECT_EQ(Data().GetLevelUpPay(type, level), price) << Code(type) << " at " << level;
         EXPECT_EQ(Data().GetRemoveResources(type, level), payBack) << Code(type) << " at " << level;
     }
+    // The trap's row is missing from its table: one fault however often it is asked for.
+    EXPECT_THAT(TakeErrors(), ElementsAre("tables/Props.csv: no row with BuildingId 204"));
 }
 
 TEST_F(Queries, DescriptionsShowTheLevelsValues) {

@@ -177,7 +177,9 @@ TEST_F(MatchLife, RobotsWithoutARecordPlayTheFirstCharacterInsteadOfFailing) {
     Match().StartBrennock(1, {WholeRun(), [&](Callback<>) { loaded = true; }});
     ASSERT_TRUE(WaitUntil([&] { return loaded; }));
     EXPECT_THAT(Match().m_robots, SizeIs(5));
-    EXPECT_THAT(TakeErrors(), SizeIs(5));
+    // One line for the five, told once for the match.
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("tables/Character.csv: there is no character 0; the miner plays character 1"));
     for (const Handle<RobotController>& robot : Match().m_robots) EXPECT_EQ(robot->m_charecterData->Id, 1);
 }
 

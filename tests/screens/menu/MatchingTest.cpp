@@ -96,6 +96,7 @@ TEST_F(MatchingTest, FewerNamesThanRobotsMakeASmallerCrew) {
     }
     EXPECT_EQ(robots, names);
     EXPECT_EQ(Entries("Participants").size(), names.size() + 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("tables/Nickname.csv: it has fewer than 6 rows"));
 }
 
 // Start cannot build a second match, neither while the first loads nor while it runs. Going back during the load
