@@ -20,11 +20,11 @@ using testing::ThrowsMessage;
 using SystemTest = EngineTest;
 
 TEST_F(SystemTest, SettingsAreOverriddenByMemberAndBadOnesRefusedWithoutShowingKeys) {
-    const std::string shippedKey = Settings::Text("data_key");
+    const std::string shippedKey = Settings::TextNamed("data_key");
     OverrideSettings(R"({"save_key": "0123456789abcdef"})");
     Restart();
-    EXPECT_EQ(Settings::Text("save_key"), "0123456789abcdef");
-    EXPECT_EQ(Settings::Text("data_key"), shippedKey);
+    EXPECT_EQ(Settings::TextNamed("save_key"), "0123456789abcdef");
+    EXPECT_EQ(Settings::TextNamed("data_key"), shippedKey);
 
     // One line each, the file in place of {}, with the member and never the value: it may be a key.
     const std::pair<std::string, std::string> cases[] = {
@@ -75,8 +75,9 @@ TEST_F(SystemTest, AShippedSettingOfTheWrongKindStopsTheStartByName) {
     ReplaceResource("settings.json", shipped);
     Restart();
     const std::string file = (options.resourceFolder / "settings.json").string();
-    EXPECT_THAT([] { Settings::Text("lobby_url"); }, ThrowsMessage<JsonError>(StrEq(file + ": lobby_url is missing")));
-    EXPECT_THAT([] { Settings::Text("device_login_online"); },
+    EXPECT_THAT([] { Settings::TextNamed("lobby_url"); },
+                ThrowsMessage<JsonError>(StrEq(file + ": lobby_url is missing")));
+    EXPECT_THAT([] { Settings::TextNamed("device_login_online"); },
                 ThrowsMessage<JsonError>(StrEq(file + ": device_login_online is false, not a text")));
 }
 

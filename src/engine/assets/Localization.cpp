@@ -172,11 +172,15 @@ std::optional<Localization::Given> Localization::WhereGiven(const std::string& t
 
 std::optional<std::filesystem::path> Localization::FileOfGroup(const std::string& term) {
     const Texts& texts = Service<Texts>();
-    // The longest group first: "Device/203/" before "Device/".
+    // The longest group first: "Device/203/" before "Device/". In it, the term that would follow this one, else
+    // the one before: a term misspelt or taken out sorts beside its neighbours in the file that should give it.
+    const auto next = texts.byTerm.lower_bound(term);
     for (std::size_t cut = term.rfind('/'); cut != std::string::npos && cut > 0; cut = term.rfind('/', cut - 1)) {
         const std::string group = term.substr(0, cut + 1);
-        const auto next = texts.byTerm.lower_bound(group);
         if (next != texts.byTerm.end() && next->first.starts_with(group)) return next->second.first.file;
+        if (next != texts.byTerm.begin() && std::prev(next)->first.starts_with(group)) {
+            return std::prev(next)->second.first.file;
+        }
     }
     return std::nullopt;
 }

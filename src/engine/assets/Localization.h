@@ -58,7 +58,7 @@ struct Given {
     int line;
 };
 std::optional<Given> WhereGiven(const std::string& term);
-// The file that gives the terms nearest to this one by their group, "Guide/" for "Guide/guide9", if any does.
+// The file that gives the term nearest to this one in its group, "Guide/" for "Guide/guide9", if any does.
 std::optional<std::filesystem::path> FileOfGroup(const std::string& term);
 
 // `text` with each place "{0}", "{1}" and so on, or "{}" for the next, replaced by that value, and "{{" and "}}"
