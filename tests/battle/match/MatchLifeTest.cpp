@@ -254,6 +254,24 @@ TEST_F(MatchLife, AFaultOfContentIsOneErrorAMatchToldWithHowOftenItCame) {
     }
 }
 
+// A text lost past the build, as a clip's object: each boss level asks for it, and it is told once a match.
+TEST_F(MatchLife, AMissingTermIsOneErrorAMatchToldWithHowOftenItCame) {
+    std::string texts = Files::Read(Assets::Path("text/battle.csv"));
+    texts.replace(texts.find("Game/boss_upgrade_hint,"), 22, "Game/boss_upgrade_hunt");
+    ReplaceResource("text/battle.csv", texts);
+    Restart();
+    const std::string fault = "text/battle.csv: no text for the term Game/boss_upgrade_hint";
+    for (int match = 0; match < 2; ++match) {
+        StartMatch();
+        for (int level = 0; level < 3; ++level) Boss().LevelUp();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(fault));
+        Match().GameOver(false);
+        EXPECT_TRUE(Logged(fault + " (3 times in all)"));
+        ForgetLog();
+        BackToMenu();
+    }
+}
+
 TEST_F(MatchLife, EachRoomButOneGetsARobotUpToFive) {
     WriteMap(ShippedMapWith({{"Room1", ""}, {"Room2", ""}, {"Room4", ""}, {"Room6", ""}}));
     LoadMatch();
