@@ -25,8 +25,8 @@ public:
     // fills each from its row.
     static constexpr int AsItsRowFills = -1;
 
-    // `in` is the file of text/ that should give the term, for a term that no other of its group ("Guide/...")
-    // shows the place of.
+    // `in` names the file of text/ that should give the term, for a term whose group ("Guide/...") has no other
+    // term to show where it belongs.
     TermAsk(std::string_view pattern, int places, std::string_view purpose, AskValues values = {},
             std::string_view in = {}, std::source_location where = std::source_location::current());
 
