@@ -35,6 +35,11 @@ constexpr int Code(TowerType type) {
     return static_cast<int>(type);
 }
 
+// The door and the digging tower stand in every room from the start: they are raised, never built.
+constexpr bool ComesWithTheRoom(TowerType type) {
+    return type == TowerType::DoorTower || type == TowerType::DigTower;
+}
+
 // The member's own name, such as "GunTower"; empty for a number that is no kind.
 std::string_view ToString(TowerType type);
 

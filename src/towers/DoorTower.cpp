@@ -16,6 +16,7 @@
 #include "screens/guide/NoviceGuideManager.h"
 #include "screens/match/UIGame.h"
 #include "screens/match/popups/UIRepairDoor.h"
+#include "towers/PictureLevels.h"
 #include "towers/RoomEvents.h"
 #include "towers/TowerManager.h"
 
@@ -27,6 +28,16 @@ constexpr float SlideSeconds = 1;
 constexpr int LastPictureLevel = 8;
 constexpr int HarmNumbers = 3;
 constexpr Color HarmColor = Color::Hex(0xfa3f3f);
+
+constexpr std::string_view DoorRig = "rigs/towers/door.json";
+const AnimationAsk Attacked{"attacked", DoorRig, "a door plays when it takes a blow"};
+const SlotAsk Leaf{"door_1", DoorRig, "shows a door's leaf"};
+const AttachmentAsk LeafAt{Leaf,
+                           "door_{0}",
+                           DoorRig,
+                           "a door shows at its level, the last one past 8",
+                           {"the door's levels up to the highest MaxClass of BuildingId 201 in LevelBuilding.csv",
+                            [] { return PictureLevels(TowerType::DoorTower, LastPictureLevel); }}};
 
 std::vector<std::pair<GameEventType, EventDelegate>> ListenersOf(DoorTower* door) {
     return {{GameEventType::ZombieAttack, {door, &DoorTower::DecreaseBlood}},
@@ -136,7 +147,7 @@ void DoorTower::TestLevelUp() {
 }
 
 void DoorTower::ChangeIcon() {
-    spineController->ChnageSlot("door_1", fmt::format("door_{}", std::min(level, LastPictureLevel)));
+    spineController->ChnageSlot(LeafAt(std::min(level, LastPictureLevel)));
     LevelScaleAnim();
 }
 
@@ -144,7 +155,7 @@ void DoorTower::ChangeIcon() {
 
 void DoorTower::DecreaseBlood(const EventArgs& args) {
     if (IsInvincible || !IsForRoom(args, RoomName())) return;
-    spineController->PlayAnim("attacked", false, 1);
+    spineController->PlayAnim(Attacked, false, 1);
     int harm = static_cast<int>(std::floor((1 - doorTalentData) * args.Int(1)));
     if (Brennock::Instance()->TestCheckBlood && !InPlayerRoom()) harm = GetMaxBlood() / 2;
     ShowHarm(harm);

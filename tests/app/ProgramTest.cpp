@@ -321,7 +321,7 @@ TEST_F(ProgramTest, TheMapExportStopsAtAPlanWiderThanTheGameTakes) {
     const Outcome wider = Shell(exporter);
     EXPECT_EQ(wider.status, 1);
     EXPECT_EQ(wider.errors,
-              "Save map data failed: maps/Map6.txt makes a map that the game refuses: tiles.Wilds.tiles holds the "
+              "maps/Map6.txt: not saved, as it makes a map that the game refuses: tiles.Wilds.tiles holds the "
               "cell \"-41,1\", not one from -40 to 40 on both axes\n");
     EXPECT_FALSE(fs::exists(exported));
 }

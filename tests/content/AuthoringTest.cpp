@@ -189,9 +189,9 @@ Edit Changed(std::string file, std::string from, std::optional<std::string> to) 
 // byte-order mark, "UTF-16LE" without.
 Edit SavedAs(std::string file, std::string encoding) {
     return [=](const fs::path& assets) {
-        const Outcome saved = Shell(assets.parent_path(),
-                                    fmt::format("iconv -f UTF-8 -t {0} 'assets/{1}' > recoded && mv recoded 'assets/{1}'",
-                                                encoding, file));
+        const Outcome saved = Shell(
+            assets.parent_path(),
+            fmt::format("iconv -f UTF-8 -t {0} 'assets/{1}' > recoded && mv recoded 'assets/{1}'", encoding, file));
         if (saved.status != 0) throw std::runtime_error(file + " cannot be saved as " + encoding + ": " + saved.errors);
     };
 }
@@ -309,6 +309,12 @@ const std::vector<Row> Refused = {
      Changed("config/LightObjectPoolConfig.json", "UIReward_Gem.prefab", "UIReward_Gems.prefab"),
      "assets/config/LightObjectPoolConfig.json: preloadConfigs[0].poolSets[2].assetPath names "
      "Assets/Asset/ComnRes/Prefab/UIReward_Gems.prefab, which is no template"},
+    {"ARigExtendingNoRig",
+     Changed("rigs/cast/boss_101.json", "\"extends\": \"boss.json\"", "\"extends\": \"bos.json\""),
+     "assets/rigs/cast/boss_101.json: extends \"rigs/cast/bos.json\", which is no rig"},
+    {"AWaveOfNoZombieKind", Changed("tables/LevelEnemy.csv", "\n4,1,202,8,2,100\n", "\n4,1,209,8,2,100\n"),
+     "assets/tables/LevelEnemy.csv: line 5, EnemyId 209 is no zombie kind: neither the Enemy table nor the Zombie "
+     "table has a row with Enemy_id 209"},
     {"ARigPictureMisspelt", Changed("rigs/cast/miner.json", "/Cast/Shared/shadow", "/Cast/Shared/shadows"),
      "assets/rigs/cast/miner.json: slots[0].picture names the picture Assets/Asset/Cast/Shared/shadows.png, which is "
      "no picture"},
@@ -332,11 +338,20 @@ const std::vector<Row> Refused = {
      "assets/tables/LevelBuilding.csv: line 3, LevelId 9 is no map of the LevelValue table"},
     {"ATowerOfNoKind", Changed("tables/LevelBuilding.csv", "\n2,1,102,", "\n2,1,999,"),
      "assets/tables/LevelBuilding.csv: line 3, BuildingId 999 is no tower of the Building table"},
+    {"ATowerLostFromTheBuildingTable", Changed("tables/Building.csv", "11,301,Gun\n", ""),
+     "assets/tables/Building.csv: no row has BuildingId 301, a tower that map 1 offers "
+     "(assets/tables/LevelBuilding.csv "
+     "line 12)"},
+    {"AMapLostFromTheLevelValueTable",
+     Changed("tables/LevelValue.csv", "5,5,250,50,400,120,480,Assets/Asset/Level5/Prefabs/Map5Tiles.prefab\n", ""),
+     "assets/tables/LevelValue.csv: no row has LevelId 5, the map of assets/maps/Map5.txt, which "
+     "assets/tables/LevelBuilding.csv line 58 refers to"},
     {"ASoldierWithoutItsRow", Changed("tables/Enemy.csv", "1,201,1,rigs/cast/soldier_201.json\n", ""),
-     "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row in the Enemy table"},
+     "assets/tables/Enemy.csv: no row has Enemy_id 201, a soldier of the waves of map 1 (assets/tables/LevelEnemy.csv "
+     "line 3)"},
     {"ASoldierWithoutALevel", Changed("tables/Zombie.csv", "61,201,2,1,33,3,2,4\n", ""),
-     "assets/tables/LevelEnemy.csv: line 3, EnemyId 201 has no row of the Zombie table at Level_id 2, a level of the "
-     "boss of map 1"},
+     "assets/tables/Zombie.csv: no row has Enemy_id 201 at Level_id 2, which the soldiers of map 1 "
+     "(assets/tables/LevelEnemy.csv line 3) need at level 2 of its boss"},
 
     // Names resolved as play resolves them: a clip's objects in what plays it, a rig's slots and what they show, a
     // room with what its map asks of it; a setting given once; a reference named by the row that makes it.
@@ -389,6 +404,83 @@ const std::vector<Row> Refused = {
     {"ASoundRowRemoved", Changed("tables/Sound.csv", "3001,menu_music,0.7,1\n", ""),
      "assets/tables/Sound.csv: there is no row with Id 3001, a sound that the game plays"},
 
+    // What play needs of the tables and plans together.
+    {"AWaveAtTheStartOfTheMatch", Changed("tables/LevelEnemy.csv", "\n2,1,201,8,3,50\n", "\n2,1,201,8,3,0\n"),
+     "assets/tables/LevelEnemy.csv: line 3, Interval is 0, before the first second of the match that the waves are "
+     "counted from, so the wave never comes"},
+    {"AWaveAtTheEndOfTheMatch", Changed("tables/LevelEnemy.csv", "\n7,1,201,8,5,200\n", "\n7,1,201,8,5,240\n"),
+     "assets/tables/LevelEnemy.csv: line 8, Interval 240 is at or past the Duration 240 of map 1 "
+     "(assets/tables/LevelValue.csv line 2), so the wave never comes"},
+    {"AWaveTooLargeForThePathsToADoor", Changed("tables/LevelEnemy.csv", "\n7,1,201,8,5,200\n", "\n7,1,201,8,12,200\n"),
+     "assets/tables/LevelEnemy.csv: lines 8, 9, the wave of map 1 at second 200 sends 16 soldiers to each room, more "
+     "than the 15 that the paths to a door hold"},
+    {"ARowOfAWaveTooLarge", Changed("tables/LevelEnemy.csv", "\n2,1,201,8,3,50\n", "\n2,1,201,8,16,50\n"),
+     "assets/tables/LevelEnemy.csv: line 3, MaxNumberPer is 16, not a whole number from 0 to 15"},
+    {"AGunLevelAskingForAGeneratorPastTheMap",
+     Changed("tables/Gun.csv", "\n8,301,8,Gun,27,54,0,650,45,781,43,2,", "\n8,301,8,Gun,27,54,0,650,45,781,43,5,"),
+     "assets/tables/Gun.csv: line 9, Upgrade asks for level 5 of BuildingId 102, past the MaxClass 4 that map 1 "
+     "allows it (assets/tables/LevelBuilding.csv line 3), so level 8 of BuildingId 301, which map 1 offers, can never "
+     "be bought there"},
+    {"AGunLevelAskingForAGeneratorThatTheMapDoesNotOffer",
+     Changed("tables/LevelBuilding.csv", "\n2,1,102,4,3\n", "\n2,1,102,4,0\n"),
+     "assets/tables/Gun.csv: line 6, Upgrade asks for level 1 of BuildingId 102, which map 1 does not offer "
+     "(assets/tables/LevelBuilding.csv line 3, MaxNumber 0), so level 5 of BuildingId 301, which map 1 offers, can "
+     "never be bought there"},
+    {"ADiggingLevelAskingForADoorPastTheMap",
+     Changed("tables/Production.csv", "\n8,101,8,76,Gold Seam,900,10,1,0,8,", "\n8,101,8,76,Gold Seam,900,10,1,0,10,"),
+     "assets/tables/Production.csv: line 9, Upgrade asks for level 10 of BuildingId 201, past the MaxClass 9 that "
+     "map 1 allows it (assets/tables/LevelBuilding.csv line 8), so level 8 of BuildingId 101, which map 1 offers, can "
+     "never be bought there"},
+    {"AMapThatOffersNoTower",
+     [](const fs::path& a) {
+         // Every tower of map 1 but the door and the digging tower, which stand in every room, down to none.
+         std::istringstream table(Files::Read(a / "tables/LevelBuilding.csv"));
+         std::string edited;
+         for (std::string line; std::getline(table, line);) {
+             // Id,LevelId,BuildingId,MaxClass,MaxNumber
+             const std::string map = line.substr(line.find(',') + 1, 2);
+             const bool ownTower = line.find(",1,101,") != line.npos || line.find(",1,201,") != line.npos;
+             if (map == "1," && !ownTower) line = line.substr(0, line.rfind(',') + 1) + "0";
+             edited += line + '\n';
+         }
+         Files::Write(a / "tables/LevelBuilding.csv", edited);
+     },
+     "assets/tables/LevelBuilding.csv: map 1 has no row of a tower with a MaxNumber above 0, so no tower can be built "
+     "there"},
+    {"AMapWithWavesAndNoBurrow",
+     [](const fs::path& a) {
+         std::string plan = Files::Read(a / "maps/Map1.txt");
+         for (std::size_t at; (at = plan.find(" S")) != std::string::npos;) plan[at + 1] = '.';
+         Files::Write(a / "maps/Map1.txt", plan);
+     },
+     "assets/maps/Map1.txt: the grid has no burrow 'S', from which the soldiers of map 1 "
+     "(assets/tables/LevelEnemy.csv line 3) come"},
+    {"ARoomWithItsOnlyBurrowAtItsDoor",
+     [](const fs::path& a) {
+         // One burrow left, in the west, too near Room4's door for its soldiers to come from.
+         std::istringstream plan(Files::Read(a / "maps/Map1.txt"));
+         std::string edited;
+         for (std::string line; std::getline(plan, line);) {
+             const std::size_t kept = line.starts_with("X X S . . o") ? 4 : line.npos;
+             for (std::size_t at = 0; at < line.size(); ++at)
+                 if (line[at] == 'S' && at != kept) line[at] = '.';
+             edited += line + '\n';
+         }
+         Files::Write(a / "maps/Map1.txt", edited);
+     },
+     "assets/maps/Map1.txt: Room4 has no burrow 'S' but those right at its door, so the soldiers of map 1 "
+     "(assets/tables/LevelEnemy.csv line 3) never come to it"},
+    {"AMapWithFewerRoomsThanMiners",
+     [](const fs::path& a) {
+         std::string plan = Files::Read(a / "maps/Map1.txt");
+         std::ranges::replace(plan, '6', '.');
+         Files::Write(a / "maps/Map1.txt", plan);
+         Replace(a / "tables/Room.csv", "6,1,6," + RoomRow, "");
+     },
+     "assets/maps/Map1.txt: the grid has 5 rooms, fewer than the 6 miners of a match, who need one each"},
+    {"AGunRowOfNoGunKind", Changed("tables/Gun.csv", "\n2,301,2,", "\n2,309,2,"),
+     "assets/tables/Gun.csv: line 3, BuildingId 309 is no tower kind of this table, which holds 301, 303 and 304"},
+
     // Plans.
     {"APlanWithAnEmptyLineInItsGrid", Changed("maps/Map1.txt", "X X X X\nX X X X", "X X X X\n\nX X X X"),
      "assets/maps/Map1.txt: line 8 is empty, not a line of the grid; empty lines may only follow its last line"},
@@ -417,7 +509,7 @@ const std::vector<Row> Refused = {
          }
          Files::Write(a / "maps/Map1.txt", wider);
      },
-     "Save map data failed: assets/maps/Map1.txt makes a map that the game refuses: tiles.Wilds.tiles holds the cell "
+     "assets/maps/Map1.txt: not saved, as it makes a map that the game refuses: tiles.Wilds.tiles holds the cell "
      "\"-41,-18\", not one from -40 to 40 on both axes"},
     {"APlanWithoutItsMap", [](const fs::path& a) { fs::copy_file(a / "maps/Map1.txt", a / "maps/Map6.txt"); },
      "assets/maps/Map6.txt: the LevelValue table has no row with LevelId 6"},
@@ -451,6 +543,12 @@ const std::vector<Row> Refused = {
     {"ATowerLevelTakenOut", Changed("tables/Gun.csv", "2,301,2,Gun,3,42,0,16,0,13,0,0,,gun_2\n", ""),
      "assets/tables/Gun.csv: the levels of BuildingId 301 run 1, 3, ...: level 2 is missing, which map 1 allows "
      "(assets/tables/LevelBuilding.csv line 12, MaxClass 8)"},
+    {"APlayerLevelTakenOut", Changed("tables/characterlevel.csv", "\n3,130,30\n", "\n"),
+     "assets/tables/characterlevel.csv: the player levels in Id run 1, 2, 4, ...: level 3 is missing, so a player "
+     "passes it without its experience or its gems"},
+    {"ATalentPastTheHighestPlayerLevel", Changed("tables/Talent.csv", "\n2,2,5|55,", "\n2,21,5|55,"),
+     "assets/tables/Talent.csv: line 3, LevelId 21 is past the highest player level, 20 of "
+     "assets/tables/characterlevel.csv, so its talents never open, nor any after them"},
     {"ABossLevelTakenOut", Changed("tables/Zombie.csv", "3,101,3,11,870,14,1,6\n", ""),
      "assets/tables/Zombie.csv: the levels of Enemy_id 101 run 1, 2, 4, ...: level 3 is missing, so the boss of "
      "map 1 (assets/tables/LevelEnemy.csv line 2) stops at level 2 and never reaches 8"},

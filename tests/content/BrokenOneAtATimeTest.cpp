@@ -203,26 +203,87 @@ std::vector<Break> LevelRows(const fs::path& assets) {
             const bool soldier = name == "Zombie" && kind >= 200;
             breaks.push_back(
                 {fmt::format("line {}, kind {} at level {}", line, kind, level), file, WithoutLine(shipped, line),
-                 soldier ? fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}", kind, level)
+                 soldier ? fmt::format("no row has Enemy_id {} at Level_id {}", kind, level)
                          : fmt::format(": level {} is missing, ", level),
-                 soldier ? "tables/LevelEnemy.csv" : ""});
+                 ""});
         }
     }
     return breaks;
 }
 
-// ---- Names that the code asks of the texts, the tables and the settings, broken as the build lists them.
-
-// One listed name of each ask of that kind: for a pattern, its first value.
-std::vector<content::ListedAsk> OneOfEachAsk(const std::string& kind) {
-    static const std::vector<content::ListedAsk> listed = content::ListedAsks();
-    std::vector<content::ListedAsk> asks;
-    std::set<std::pair<std::string, std::string>> seen;
-    for (const content::ListedAsk& ask : listed) {
-        if (ask.kind == kind && seen.insert({ask.pattern, ask.purpose}).second) asks.push_back(ask);
+// One name of each ask of the code of that kind, as the build lists them: the last of a pattern's names, which the
+// highest level or the last kind of a table makes.
+std::vector<content::ListedAsk> AskedOfKind(const std::string& kind) {
+    std::vector<content::ListedAsk> chosen;
+    for (const content::ListedAsk& ask : content::ListedAsks()) {
+        if (ask.kind != kind) continue;
+        const bool same =
+            !chosen.empty() && chosen.back().pattern == ask.pattern && chosen.back().purpose == ask.purpose;
+        if (same)
+            chosen.back() = ask;
+        else
+            chosen.push_back(ask);
     }
-    return asks;
+    return chosen;
 }
+
+// The break of one asked name, in the rig source that the build says should hold it: the refusal names that file
+// and the name, and then what asks for it, which is this ask or another that asks the same of the same rig.
+Break AskBreak(const content::ListedAsk& ask, const Json& broken, const std::string& what) {
+    return {fmt::format("{} \"{}\", which {}", ask.kind, ask.name, ask.purpose), ask.holder, broken.dump(2),
+            fmt::format("no {} \"{}\"{}, which ", ask.kind, ask.name, what)};
+}
+
+// Each animation that the code plays, renamed where the build says it should stand.
+std::vector<Break> AskedAnimations(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("animation")) {
+        Json rig = Json::parse(Files::Read(assets / ask.holder));
+        rig["animations"] = Renamed(rig["animations"], ask.name, Misspelt(ask.name));
+        breaks.push_back(AskBreak(ask, rig, ""));
+    }
+    return breaks;
+}
+
+// Each slot that the code sets, renamed where the build says it should stand, and in the animations of that file
+// that key it, as an author renames it: only the code still asks for the old name. Its picture stays.
+std::vector<Break> AskedSlots(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("slot")) {
+        Json rig = Json::parse(Files::Read(assets / ask.holder));
+        for (Json& slot : rig["slots"]) {
+            if (slot.value("name", "") != ask.name) continue;
+            if (!slot.contains("picture")) slot["picture"] = ask.name;
+            slot["name"] = Misspelt(ask.name);
+        }
+        if (rig.contains("animations")) {
+            for (auto& [name, animation] : rig["animations"].items()) {
+                if (animation.contains("slots"))
+                    animation["slots"] = Renamed(animation["slots"], ask.name, Misspelt(ask.name));
+            }
+        }
+        breaks.push_back(AskBreak(ask, rig, ""));
+    }
+    return breaks;
+}
+
+// Each attachment that the code shows in a slot, renamed where the build says it should stand.
+std::vector<Break> AskedAttachments(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("attachment")) {
+        Json rig = Json::parse(Files::Read(assets / ask.holder));
+        std::string slotName;
+        for (Json& slot : rig["slots"]) {
+            if (!slot.contains("attachments") || !slot["attachments"].contains(ask.name)) continue;
+            slot["attachments"] = Renamed(slot["attachments"], ask.name, Misspelt(ask.name));
+            slotName = slot["name"];
+        }
+        breaks.push_back(AskBreak(ask, rig, fmt::format(" in the slot \"{}\"", slotName)));
+    }
+    return breaks;
+}
+
+// ---- Names that the code asks of the texts, the tables and the settings, broken as the build lists them.
 
 // The file with the first cell of the line that begins with `cell` renamed, or nothing where none does.
 std::optional<std::string> WithFirstCellRenamed(const std::string& text, const std::string& cell) {
@@ -238,7 +299,7 @@ std::optional<std::string> WithFirstCellRenamed(const std::string& text, const s
 // Each term that the code asks for, renamed where the texts give it.
 std::vector<Break> AskedTerms(const fs::path& assets) {
     std::vector<Break> breaks;
-    for (const content::ListedAsk& ask : OneOfEachAsk("term")) {
+    for (const content::ListedAsk& ask : AskedOfKind("term")) {
         const auto broken = WithFirstCellRenamed(Files::Read(assets / ask.holder), ask.name);
         if (!broken) ADD_FAILURE() << ask.holder << " gives no term " << ask.name;
         if (broken) breaks.push_back({ask.name, ask.holder, *broken, "the term " + ask.name});
@@ -249,7 +310,7 @@ std::vector<Break> AskedTerms(const fs::path& assets) {
 // Each value of Global.csv that the code reads, under another VarName.
 std::vector<Break> AskedKeys(const fs::path& assets) {
     std::vector<Break> breaks;
-    for (const content::ListedAsk& ask : OneOfEachAsk("key")) {
+    for (const content::ListedAsk& ask : AskedOfKind("key")) {
         std::string table = Files::Read(assets / ask.holder);
         const std::string cell = "," + ask.name + ",";
         const std::size_t at = table.find(cell);
@@ -265,7 +326,7 @@ std::vector<Break> AskedKeys(const fs::path& assets) {
 // kind, the names cut to one too few.
 std::vector<Break> AskedRows(const fs::path& assets) {
     std::vector<Break> breaks;
-    for (const content::ListedAsk& ask : OneOfEachAsk("row")) {
+    for (const content::ListedAsk& ask : AskedOfKind("row")) {
         const std::string table = Files::Read(assets / ask.holder);
         const auto rows = engine::ParseCsv(table);
         std::string broken;
@@ -293,7 +354,7 @@ std::vector<Break> AskedRows(const fs::path& assets) {
 std::vector<Break> AskedSettings(const fs::path& assets) {
     std::vector<Break> breaks;
     const Json shipped = Json::parse(Files::Read(assets / "settings.json"));
-    for (const content::ListedAsk& ask : OneOfEachAsk("setting")) {
+    for (const content::ListedAsk& ask : AskedOfKind("setting")) {
         if (!shipped.contains(ask.name)) ADD_FAILURE() << "settings.json has no member " << ask.name;
         // The map export enciphers the map files with it before the check begins, and is refused in its own line.
         if (ask.name == "data_key") continue;
@@ -322,9 +383,18 @@ std::vector<Break> Sampled(std::vector<Break> breaks) {
 }
 
 const Kind Kinds[] = {
-    {"ClipObjects", ClipObjects}, {"RigSlots", RigSlots},         {"RigShownAttachments", RigShownAttachments},
-    {"BackDoors", BackDoors},     {"PlanSettings", PlanSettings}, {"LevelRows", LevelRows},
-    {"AskedTerms", AskedTerms},   {"AskedKeys", AskedKeys},       {"AskedRows", AskedRows},
+    {"ClipObjects", ClipObjects},
+    {"RigSlots", RigSlots},
+    {"RigShownAttachments", RigShownAttachments},
+    {"BackDoors", BackDoors},
+    {"PlanSettings", PlanSettings},
+    {"LevelRows", LevelRows},
+    {"AskedAnimations", AskedAnimations},
+    {"AskedSlots", AskedSlots},
+    {"AskedAttachments", AskedAttachments},
+    {"AskedTerms", AskedTerms},
+    {"AskedKeys", AskedKeys},
+    {"AskedRows", AskedRows},
     {"AskedSettings", AskedSettings},
 };
 

@@ -6,9 +6,16 @@
 #include "data/profile/PlayerInfoManager.h"
 #include "data/profile/PlayerSaveData.h"
 #include "engine/assets/Localization.h"
+#include "engine/render/camera/Camera.h"
+#include "engine/render/world/WorldText.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/widgets/Text.h"
 #include "game_support/GameTest.h"
+#include "playtest/Facts.h"
+#include "screens/common/UISaveNotice.h"
+#include "sdk/ads/AdUtils.h"
 
 namespace game {
 namespace {
@@ -65,6 +72,30 @@ protected:
     void Win() {
         PlayerInfoManager::Instance().UpdateGem(5);
         Step(2);
+    }
+    // One of the store's videos watched to its end, and its gems come.
+    void WatchStoreVideo() {
+        const int gems = PlayerInfoManager::Instance().Player().Gem;
+        driver->Tap("UIMain/StoreTab");
+        driver->Tap("UIMain/Video");
+        driver->Until("HouseVideo");
+        driver->UntilGone("HouseVideo");
+        ASSERT_TRUE(WaitUntil([&] { return PlayerInfoManager::Instance().Player().Gem > gems; }, 5));
+        Step(2);
+    }
+    static fs::path PreferencesFile() { return Application::DataFolder() / "preferences.json"; }
+    // Empty while there is none.
+    static std::string PreferencesText() {
+        return fs::exists(PreferencesFile()) ? Files::Read(PreferencesFile()) : std::string();
+    }
+    // Each file of the profile with what it holds; also after the game has stopped.
+    static std::map<std::string, std::string> SaveFiles(const fs::path& saves) {
+        std::map<std::string, std::string> files;
+        if (!fs::exists(saves)) return files;
+        for (const auto& entry : fs::directory_iterator(saves)) {
+            files[entry.path().filename().string()] = Files::Read(entry.path());
+        }
+        return files;
     }
 };
 
@@ -159,6 +190,192 @@ TEST_F(UnsavedProgress, PreferencesThatCannotBeWrittenAreToldAndTriedAgainWithTh
     EXPECT_THAT(Files::Read(file), HasSubstr("someone"));
     // What was said no longer holds, and goes.
     driver->UntilGone("UISaveNotice", 1);
+}
+
+// A store video is counted in the preferences and pays its gems into the profile: on disk, both or neither.
+TEST_F(UnsavedProgress, AVideoIsCountedOnDiskOnlyWithTheGemsItPaid) {
+    const fs::path profileFile = Profile(), preferencesFile = PreferencesFile();
+    const std::string preferences = PreferencesText();
+    const std::string profile = Files::Read(profileFile);
+    const int gems = PlayerInfoManager::Instance().Player().Gem;
+    // Only the folder of the profile refuses writes: the preferences beside it could be written.
+    failingFile = SaveDataMgr::ROOTPATH().string() + "/";
+    failingStep = Failing::Write;
+    WatchStoreVideo();
+    EXPECT_EQ(AdUtils::GetStoreGemAdCount(), AdUtils::StoreGemAdsPerDay - 1);
+    EXPECT_EQ(Notice(), CannotSave(SaveCause::NoSpace));
+    Wait(6);
+    EXPECT_EQ(PreferencesText(), preferences);
+    EXPECT_EQ(Files::Read(Profile()), profile);
+    TakeErrors();
+
+    // Still refused at exit, both are lost, and said so.
+    Stop();
+    EXPECT_THAT(TakeErrors(), testing::IsSupersetOf({HasSubstr("PlayerSaveData.json is not saved"),
+                                                     HasSubstr("preferences.json is not saved")}));
+    EXPECT_EQ(fs::exists(preferencesFile) ? Files::Read(preferencesFile) : "", preferences);
+    EXPECT_EQ(Files::Read(profileFile), profile);
+    failingStep = Failing::None;
+    Restart();
+    driver->Until("UIMain");
+    EXPECT_EQ(AdUtils::GetStoreGemAdCount(), AdUtils::StoreGemAdsPerDay);
+    EXPECT_EQ(PlayerInfoManager::Instance().Player().Gem, gems);
+
+    // Once the folder takes writes again, both are written at the same save point.
+    failingStep = Failing::Write;
+    WatchStoreVideo();
+    TakeErrors();
+    failingStep = Failing::None;
+    ASSERT_TRUE(WaitUntil([&] { return Files::Read(Profile()) == Written(); }, 6));
+    EXPECT_NE(PreferencesText(), preferences);
+    Restart();
+    EXPECT_EQ(AdUtils::GetStoreGemAdCount(), AdUtils::StoreGemAdsPerDay - 1);
+    EXPECT_EQ(PlayerInfoManager::Instance().Player().Gem, gems + 5);
+
+    // A video while the profile's folder fails and nothing else is due: the count waits for the gems all the same.
+    driver->Until("UIMain");
+    const std::string counted = PreferencesText();
+    failingStep = Failing::Write;
+    AdUtils::ShowStoreGemAd();
+    Step(2);
+    EXPECT_EQ(PreferencesText(), counted);
+    TakeErrors();
+}
+
+// The folder of the profile deleted while the game runs: the next save point writes every record back, not only the
+// one then due, those the run has not read yet included; and so does the exit when none is due.
+TEST_F(UnsavedProgress, ASaveFolderDeletedUnderTheGameHasTheWholeProfileWrittenBack) {
+    // Past the guide, with the first map won, and started again: some of the records are not read yet.
+    Play("prepare 2");
+    Step(2);
+    const Json played = playtest::ReadFacts();
+    ASSERT_EQ(played["maps_passed"], 1);
+    Restart();
+    const fs::path saves = SaveDataMgr::ROOTPATH();
+    auto before = SaveFiles(saves);
+    ASSERT_THAT(before, testing::Contains(testing::Key("GuideSaveData.json")));
+    fs::remove_all(saves);
+    EXPECT_EQ(playtest::ReadFacts()["guide"], played["guide"]);
+    Win();
+    before["PlayerSaveData.json"] = Written();
+    EXPECT_EQ(SaveFiles(saves), before);
+
+    fs::remove_all(saves);
+    Stop();
+    EXPECT_EQ(SaveFiles(saves), before);
+    Restart();
+    driver->Until("UIMain");
+    const Json facts = playtest::ReadFacts();
+    EXPECT_EQ(facts["maps_passed"], 1);
+    EXPECT_EQ(facts["guide"], played["guide"]);
+    EXPECT_EQ(facts["gems"], played["gems"].get<int>() + 5);
+    EXPECT_THAT(TakeErrors(), IsEmpty());
+}
+
+// The folder is named by the player, and may hold what looks like a tag: the notice shows it letter for letter, in
+// the one size and colour of the line it stands on.
+TEST_F(UnsavedProgress, TheNoticeShowsAFolderNameAsItIs) {
+    for (const char* name : {"saves<color=#FF0000>red</color><size=90>big", "saves</size>after"}) {
+        SCOPED_TRACE(name);
+        Stop();
+        options.dataFolder = folder / name;
+        fs::create_directories(options.dataFolder);
+        Files::Write(options.dataFolder / "Save", "not a folder");
+        Restart();
+        driver->Until("UISaveNotice");
+        TakeErrors();
+        const std::string saves = (options.dataFolder / "Save").string();
+
+        std::vector<TextLayout::Letter> letters;
+        const auto label = playtest::FindAll("UISaveNotice/Text").front()->Get<Text>();
+        for (const auto& line : label->Arranged().Lines()) std::ranges::copy(line.letters, back_inserter(letters));
+        std::u32string shown;
+        for (const auto& letter : letters) shown += letter.code;
+        const std::u32string wanted(saves.begin(), saves.end());
+        const std::size_t at = shown.find(wanted);
+        ASSERT_NE(at, shown.npos);
+        for (std::size_t i = at; i < at + wanted.size(); ++i) {
+            EXPECT_EQ(letters[i].size, letters[at].size) << i - at;
+            EXPECT_EQ(letters[i].color, letters[at].color) << i - at;
+        }
+        Stop();
+        TakeErrors();
+    }
+}
+
+// Where a widget stands on the canvas.
+Box BoxOf(const std::string& name) {
+    return playtest::FindAll(name).at(0)->Get<Rect>()->CanvasBox();
+}
+
+// The room on the canvas that a text standing in the world takes, left-aligned on its object as the trail's label is.
+Box WorldTextBox(const std::string& name) {
+    const Handle<SceneObject> object = playtest::FindAll(name).at(0);
+    const auto& label = *object->Get<WorldText>();
+    const Handle<Camera> camera = Camera::Main();
+    const float scale = UnitsPerPixel * CanvasSize.y / (2 * camera->halfHeight);
+    const Vec2 size = TextLayout(label.text, label.style).Size() * scale;
+    const Vec2 origin = camera->WorldToScreen(object->Position());
+    return {{origin.x, origin.y - size.y}, {origin.x + size.x, origin.y + size.y}};
+}
+
+// The boxes of those of the widgets named that are on screen now.
+std::vector<Box> BoxesShown(std::initializer_list<const char*> names) {
+    std::vector<Box> boxes;
+    for (const char* name : names) {
+        if (playtest::IsShown(name)) boxes.push_back(BoxOf(name));
+    }
+    return boxes;
+}
+
+// Waits for the notice, which is to come within a few seconds, and steps for as long as it is up, which it gives in
+// seconds: at no frame does its plate cover what is to be kept in sight.
+float WatchNotice(playtest::Driver& driver, const std::function<std::vector<Box>()>& kept) {
+    const auto shown = [] { return playtest::IsShown("UISaveNotice/Plate"); };
+    EXPECT_TRUE(driver.WaitUntil(shown, UISaveNotice::LongestWait + 0.5f));
+    int frames = 0, covering = 0;
+    for (; shown() && frames < 600; ++frames) {
+        const Box plate = BoxOf("UISaveNotice/Plate");
+        covering += std::ranges::count_if(kept(), [&](const Box& box) { return plate.Overlaps(box); });
+        driver.Step();
+    }
+    EXPECT_EQ(covering, 0);
+    return frames / 60.0f;
+}
+
+TEST_F(UnsavedProgress, TheNoticeCoversNeitherTheFirstMatchsCuesNorItsCountdown) {
+    const fs::path saves = SaveDataMgr::ROOTPATH();
+    Stop();
+    fs::remove_all(saves);
+    Files::Write(saves, "not a folder");
+    Restart();
+    driver->Until("UIMain");
+    driver->Until("UISaveNotice");
+    // Told on the menu, it is still up when the match begins.
+    Play("start 1");
+    ASSERT_TRUE(playtest::IsShown("UIGame/Ready/Seconds"));
+    ASSERT_TRUE(playtest::IsShown("UIGame/Ready/Hint"));
+    const float seconds = WatchNotice(*driver, [] {
+        std::vector boxes = BoxesShown({"UIGame/Ready/Seconds", "UIGame/Ready/Hint"});
+        boxes.push_back(WorldTextBox("NoviceGuidePanel/Label"));
+        return boxes;
+    });
+    EXPECT_GT(seconds, 1);
+    Stop();
+    TakeErrors();
+}
+
+TEST_F(UnsavedProgress, TheNoticeAfterAWonMatchLeavesItsTitleInSightForItsWholeTime) {
+    Play("prepare 1\nstart 1");
+    failingFile = SaveDataMgr::ROOTPATH().string() + "/";
+    failingStep = Failing::Write;
+    Play("play good\nuntil UIGameOver");
+    const float seconds = WatchNotice(*driver, [] { return BoxesShown({"UIGameOver/Title"}); });
+    // Less the moments of its fading in and out.
+    EXPECT_GT(seconds, UISaveNotice::ShowSeconds - 0.5);
+    EXPECT_LE(seconds, UISaveNotice::ShowSeconds);
+    EXPECT_TRUE(playtest::IsShown("UIGameOver/Title"));
+    TakeErrors();
 }
 
 // A real folder that no one can write into, the administrator included: its place is taken by a file.

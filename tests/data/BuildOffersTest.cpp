@@ -5,6 +5,7 @@
 #include "data/PlayerDataManager.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/render/world/SpriteRenderer.h"
+#include "engine/system/Files.h"
 #include "game_support/MatchTest.h"
 
 namespace game {
@@ -60,6 +61,24 @@ TEST_F(BuildOffers, AffordableKindsAreListedByCoinPriceAndThenByElectricity) {
                 ElementsAre(RocketGunTower, GunTower, ThornTower, RepairStationTower, RefrigeratorTower, ATMTower));
     Build(ThornTower);
     EXPECT_THAT(data.GetCanPayTowerTypes(0, 2), ElementsAre(RepairStationTower, RefrigeratorTower));
+}
+
+// The door and the digging tower come with the room: a table that lets a room hold two of either still offers
+// neither, as the panel cannot build one and the user would tap it in vain.
+TEST_F(BuildOffers, TheRoomsOwnTowersAreNeverOffered) {
+    std::string limits = engine::Files::Read(Assets::Path("tables/LevelBuilding.csv"));
+    for (const std::string row : {"\n1,1,101,8,", "\n7,1,201,9,"}) {
+        const std::size_t at = limits.find(row);
+        ASSERT_NE(at, std::string::npos) << row;
+        limits.replace(at + row.size(), 1, "2");
+    }
+    ReplaceResource("tables/LevelBuilding.csv", limits);
+    Restart();
+    StartWithoutIncome();
+    const std::vector<TowerType> offered = DataManager::Instance().GetCanPayTowerTypes(1'000'000, 1'000'000);
+    EXPECT_THAT(offered, testing::Contains(GunTower));
+    EXPECT_THAT(offered, testing::Not(testing::Contains(DigTower)));
+    EXPECT_THAT(offered, testing::Not(testing::Contains(DoorTower)));
 }
 
 TEST_F(BuildOffers, MarkersFollowTheCoinsAndTheFreeCells) {

@@ -42,6 +42,8 @@ TEST_F(SplashTest, FillsOnlyOnceLoadingIsDoneAndThenHides) {
 
 using SpineControllerTest = EngineTest;
 
+const AnimationAsk MinerWalk{"walk", "rigs/cast/miner_1.json", "the first miner plays while it walks"};
+
 TEST_F(SpineControllerTest, OnlyALoopThatIsAlreadyPlayingIsNotRestarted) {
     SceneObject& figure = Scene::Create("Figure");
     figure.Add<SkeletonImage>("rigs/cast/miner_1.json");
@@ -49,7 +51,7 @@ TEST_F(SpineControllerTest, OnlyALoopThatIsAlreadyPlayingIsNotRestarted) {
     std::vector<std::string> completed;
     controller.SetComplete({&controller, [&](const std::string& name) { completed.push_back(name); }});
     const auto insist = [&](bool loop) {
-        for (int frame = 0; frame < 180; ++frame, Step()) controller.PlayAnim("walk", loop);
+        for (int frame = 0; frame < 180; ++frame, Step()) controller.PlayAnim(MinerWalk, loop);
     };
     insist(false);
     EXPECT_TRUE(completed.empty());

@@ -7,6 +7,8 @@
 
 #include "battle/map/MapManager.h"
 #include "battle/match/Brennock.h"
+#include "engine/system/Application.h"
+#include "engine/system/Files.h"
 #include "playtest/Facts.h"
 #include "playtest/Sight.h"
 #include "playtest/players/Hands.h"
@@ -28,6 +30,20 @@ float Number(const std::string& word) {
 
 Vec2 Point(const Words& words, int first) {
     return {Number(words[first]), Number(words[first + 1])};
+}
+
+// A folder of the data folder that from now on cannot be written into, by the administrator either, as after a disk
+// went wrong: a file takes its place, and what it held is kept beside it.
+void Block(const std::string& name) {
+    namespace fs = std::filesystem;
+    const fs::path folder = Application::DataFolder() / name;
+    if (name.empty() || fs::path(name).is_absolute() || name.find("..") != name.npos) {
+        throw StepFailed(name + " is not a folder of the data folder");
+    }
+    std::error_code unknown;
+    if (fs::exists(folder)) fs::rename(folder, folder.string() + ".kept", unknown);
+    if (unknown) throw StepFailed(fmt::format("cannot move {} aside: {}", folder.string(), unknown.message()));
+    Files::Write(folder, "in the way");
 }
 
 // A key is a fact, "text:NAME" for what a label says, or "shown:NAME" for whether it is there.
@@ -107,6 +123,7 @@ const Step Steps[] = {
     {"hand", 0, [](Driver& driver, const Words&) { TapGuideHand(driver); }},
     {"expect", 3, Expect},
     {"restart", 0, [](Driver& driver, const Words&) { driver.Restart(); }},
+    {"block", 1, [](Driver&, const Words& words) { Block(words[0]); }},
 };
 
 void RunLine(Driver& driver, const std::string& line) {

@@ -41,11 +41,20 @@ int BossIdOf(int mapId) {
     throw std::runtime_error(fmt::format("The LevelEnemy table names no boss for map {}", mapId));
 }
 
+const AskValues Bosses{"the EnemyId of each boss in LevelEnemy.csv", ZombieRules::BossIds};
+constexpr std::string_view BossRig = "rigs/cast/boss_{0}.json";
+
 Handle<DiggingTower> DiggingTowerOf(Handle<SceneObject> room) {
     return TowerManager::Instance().GetTower<DiggingTower>(room);
 }
 
 }  // namespace
+
+const AnimationAsk ZombieConTroller::IdleName{"idle", BossRig, "the boss plays while it stands", Bosses};
+const AnimationAsk ZombieConTroller::WalkName{"walk", BossRig, "the boss plays while it walks", Bosses};
+const AnimationAsk ZombieConTroller::DeadName{"dead", BossRig, "the boss plays when it dies", Bosses};
+// Its end lands the blow, so the boss levels up only by it.
+const AnimationAsk ZombieConTroller::AttackName{"skill1s", BossRig, "the boss plays when it strikes", Bosses};
 
 void ZombieConTroller::Init(int mapId) {
     IsDeath = false;
@@ -54,8 +63,8 @@ void ZombieConTroller::Init(int mapId) {
     zombieId = BossIdOf(mapId);
     RefresData();
     BaseCharacter::Init(mapId);
-    spineController->ChangeSkeleton(fmt::format("rigs/cast/boss_{}.json", zombieId));
-    PlayAnim(IdleName, true, 1);
+    spineController->ChangeSkeleton(IdleName(zombieId).In());
+    PlayAnim(IdleName(zombieId), true, 1);
 
     aIPath = Object().Get<PathFollower>();
     destinationSetter = Object().Get<DestinationSetter>();
@@ -133,7 +142,7 @@ void ZombieConTroller::WalkTo(Handle<SceneObject> place, Callback<> onArrival) {
     SetTarget(place);
     moveEnd = std::move(onArrival);
     aIPath->SetEnabled(true);
-    PlayAnim(WalkName, true, 1);
+    PlayAnim(WalkName(zombieId), true, 1);
     GameManager::Instance()->RegistUpdateEvent(keyName, {this, &ZombieConTroller::CheckStop});
 }
 
@@ -176,7 +185,7 @@ int ZombieConTroller::GetAttackSpeed() const {
 }
 
 void ZombieConTroller::Attack() {
-    SetAnimComplete(AttackName, {this, &ZombieConTroller::HitDoor});
+    SetAnimComplete(AttackName(zombieId), {this, &ZombieConTroller::HitDoor});
     Swing();
     const auto onTick = [this](int tick) {
         const bool atDoor = !OutOfAction() && !IsGoHome && m_attackTower.As<DoorTower>();
@@ -187,7 +196,7 @@ void ZombieConTroller::Attack() {
 
 void ZombieConTroller::Swing() {
     const float interval = static_cast<float>(GetAttackSpeed()) / TimeManager::TicksPerSecond;
-    PlayAnim(AttackName, false, SwingSpeed / interval);
+    PlayAnim(AttackName(zombieId), false, SwingSpeed / interval);
     SoundManager::Instance()->PlayBossAttackDoorClip();
 }
 

@@ -25,10 +25,8 @@ class Progress;
 // Its hunt is in ZombieConTroller.cpp, its wounds, retreat and death in ZombieConTrollerBlood.cpp.
 class ZombieConTroller : public BaseCharacter {
 public:
-    static constexpr const char* IdleName = "idle";
-    static constexpr const char* WalkName = "walk";
-    static constexpr const char* DeadName = "dead";
-    static constexpr const char* AttackName = "skill1s";
+    // Of the rig of the boss of that EnemyId.
+    static const AnimationAsk IdleName, WalkName, DeadName, AttackName;
     static constexpr const char* ZDName = "zombieDestroy";
     static constexpr const char* CheckPlayerName = "CheckPlayerName";
 

@@ -26,6 +26,8 @@ constexpr int HitsToKillInvincible = 1000;
 constexpr float TrapMissChance = 0.5f;
 constexpr float SecondsFromFallToWin = 2.5f;
 
+const AnimationAsk TrapShot{"shoot", "rigs/cast/boss_trap.json", "the net plays when a trap catches the boss"};
+
 }  // namespace
 
 int ZombieConTroller::GetMaxBlood() const {
@@ -90,7 +92,7 @@ float ZombieConTroller::CheckTrap() {
 
     trapSpine->Object().SetPosition((FacesRight() ? pos2 : pos1)->Position());
     trap->PlayShootAnim();
-    trapSpine->PlayAnim("shoot", false, 1);
+    trapSpine->PlayAnim(TrapShot, false, 1);
     return trap->GetStopTime();
 }
 
@@ -148,7 +150,7 @@ void ZombieConTroller::ZombieDead() {
 void ZombieConTroller::PlayDeath() {
     bloodProgress->Object().SetActive(false);
     levelText->Object().SetActive(false);
-    PlayAnim(DeadName, false, 1);
+    PlayAnim(DeadName(zombieId), false, 1);
     SoundManager::Instance()->PlayBossDeathClip();
     CallAfter(SecondsFromFallToWin, {this, [] { Brennock::Instance()->GameOver(true); }});
 }

@@ -1,5 +1,6 @@
 #include "battle/characters/BaseCharacter.h"
 
+#include "battle/characters/MinerAnimations.h"
 #include "battle/feedback/SpineController.h"
 #include "core/startup/GameManager.h"
 #include "core/time/UniqueName.h"
@@ -13,6 +14,22 @@ constexpr int BloodPerLevel = 50;
 constexpr int BestTool = 7;
 // Sideways moves add up until they pass this, so that walking straight up or down does not flicker.
 constexpr float TurnDistance = 0.01f;
+
+std::vector<Ask::Fill> ToolsOfMiners() {
+    std::vector<Ask::Fill> fills;
+    for (const Ask::Fill& rig : MinerRigs()) {
+        for (int tool = 1; tool <= BestTool; ++tool) fills.push_back({std::to_string(tool), rig.front()});
+    }
+    return fills;
+}
+
+const AskValues MinerValues{"the ResSpine of each row of Character.csv", MinerRigs};
+const SlotAsk ToolSlot{"tool", "{0}", "holds a miner's pick", MinerValues};
+const AttachmentAsk Tool{ToolSlot,
+                         "tool-{0}",
+                         "{1}",
+                         "a miner holds while its room's digging tower is at that level, or at 7 and above",
+                         {"the levels 1 to 7 in the ResSpine of each row of Character.csv", ToolsOfMiners}};
 
 Callback<const std::string&> OnlyFor(std::string name, Callback<> action) {
     return {action.GetOwner(), [name = std::move(name), action](const std::string& fired) {
@@ -66,20 +83,20 @@ void BaseCharacter::AddBloodValue(float value) {
     OnBloodChanged();
 }
 
-void BaseCharacter::PlayAnim(const std::string& name, bool loop, float speed) {
-    spineController->PlayAnim(name, loop, speed);
+void BaseCharacter::PlayAnim(const Asked<AnimationAsk>& animation, bool loop, float speed) {
+    spineController->PlayAnim(animation, loop, speed);
 }
 
 void BaseCharacter::StopAnim() {
     spineController->StopAnim();
 }
 
-void BaseCharacter::ChangeSlot(const std::string& slot, const std::string& attachment) {
-    spineController->ChnageSlot(slot, attachment);
+void BaseCharacter::ChangeSlot(const Asked<AttachmentAsk>& attachment) {
+    spineController->ChnageSlot(attachment);
 }
 
-void BaseCharacter::SetAnimComplete(const std::string& name, Callback<> action) {
-    spineController->SetComplete(OnlyFor(name, std::move(action)));
+void BaseCharacter::SetAnimComplete(const Asked<AnimationAsk>& animation, Callback<> action) {
+    spineController->SetComplete(OnlyFor(animation.Name(), std::move(action)));
 }
 
 void BaseCharacter::SetAnimCustom(const std::string& name, Callback<> action) {
@@ -144,7 +161,8 @@ void BaseCharacter::BeWhite() {
 
 void BaseCharacter::LevelUpDigTool(const EventArgs& args) {
     if (!args.Holds<std::string, int>() || !GetRoom() || args.Text(0) != room) return;
-    ChangeSlot("tool", fmt::format("tool-{}", std::min(args.Int(1), BestTool)));
+    if (const Asset<Rig>& rig = spineController->skeletonAnimation->GetRig())
+        ChangeSlot(Tool(std::min(args.Int(1), BestTool), rig->key));
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include "battle/characters/ITriggerable.h"
 #include "core/events/EventArgs.h"
 #include "data/profile/PlayerInfo.h"
+#include "engine/animation/RigAsks.h"
 
 namespace engine {
 class Collider;
@@ -33,11 +34,11 @@ public:
     void DecreaseBloodValue(int value);
     void AddBloodValue(float value);
 
-    void PlayAnim(const std::string& name, bool loop, float speed);
+    void PlayAnim(const Asked<AnimationAsk>& animation, bool loop, float speed);
     void StopAnim();
-    void ChangeSlot(const std::string& slot, const std::string& attachment);
+    void ChangeSlot(const Asked<AttachmentAsk>& attachment);
     // The action runs whenever that animation completes, or that timeline event fires. Each replaces the last one.
-    void SetAnimComplete(const std::string& name, Callback<> action);
+    void SetAnimComplete(const Asked<AnimationAsk>& animation, Callback<> action);
     void SetAnimCustom(const std::string& name, Callback<> action);
 
     void SetRoom(Handle<SceneObject> roomObject);

@@ -1,13 +1,16 @@
 #pragma once
 
+#include "engine/animation/RigAsks.h"
+
 namespace game {
 
-// The animations of the miners' rig, which the user's character and the robots share.
+// The animations of the miners' rigs, which the user's character and the robots share. Each is asked of the rig of
+// a character, its ResSpine.
 struct MinerAnimations {
-    static constexpr const char* IdleName = "idle";
-    static constexpr const char* WalkName = "walk";
-    static constexpr const char* DigName = "wakuang";
-    static constexpr const char* Dig2Name = "wakuang20%";
+    static const engine::AnimationAsk IdleName, WalkName, DigName;
 };
+
+// The values of the asks of the miners' rigs: each ResSpine of Character.csv, once.
+std::vector<engine::Ask::Fill> MinerRigs();
 
 }  // namespace game

@@ -41,12 +41,12 @@ void PlayerController::controlHero() {
     m_Rigidbody->velocity = Normalized({moveX, moveY}) * speed;
     if (moveX == 0 && moveY == 0) {
         StopFootsteps();
-        PlayAnim(IdleName, true, 1);
+        PlayAnim(IdleName(m_charecterData->ResSpine), true, 1);
         return;
     }
     if (!m_isPlayingWalkClip) SoundManager::Instance()->PlayWalkClip(FootstepsKey);
     m_isPlayingWalkClip = true;
-    PlayAnim(WalkName, true, 1);
+    PlayAnim(WalkName(m_charecterData->ResSpine), true, 1);
     FaceRight(moveX > 0);
 }
 
@@ -55,7 +55,7 @@ void PlayerController::StopMove(Vec2 stopPos) {
     m_Rigidbody->velocity = {0, 0};
     Object().SetPosition(stopPos);
     FaceRight(true);
-    PlayAnim(DigName, true, 1);
+    PlayAnim(DigName(m_charecterData->ResSpine), true, 1);
     StopFootsteps();
     playerCircle->SetActive(false);
 }

@@ -75,8 +75,8 @@ void RobotController::PathfindingEnable(bool on) {
     m_aiPath->SetEnabled(on);
 }
 
-void RobotController::PlayCurrentAnimation(const std::string& name) {
-    PlayAnim(name, true, 1);
+void RobotController::PlayCurrentAnimation(const AnimationAsk& animation) {
+    PlayAnim(animation(m_charecterData->ResSpine), true, 1);
 }
 
 void RobotController::SetRoomNum(const std::string& roomName, SpareRooms restRooms, bool searchAgain) {

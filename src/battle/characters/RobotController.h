@@ -84,7 +84,8 @@ public:
     const std::string& GetRobotName() const { return m_name; }
     bool GetDeathState() const { return m_isDeath; }
     void PathfindingEnable(bool on);
-    void PlayCurrentAnimation(const std::string& name);
+    // One of MinerAnimations, in this robot's rig.
+    void PlayCurrentAnimation(const AnimationAsk& animation);
     void SetSpeed();
 
     // The free cells of its room, as they were when it last looked for a place to build.

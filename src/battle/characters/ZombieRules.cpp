@@ -1,5 +1,9 @@
 #include "battle/characters/ZombieRules.h"
 
+#include <set>
+
+#include "data/queries/Lookup.h"
+#include "data/tables/Tables.h"
 #include "towers/BaseTower.h"
 #include "towers/TowerManager.h"
 
@@ -10,7 +14,23 @@ constexpr float TopSpeed = 3.5f;
 constexpr int TopSpeedPoints = 10;
 constexpr float TrampleDistance = 0.5f;
 
+std::vector<Ask::Fill> EnemyIds(bool bosses) {
+    std::set<int> ids;
+    for (const LevelEnemy::Row* row : RowsOf<LevelEnemy>()) {
+        if ((row->EnemyId < FirstSoldierId) == bosses) ids.insert(row->EnemyId);
+    }
+    return FillsOf(ids);
+}
+
 }  // namespace
+
+std::vector<Ask::Fill> BossIds() {
+    return EnemyIds(true);
+}
+
+std::vector<Ask::Fill> SoldierIds() {
+    return EnemyIds(false);
+}
 
 float WalkingSpeed(int speed) {
     return speed * TopSpeed / TopSpeedPoints;

@@ -4,6 +4,7 @@
 
 #include "core/Prelude.h"
 #include "data/TowerType.h"
+#include "engine/assets/Ask.h"
 
 namespace game {
 class BaseTower;
@@ -14,6 +15,11 @@ namespace game::ZombieRules {
 
 // Enemy ids below this are bosses.
 inline constexpr int FirstSoldierId = 200;
+
+// The values of the asks of the zombies' rigs: the EnemyId of every boss, or every soldier, that LevelEnemy.csv
+// brings to a map, each once.
+std::vector<Ask::Fill> BossIds();
+std::vector<Ask::Fill> SoldierIds();
 
 // In world units a second, for the Speed of a row of the Zombie table.
 float WalkingSpeed(int speed);

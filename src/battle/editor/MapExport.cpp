@@ -28,9 +28,11 @@ std::optional<std::string> Refusal(const std::string& json) {
 
 bool MapManager::SaveLevel(const std::string& name) {
     if (!IsPlainFileName(name)) {
-        Log::Error(fmt::format("Save map data failed: \"{}\" is not a plain file name", name));
+        Log::Error(fmt::format("{}: not saved, as it is not a plain file name", Log::Quote(name)));
         return false;
     }
+    // Every refusal begins with the plan that the author edits, as every other line of the build does.
+    const std::string source = gridSource.empty() ? name : gridSource;
     // Each file holds the grid as it is now, without the layers of earlier saves whose tile maps have gone since.
     simpleTileMap = {};
     for (const Handle<TileMap>& tileMap : grid->GetAllInChildren<TileMap>()) {
@@ -44,13 +46,12 @@ bool MapManager::SaveLevel(const std::string& name) {
         // What is saved must be what the game reads: a grid wider than the game takes stops here, and with it the
         // build, rather than a player's match.
         if (const auto why = Refusal(mtempJson)) {
-            Log::Error(fmt::format("Save map data failed: {} makes a map that the game refuses: {}",
-                                   gridSource.empty() ? name : gridSource, *why));
+            Log::Error(fmt::format("{}: not saved, as it makes a map that the game refuses: {}", source, *why));
             return false;
         }
         FileManager::SaveData(Assets::Path(ShippedMaps), name, mtempJson);
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Save map data failed: {}", error.what()));
+        Log::Error(fmt::format("{}: not saved as {}: {}", source, name, error.what()));
         return false;
     }
     // The map itself is as long as its grid is large: the line names the file and its size.

@@ -11,12 +11,12 @@ void SpineController::OnCreate() {
     skeletonAnimation->onEvent = {this, [this](const std::string& name) { customEvent(name); }};
 }
 
-void SpineController::PlayAnim(const std::string& name, bool loop, float speed) {
-    if (loop && name == nowAnim) return;
-    nowAnim = name;
+void SpineController::PlayAnim(const Asked<AnimationAsk>& animation, bool loop, float speed) {
+    if (loop && animation.Name() == nowAnim) return;
+    nowAnim = animation.Name();
     if (!skeletonAnimation) return;
     skeletonAnimation->timeScale = speed;
-    skeletonAnimation->Play(name, loop);
+    skeletonAnimation->Play(animation, loop);
 }
 
 void SpineController::StopAnim() {
@@ -24,9 +24,9 @@ void SpineController::StopAnim() {
     if (skeletonAnimation) skeletonAnimation->Stop();
 }
 
-const Rig::Animation* SpineController::FindAnimation(const std::string& name) const {
+const Rig::Animation* SpineController::FindAnimation(const Asked<AnimationAsk>& animation) const {
     const Asset<Rig>& rig = skeletonAnimation->GetRig();
-    return rig ? rig->FindAnimation(name) : nullptr;
+    return rig ? rig->FindAnimation(animation.Name()) : nullptr;
 }
 
 // Setting a rig rebuilds the skeleton in its default skin; the loop that nowAnim names goes on in it.
@@ -34,18 +34,17 @@ void SpineController::ChangeSkeleton(const std::string& assetPath, Callback<> on
     ImageAssetExtension::SetSpine(skeletonAnimation, assetPath, std::move(onDone));
 }
 
-void SpineController::ChnageSlot(const std::string& slot, const std::string& attachment) {
-    skeletonAnimation->SetAttachment(slot, attachment);
+void SpineController::ChnageSlot(const Asked<AttachmentAsk>& attachment) {
+    skeletonAnimation->SetAttachment(attachment);
 }
 
-void SpineController::ChangeSkin(const std::string&) {
-    skeletonAnimation->Rebuild("1");
-    skeletonAnimation->Play("a_01_idle1", true);
+void SpineController::ClearSlot(const Asked<SlotAsk>& slot) {
+    skeletonAnimation->ClearSlot(slot);
 }
 
-void SpineController::ChangeAnimtionName(const std::string& name) {
+void SpineController::ChangeAnimtionName(const Asked<AnimationAsk>& animation) {
     skeletonAnimation->Rebuild();
-    skeletonAnimation->Play(name, false);
+    skeletonAnimation->Play(animation, false);
 }
 
 }  // namespace game

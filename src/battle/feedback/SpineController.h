@@ -18,16 +18,17 @@ public:
     Callback<const std::string&> onComplete;
     Callback<const std::string&> customEvent;
 
-    void PlayAnim(const std::string& name, bool loop, float speed = 1);
+    void PlayAnim(const Asked<AnimationAsk>& animation, bool loop, float speed = 1);
     void StopAnim();
-    const Rig::Animation* FindAnimation(const std::string& name) const;
+    // Null while the rig lacks it, or there is no rig.
+    const Rig::Animation* FindAnimation(const Asked<AnimationAsk>& animation) const;
 
     // Loads another rig. The empty path takes the rig away.
     void ChangeSkeleton(const std::string& assetPath, Callback<> onDone = {});
-    void ChnageSlot(const std::string& slot, const std::string& attachment);
-    void ChangeSkin(const std::string& name);
+    void ChnageSlot(const Asked<AttachmentAsk>& attachment);
+    void ClearSlot(const Asked<SlotAsk>& slot);
     // Rebuilds the skeleton, which then starts with that animation, played once.
-    void ChangeAnimtionName(const std::string& name);
+    void ChangeAnimtionName(const Asked<AnimationAsk>& animation);
 
     void SetComplete(Callback<const std::string&> callback) { onComplete = std::move(callback); }
     void SetCustemEvent(Callback<const std::string&> callback) { customEvent = std::move(callback); }

@@ -62,6 +62,27 @@ SimpleTile ReadLayer(const std::string& name, const JsonField& layer) {
     return read;
 }
 
+// A member given twice keeps its first place and takes its last value, as the library's own insertion would have
+// it, which looks through every member before for each: a layer of a plan far too large took minutes, and a map of
+// many layers seconds.
+class Members {
+public:
+    explicit Members(Document& object) : members(object.get_ref<Document::object_t&>()) {}
+
+    void Put(std::string key, Document value) {
+        const auto [place, added] = places.try_emplace(key, members.size());
+        if (added) {
+            members.emplace_back(std::move(key), std::move(value));
+        } else {
+            members[place->second].second = std::move(value);
+        }
+    }
+
+private:
+    Document::object_t::Container& members;
+    std::unordered_map<std::string, std::size_t> places;
+};
+
 }  // namespace
 
 SimpleTileMap SimpleTileMap::FromJson(const std::string& text) {
@@ -70,33 +91,30 @@ SimpleTileMap SimpleTileMap::FromJson(const std::string& text) {
     for (const auto& [name, layer] : JsonField(document)["tiles"].Members()) {
         map.tiles.push_back(ReadLayer(name, layer));
     }
+    // A map file leaves out what its layers hold by default and may write numbers short, and the game writes each
+    // in full: a map taken here must still be one that the game can save and read again.
+    const std::size_t written = map.ToJson().size();
+    if (written > JsonLimit::Map.bytes) {
+        throw JsonError(fmt::format("the map is {} bytes as the game writes it again, longer than the {} that it reads",
+                                    written, JsonLimit::Map.bytes));
+    }
     return map;
 }
 
 std::string SimpleTileMap::ToJson() const {
     Document layers = Document::object();
+    Members layersByName(layers);
     for (const SimpleTile& layer : tiles) {
-        // A cell given twice keeps its first place and takes its last tile, as the library's own insertion would
-        // have it, which looks through every cell before for each: a layer of a plan far too large took minutes.
         Document cells = Document::object();
-        Document::object_t::Container& members = cells.get_ref<Document::object_t&>();
-        std::unordered_map<std::string, std::size_t> places;
-        for (const auto& [cell, tile] : layer.tiles) {
-            std::string key = fmt::format("{},{}", cell.x, cell.y);
-            const auto [place, added] = places.try_emplace(key, members.size());
-            if (added) {
-                members.emplace_back(std::move(key), tile);
-            } else {
-                members[place->second].second = tile;
-            }
-        }
-        layers[layer.name] = {{"name", layer.name},
-                              {"x", layer.x},
-                              {"renderOrder", layer.renderOrder},
-                              {"havCollider", layer.havCollider},
-                              {"roomPos", {{"X", layer.roomPos.X}, {"Y", layer.roomPos.Y}}},
-                              {"layer", layer.layer},
-                              {"tiles", std::move(cells)}};
+        Members cellsByKey(cells);
+        for (const auto& [cell, tile] : layer.tiles) cellsByKey.Put(fmt::format("{},{}", cell.x, cell.y), tile);
+        layersByName.Put(layer.name, {{"name", layer.name},
+                                      {"x", layer.x},
+                                      {"renderOrder", layer.renderOrder},
+                                      {"havCollider", layer.havCollider},
+                                      {"roomPos", {{"X", layer.roomPos.X}, {"Y", layer.roomPos.Y}}},
+                                      {"layer", layer.layer},
+                                      {"tiles", std::move(cells)}});
     }
     return Document{{"tiles", std::move(layers)}}.dump();
 }

@@ -38,7 +38,8 @@ struct SimpleTileMap {
     static constexpr float MostPosition = 1000;
 
     // Throws, saying what and where, when the text is no map or holds what no map may: a cell beyond MostCell, an
-    // object layer that is none, a number that is not what its member means.
+    // object layer that is none, a number that is not what its member means, or layers that the game would write
+    // again longer than it reads a map.
     static SimpleTileMap FromJson(const std::string& text);
     std::string ToJson() const;
 

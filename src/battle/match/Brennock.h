@@ -62,6 +62,8 @@ public:
 
     void SetPlayerInfoList(std::vector<PlayerInfo> players) { playersInThisRound = std::move(players); }
     void IgnoreDoorCollision(Handle<Collider> door) { m_doorColliders.push_back(door); }
+    // A match has the user's miner and one robot a further room, up to this many.
+    static constexpr int MostRobots = 5;
     static int GetRobotCount(int roomCount);
     static int ExtractNum(const std::string& roomName);
     void DOCreateSoldier(const Wave& rows);

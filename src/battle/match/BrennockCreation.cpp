@@ -21,7 +21,6 @@
 namespace game {
 namespace {
 
-constexpr int MostRobots = 5;
 constexpr int RobotNumberBase = 10000;
 constexpr int GuideMapID = 1;
 // The first guide's panel points to this room.

@@ -61,7 +61,7 @@ void ZombieSoldierController::SetTarget(Handle<SceneObject> target, bool updateD
 
 void ZombieSoldierController::StartMove() {
     m_aiPath->SetEnabled(true);
-    PlayAnim(WalkName, true, 1);
+    PlayAnim(WalkName(zombieId), true, 1);
 }
 
 // It counts among the attackers of one room at a time, whose alarm ends with the last of them.

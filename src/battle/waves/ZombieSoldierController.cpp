@@ -38,7 +38,14 @@ LayerMask AvoidanceLayerOf(int kind) {
     return kind == 201 ? 128 : kind == 202 ? 256 : 512;
 }
 
+const AskValues Soldiers{"the EnemyId of each soldier in LevelEnemy.csv", ZombieRules::SoldierIds};
+constexpr std::string_view SoldierRig = "rigs/cast/soldier_{0}.json";
+
 }  // namespace
+
+// The corpse lies for as long as this lasts, so a rocket in flight still finds it.
+const AnimationAsk ZombieSoldierController::DeadName{"dead", SoldierRig, "a soldier plays when it dies", Soldiers};
+const AnimationAsk ZombieSoldierController::WalkName{"walk", SoldierRig, "a soldier plays while it walks", Soldiers};
 
 void ZombieSoldierController::Init(const std::string& name, int id) {
     UnRegist();
@@ -201,8 +208,8 @@ void ZombieSoldierController::Die() {
     Stop();
     UnRegist();
     // Played once: a loop would stand the corpse up again for its last frame.
-    PlayAnim(DeadName, false, 1);
-    const Rig::Animation* death = spineController->FindAnimation(DeadName);
+    PlayAnim(DeadName(zombieId), false, 1);
+    const Rig::Animation* death = spineController->FindAnimation(DeadName(zombieId));
     if (!deadTD) deadTD = std::make_shared<TickData>();
     if (deadTD->ticking) return;
     deadTD->BeginTick(death ? death->duration : 0, nullptr, {this, &ZombieSoldierController::LeaveTheField});

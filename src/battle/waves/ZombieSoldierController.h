@@ -23,8 +23,8 @@ class KelmAIPath;
 // Walking and attacking are in ZombieSoldierAttack.cpp, the rest in ZombieSoldierController.cpp.
 class ZombieSoldierController : public BaseCharacter, public IHitBack, public ContactListener {
 public:
-    static constexpr const char* DeadName = "dead";
-    static constexpr const char* WalkName = "walk";
+    // Of the rig of the soldier of that EnemyId.
+    static const AnimationAsk DeadName, WalkName;
 
     using BaseCharacter::Init;
     // Begins a life as a soldier of that kind, as strong as the boss's level makes it.

@@ -14,6 +14,8 @@ constexpr float RefreshSeconds = 0.5f;
 }  // namespace
 
 void LogConsole::OnStart() {
+    // The log quotes paths and replies as they came.
+    text->style.rich = false;
     CallEvery(RefreshSeconds, {this, &LogConsole::Refresh}, TimeMode::Unscaled);
 }
 

@@ -26,6 +26,8 @@ constexpr const char* BACKUP_EXTENSION = ".backup";
 // After a failed write the records wait this long in real time before the next try: a full or read-only disk is
 // not asked again every frame.
 constexpr double RetrySeconds = 5;
+// The profile has a handful of records; a folder of more files is not the game's alone.
+constexpr std::size_t MostKeptFiles = 16;
 
 struct VersionListener {
     SaveDataMgr::VersionChange onSaveVersionChangeCB;
@@ -56,6 +58,8 @@ void SaveDataMgr::Initialize(VersionChange onChange) {
 
 void SaveDataMgr::SetUp() {
     Object().KeepAcrossScenes();
+    // From now on the preferences are written at the save points, with the records (Flush).
+    Preferences::Hold(true);
     Config = SaveDataConfig::Load();
     AES_KEY = Config.AES_KSY;
     try {
@@ -65,6 +69,7 @@ void SaveDataMgr::SetUp() {
         } catch (const std::system_error& error) {
             SaveNotices::Instance().Failed(ROOTPATH(), error);
         }
+        KeepFiles();
         InitSaveVersion();
         JudgeSaveVersionChange(Service<VersionListener>().onSaveVersionChangeCB);
     } catch (const std::system_error& error) {
@@ -137,6 +142,17 @@ bool SaveDataMgr::ReadFile(SaveJsonData& record) const {
     if (record.GetFileName().empty()) return false;
     const fs::path file = FILEPATH(record.GetFileName());
     if (!fs::exists(file)) {
+        // The file was there at start and has gone since: the record is as it was then, and is written back.
+        if (const auto found = kept.find(record.GetFileName()); found != kept.end()) {
+            try {
+                Parse(found->second, record);
+            } catch (const std::exception& error) {
+                Fatal(fmt::format("{}: cannot read this save file ({}); removing it starts afresh", file.string(),
+                                  error.what()));
+            }
+            record.SetDirty();
+            return true;
+        }
         // A write that was cut short may have left the whole record, or only its beginning.
         const fs::path leftover = file.string() + TEMP_EXTENSION;
         if (!fs::exists(leftover)) return false;
@@ -171,7 +187,10 @@ SaveDataMgr::Record SaveDataMgr::Load(std::type_index type, Record blank) {
     if (const std::string failure = FatalMessage(); !failure.empty()) Fatal(failure);
     Record record = blank;
     try {
-        if (!ReadFile(*record)) {
+        if (ReadFile(*record)) {
+            onDisk.insert(record->GetFileName());
+            kept.erase(record->GetFileName());
+        } else {
             record = blank->GetDefault();
             record->isFirstLoad = true;
             WriteNow(*record);
@@ -191,6 +210,7 @@ SaveDataMgr::Record SaveDataMgr::Import(std::type_index type, Record blank, cons
     std::erase_if(saveDataDic, [&](const auto& entry) { return entry.first == type; });
     saveDataDic.emplace_back(type, blank);
     RealSaveData(*blank);
+    onDisk.insert(blank->GetFileName());
     return blank;
 }
 
@@ -201,12 +221,14 @@ void SaveDataMgr::OnUpdate() {
 void SaveDataMgr::OnDestroy() {
     // The last save point: what stays unsaved now is lost, and is said so where it can still be read.
     for (const std::string& unsaved : Flush(false)) Log::Error(unsaved);
+    Preferences::Hold(false);
 }
 
 void SaveDataMgr::WriteNow(SaveJsonData& record) {
     try {
         RealSaveData(record);
         record.ResetDirty();
+        if (!record.GetFileName().empty()) onDisk.insert(record.GetFileName());
         SaveNotices::Instance().Succeeded();
     } catch (const std::system_error& error) {
         record.SetDirty();
@@ -215,7 +237,39 @@ void SaveDataMgr::WriteNow(SaveJsonData& record) {
     }
 }
 
+void SaveDataMgr::KeepFiles() {
+    std::error_code failed;
+    for (fs::directory_iterator entry(ROOTPATH(), failed), end; !failed && entry != end; entry.increment(failed)) {
+        const fs::path file = entry->path();
+        if (kept.size() >= MostKeptFiles || !entry->is_regular_file(failed)) continue;
+        if (file.extension() == TEMP_EXTENSION) continue;
+        try {
+            kept[file.filename().string()] = Files::Read(file, LongestFile);
+            onDisk.insert(file.filename().string());
+        } catch (const std::exception&) {
+            // Said when its record is read, if the game has one of that name.
+        }
+    }
+}
+
+bool SaveDataMgr::FilesGone() {
+    return std::erase_if(onDisk, [](const std::string& name) {
+               std::error_code unknown;
+               return !fs::exists(FILEPATH(name), unknown) && !unknown;
+           }) > 0;
+}
+
 std::vector<std::string> SaveDataMgr::Flush(bool tell) {
+    const bool due = Preferences::Unsaved() ||
+                     std::ranges::any_of(saveDataDic, [](const auto& entry) { return entry.second->IsDitty(); });
+    // Only asked when something is to be written, and at the last save point: a folder deleted under the game
+    // takes the whole profile back, or the next start would find only the record that happened to be due.
+    const bool whole = (due || !tell) && FilesGone();
+    if (whole) {
+        Log::Warning(
+            fmt::format("The save files in {} have gone: the whole profile is written again", ROOTPATH().string()));
+        for (const auto& entry : saveDataDic) entry.second->SetDirty();
+    }
     std::vector<std::string> unsaved;
     std::optional<std::pair<fs::path, std::system_error>> failure;
     bool wrote = false;
@@ -236,6 +290,7 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
             attempt(FILEPATH(record->GetFileName()), [&] {
                 RealSaveData(*record);
                 record->ResetDirty();
+                onDisk.insert(record->GetFileName());
             });
         } catch (const std::exception& error) {
             // A record that cannot be written as it is: trying again would give the same.
@@ -243,7 +298,35 @@ std::vector<std::string> SaveDataMgr::Flush(bool tell) {
             Log::Error(std::string("存档出错: ") + error.what());
         }
     }
-    if (Preferences::Unsaved()) attempt(Application::DataFolder() / "preferences.json", [] { Preferences::Save(); });
+    const auto writeVersion = [&] {
+        attempt(FILEPATH(GetVersion()->GetFileName()), [&] {
+            RealSaveData(*GetVersion());
+            onDisk.insert(GetVersion()->GetFileName());
+        });
+    };
+    if (whole) {
+        writeVersion();
+        for (const auto& [name, content] : kept) {
+            if (name == GetVersion()->GetFileName()) continue;
+            attempt(FILEPATH(name), [&] {
+                Files::Write(FILEPATH(name), content);
+                onDisk.insert(name);
+            });
+        }
+    }
+    if (Preferences::Unsaved()) {
+        const fs::path preferences = Application::DataFolder() / "preferences.json";
+        // The preferences wait for the records that went with them. Written alone, they must first find the
+        // folder of the records taking a write, or a video would be counted while its gems, due a moment later,
+        // are lost; the version record is the smallest to write.
+        if (!failure && !wrote) writeVersion();
+        if (!failure) {
+            attempt(preferences, [] { Preferences::Save(); });
+        } else {
+            unsaved.push_back(
+                fmt::format("{} is not saved: it waits for the save files that go with it", preferences.string()));
+        }
+    }
 
     nextTry = failure ? Time::RealSinceStart() + RetrySeconds : 0;
     if (!tell) return unsaved;
@@ -291,6 +374,8 @@ bool SaveDataMgr::LoadBackUp() {
 
 void SaveDataMgr::ClearAllDataInRuntime(bool containBackUp) {
     Instance().saveDataDic.clear();
+    Instance().onDisk.clear();
+    Instance().kept.clear();
     fs::remove_all(ROOTPATH());
     if (containBackUp) fs::remove_all(BACKUPPATH());
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <map>
+#include <set>
+
 #include "core/saves/SaveDataConfig.h"
 #include "core/saves/SaveJsonData.h"
 #include "core/singletons/MonoSingleton.h"
@@ -12,7 +15,10 @@ class SaveVersion;
 // The only way to read and write save records. Each is one enciphered file in the data folder's "Save"; dirty
 // records are written in the next frame and at shutdown. A failed write leaves the old file and the record due:
 // it is tried again a few seconds later, and at shutdown, and the player is told (SaveNotices). The preferences
-// that could not be written are tried again with the records. Main thread only.
+// are written with the records, after them, and only once the "Save" folder has taken a write: what one act
+// changes in both, such as a video counted and its gems, is kept on disk as a whole or not at all. A record file
+// gone from under the game (the folder deleted) has the whole profile written back at the next save point, rather
+// than the one record then due. Main thread only.
 //
 //     const auto settings = SaveDataMgr::Instance().LoadData<SettingData>();
 //     settings->mute = true;
@@ -95,6 +101,10 @@ private:
 
     // Writes what is due. Gives a line for each file left unsaved; `tell` says the outcome to the player.
     std::vector<std::string> Flush(bool tell);
+    void KeepFiles();
+    // Whether a record file that this run found, read or wrote has gone since. Those gone are forgotten, so that one
+    // disappearance is found once.
+    bool FilesGone();
     // Writes at once; a failure is told, and leaves the record due.
     void WriteNow(SaveJsonData& record);
     Record Loaded(std::type_index type) const;
@@ -110,6 +120,11 @@ private:
     // Records are always written enciphered.
     static constexpr bool isEnc = true;
     std::vector<std::pair<std::type_index, Record>> saveDataDic;
+    // The names of the record files that this run has found, read or written.
+    std::set<std::string> onDisk;
+    // The files in the folder at start whose records are not loaded yet, by name: should the folder go, these are
+    // written back as they were, and their records are read from here.
+    std::map<std::string, std::string> kept;
     std::shared_ptr<SaveVersion> curVersionFile;
     // Real time of the next save point after a failed write; 0 while writes succeed.
     double nextTry = 0;

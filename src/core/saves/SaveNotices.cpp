@@ -5,6 +5,7 @@
 
 #include "core/ui/UIManager.h"
 #include "engine/assets/Localization.h"
+#include "engine/render/text/Markup.h"
 #include "screens/common/UISaveNotice.h"
 #include "screens/common/UIToast.h"
 
@@ -60,7 +61,8 @@ void SaveNotices::Failed(const std::filesystem::path& folder, const std::system_
     told = cause;
     Log::Error(std::string("存档出错: ") + error.what());
     const std::string why = Localization::Get(CauseTerm(cause));
-    Tell({Localization::Format(CannotSaveTerm, folder.string(), why), true});
+    // The folder's name is the player's own, and is shown as it is, whatever signs it holds.
+    Tell({Localization::Format(CannotSaveTerm, EscapeMarkup(folder.string()), why), true});
 }
 
 void SaveNotices::Succeeded() {

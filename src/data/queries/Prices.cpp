@@ -90,7 +90,8 @@ std::vector<TowerType> DataManager::GetCanPayTowerTypes(int coin, int elect) con
     };
     std::vector<Offer> offers;
     for (TowerType type : AllTowerTypes) {
-        if (type == TowerType::DronesTower || DeviceItemUtil::ReachCountLimit(type)) continue;
+        // Whatever MaxNumber a table gives the room's own towers, the panel cannot build a second one.
+        if (type == TowerType::DronesTower || ComesWithTheRoom(type) || DeviceItemUtil::ReachCountLimit(type)) continue;
         const Pay pay = GetDefaultPay(type);
         if (pay.Coins() > 0) {
             if (pay.Coins() <= coin) offers.push_back({false, pay.Coins(), type});

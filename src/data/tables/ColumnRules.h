@@ -49,6 +49,9 @@ constexpr Rule MapId = Between(1, MostId);
 constexpr Rule PlayerLevel = Between(1, MostId);
 // A zombie kind: below 200 a boss, from 200 on a soldier; the game makes the names of its templates from it.
 constexpr Rule EnemyKind = Between(1, 9999);
+// The soldiers that one wave sends to each room, all its rows together: more than this crowd the paths to a door,
+// and those behind stand stuck for the rest of the match.
+constexpr double MostSoldiersAWave = 15;
 // Seconds within a match; 0 is the start.
 constexpr Rule MatchSecond = Between(0, LongestMatch);
 // A text that names a place inside the resources folder.

@@ -59,11 +59,12 @@
     C(std::string, RoomAttackedPath, Path) C(int, WidthRadio, Between(1, 10000)) \
     C(int, HeightRadio, Between(1, 10000)) C(int, SpecialNum, Any) C(int, SpecialProgress, Any)
 
-// A map's boss (EnemyId below 200) and its waves: MaxNumberPer soldiers for each room at the second Interval. Every
-// soldier of a wave is made, and listed before.
+// A map's boss (EnemyId below 200) and its waves: MaxNumberPer soldiers for each room at the second Interval, which
+// is from 1 to below the map's Duration. Every soldier of a wave is made, and listed before; the rows of one second together
+// send at most MostSoldiersAWave.
 #define LEVEL_ENEMY_COLUMNS(C) \
     C(int, Id, Any) C(int, LevelId, MapId) C(int, EnemyId, EnemyKind) C(int, MaxClass, Any) \
-    C(int, MaxNumberPer, Between(0, 100)) C(int, Interval, MatchSecond)
+    C(int, MaxNumberPer, Between(0, MostSoldiersAWave)) C(int, Interval, MatchSecond)
 
 // A zombie kind's strength at one boss level. Upgrade is the number of blows the boss strikes at the level below;
 // AttackSpeed is the seconds between blows, counted in ticks; the game takes 0 for 1 in both. Each point of Speed

@@ -12,7 +12,6 @@ namespace {
 
 using namespace timeline_json;
 
-constexpr int MaxAncestors = 8;
 // Far more than any figure has. Each animation keeps channels for every bone and slot, and each slot a picture for
 // every skin, so these bound what a rig can cost.
 constexpr std::size_t MaxBones = 128;
@@ -85,10 +84,13 @@ Merged WithAncestors(const std::filesystem::path& key, Json own, int depth = 0) 
     const JsonField file(own);
     const auto extends = file.Find("extends");
     if (!extends) return Own(std::move(own));
-    if (depth >= MaxAncestors) throw std::runtime_error("the rig extends itself");
+    if (depth >= Rig::MostAncestors) throw std::runtime_error("the rig extends itself");
 
     const std::filesystem::path ancestor = key.parent_path() / extends->Text();
     if (!Assets::StaysInside(ancestor.string())) extends->RefuseBecause("leads out of the resources folder");
+    // A misspelt name is the fault of this rig, not of a file that is not there.
+    if (!std::filesystem::is_regular_file(Assets::Path(ancestor.string())))
+        extends->RefuseBecause(fmt::format("\"{}\", which is no rig", ancestor.generic_string()));
     Merged merged;
     try {
         merged = WithAncestors(ancestor, ReadFile(ancestor.string(), JsonLimit::Rig), depth + 1);
@@ -279,7 +281,9 @@ Asset<Rig> Rig::Load(const std::string& key) {
     const auto extends = JsonField(own).Find("extends");
     if (extends && extends->Value().is_string() && loading.insert(key).second) {
         const std::string base = (std::filesystem::path(key).parent_path() / extends->Text()).string();
-        const bool whole = loading.contains(base) || !Assets::StaysInside(base) || Assets::Get<Rig>(base) != nullptr;
+        // A base that leads out or is not there is this rig's own fault, which the merge below names.
+        const bool whole = loading.contains(base) || !Assets::StaysInside(base) ||
+                           !std::filesystem::is_regular_file(Assets::Path(base)) || Assets::Get<Rig>(base) != nullptr;
         loading.erase(key);
         if (!whole) throw Assets::FileError(base, "it cannot be loaded");
     }
@@ -293,6 +297,28 @@ Asset<Rig> Rig::Read(const std::string& key, std::string_view text) {
 const Rig::Animation* Rig::FindAnimation(std::string_view name) const {
     const auto found = std::ranges::find(animations, name, &Animation::name);
     return found == animations.end() ? nullptr : &*found;
+}
+
+const Rig::Slot* Rig::FindSlot(std::string_view name) const {
+    const auto found = std::ranges::find(slots, name, &Slot::name);
+    return found == slots.end() ? nullptr : &*found;
+}
+
+std::optional<std::string> Rig::LacksAnimation(std::string_view name) const {
+    if (FindAnimation(name)) return std::nullopt;
+    return "no animation " + Log::Quote(name);
+}
+
+std::optional<std::string> Rig::LacksSlot(std::string_view name) const {
+    if (FindSlot(name)) return std::nullopt;
+    return "no slot " + Log::Quote(name);
+}
+
+std::optional<std::string> Rig::LacksAttachment(std::string_view slotName, std::string_view attachment) const {
+    const Slot* slot = FindSlot(slotName);
+    if (!slot) return LacksSlot(slotName);
+    if (slot->attachments.contains(std::string(attachment))) return std::nullopt;
+    return fmt::format("no attachment {} in the slot {}", Log::Quote(attachment), Log::Quote(slotName));
 }
 
 }  // namespace engine

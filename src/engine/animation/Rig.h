@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/animation/Timeline.h"
 #include "engine/render/Sprite.h"
@@ -35,6 +36,8 @@ public:
     };
 
     static constexpr const char* DefaultSkin = "default";
+    // How many rigs deep one may extend another.
+    static constexpr int MostAncestors = 8;
 
     static Asset<Rig> Load(const std::string& key);
     // As Load, from the text that the file of `key` would hold. Throws when it is no rig, or lies past its limits.
@@ -42,6 +45,14 @@ public:
 
     // Null when there is none of that name.
     const Animation* FindAnimation(std::string_view name) const;
+    // The first slot of that name; null when there is none.
+    const Slot* FindSlot(std::string_view name) const;
+
+    // What the rig lacks of a name that the code asks of it, in words that follow the rig's key, such as
+    // "no animation \"walk\""; empty when it has it. The same for play and for the check of content.
+    std::optional<std::string> LacksAnimation(std::string_view name) const;
+    std::optional<std::string> LacksSlot(std::string_view name) const;
+    std::optional<std::string> LacksAttachment(std::string_view slot, std::string_view attachment) const;
 
     std::string key;
     std::vector<Bone> bones;

@@ -1,5 +1,6 @@
 #include "engine/animation/RigPlayer.h"
 
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/render/Painter.h"
 
@@ -9,7 +10,7 @@ void RigPlayer::SetRig(Asset<Rig> next) {
     const std::string looping = loops ? animationName : "";
     rig = std::move(next);
     Rebuild();
-    if (!looping.empty() && (!rig || rig->FindAnimation(looping))) Play(looping, true);
+    if (!looping.empty() && (!rig || rig->FindAnimation(looping))) PlayNamed(looping, true);
 }
 
 void RigPlayer::Rebuild(const std::string& skinName) {
@@ -24,10 +25,14 @@ void RigPlayer::Rebuild(const std::string& skinName) {
     for (const Rig::Slot& slot : rig->slots) shown.push_back(slot.hidden ? nullptr : Picture(slot, slot.name));
 }
 
-void RigPlayer::Play(const std::string& name, bool loop) {
+void RigPlayer::Play(const Asked<AnimationAsk>& animation, bool loop) {
+    PlayNamed(animation.Name(), loop);
+}
+
+void RigPlayer::PlayNamed(const std::string& name, bool loop) {
     const Rig::Animation* animation = rig ? rig->FindAnimation(name) : nullptr;
     if (rig && !animation) {
-        Log::Error(fmt::format("{} has no animation \"{}\"", rig->key, name));
+        Fault(*rig->LacksAnimation(name));
         return Stop();
     }
     animationName = name;
@@ -39,10 +44,25 @@ void RigPlayer::Stop() {
     SetTimeline(nullptr, false);
 }
 
-void RigPlayer::SetAttachment(const std::string& slotName, const std::string& attachment) {
+void RigPlayer::SetAttachment(const Asked<AttachmentAsk>& attachment) {
+    Show(std::string(attachment.GetAsk().slot.pattern), attachment.Name());
+}
+
+void RigPlayer::ClearSlot(const Asked<SlotAsk>& slot) {
+    Show(slot.Name(), "");
+}
+
+void RigPlayer::Show(const std::string& slotName, const std::string& attachment) {
+    if (!rig) return;
+    if (const auto lacks = attachment.empty() ? rig->LacksSlot(slotName) : rig->LacksAttachment(slotName, attachment))
+        Fault(*lacks);
     for (std::size_t i = 0; i < shown.size(); ++i) {
         if (rig->slots[i].name == slotName) shown[i] = Picture(rig->slots[i], attachment);
     }
+}
+
+void RigPlayer::Fault(const std::string& why) const {
+    Faults::Report("RigPlayer", ContentFault(rig->key, why));
 }
 
 const Sprite* RigPlayer::Picture(const Rig::Slot& slot, const std::string& attachment) const {

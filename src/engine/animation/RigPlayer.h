@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/animation/Rig.h"
+#include "engine/animation/RigAsks.h"
 #include "engine/animation/TimelinePlayer.h"
 
 namespace engine {
@@ -22,15 +23,19 @@ public:
     // Back to the rest pose and the rig's own attachments, in that skin.
     void Rebuild(const std::string& skinName = Rig::DefaultSkin);
 
-    // From its start. One that does not loop holds its last pose. An unknown name is an error, and stops.
-    void Play(const std::string& name, bool loop);
+    // From its start. One that does not loop holds its last pose. One that the rig lacks is a fault of content,
+    // told once a stretch of play, and stops.
+    void Play(const Asked<AnimationAsk>& animation, bool loop);
     // Back to the rest pose, without completing.
     void Stop();
     // Empty when stopped.
     const std::string& AnimationName() const { return animationName; }
 
-    // For every slot of that name; the empty name shows nothing. An animation's own keys come first.
-    void SetAttachment(const std::string& slot, const std::string& attachment);
+    // In every slot of the ask's slot's name. An animation's own keys come first. An attachment or a slot that the
+    // rig lacks is a fault of content, told once a stretch of play, and the slot shows nothing.
+    void SetAttachment(const Asked<AttachmentAsk>& attachment);
+    // Every slot of that name shows nothing, until an animation keys it or an attachment is set.
+    void ClearSlot(const Asked<SlotAsk>& slot);
 
     struct Piece {
         const Sprite* sprite;
@@ -47,6 +52,10 @@ protected:
     void DrawPose(Painter& painter, const Affine& pixelsToCanvas, const Paint& paint) const;
 
 private:
+    void PlayNamed(const std::string& name, bool loop);
+    void Show(const std::string& slot, const std::string& attachment);
+    // Tells the fault once a stretch of play, naming the rig.
+    void Fault(const std::string& why) const;
     void OnTimelineEvent(const std::string& name) override { onEvent(name); }
     void OnTimelineComplete(const std::string& name) override { onComplete(name); }
     const Sprite* Picture(const Rig::Slot& slot, const std::string& attachment) const;

@@ -7,7 +7,8 @@ namespace engine {
 
 // A rig that stands in the world; `color` tints all of it.
 //
-//     root.Child("Body").Add<Skeleton>("rigs/cast/miner_1.json", 10).Play("idle", true);
+//     const AnimationAsk Idle{"idle", "rigs/cast/miner_1.json", "a miner plays while it stands"};
+//     root.Child("Body").Add<Skeleton>("rigs/cast/miner_1.json", 10).Play(Idle, true);
 class Skeleton : public Drawable, public RigPlayer {
 public:
     // The empty key leaves it without a rig for now.

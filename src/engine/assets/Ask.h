@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <source_location>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -78,8 +79,11 @@ protected:
 template <class Of>
 class Asked {
 public:
-    // A plain ask's own name.
-    Asked(const Of& plain) : ask(&plain), name(plain.NameFor({})), in(plain.InFor({})) {}  // NOLINT: implicit
+    // A plain ask's own name. A pattern wants its values.
+    Asked(const Of& plain)  // NOLINT: implicit
+        : ask(&plain), name(plain.NameFor({})), in(plain.InFor({})) {
+        if (plain.IsPattern()) throw std::logic_error("the pattern " + name + " is asked for without its values");
+    }
 
     const Of& GetAsk() const { return *ask; }
     const std::string& Name() const { return name; }

@@ -19,8 +19,9 @@ namespace {
 struct Store {
     std::mutex mutex;
     Json values = Json::object();
-    // A write failed: the file holds older values until a later one succeeds.
+    // A write failed, or is held back: the file holds older values until a later one succeeds.
     bool unsaved = false;
+    bool held = false;
 };
 
 std::filesystem::path File() {
@@ -47,6 +48,10 @@ void Change(const std::function<void(Json&)>& change) {
     const Json before = store.values;
     change(store.values);
     if (store.values == before) return;
+    if (store.held) {
+        store.unsaved = true;
+        return;
+    }
     try {
         WriteStore(store);
     } catch (const std::system_error& error) {
@@ -82,6 +87,12 @@ bool Preferences::Unsaved() {
     Store& store = Service<Store>();
     std::lock_guard lock(store.mutex);
     return store.unsaved;
+}
+
+void Preferences::Hold(bool held) {
+    Store& store = Service<Store>();
+    std::lock_guard lock(store.mutex);
+    store.held = held;
 }
 
 void Preferences::Save() {

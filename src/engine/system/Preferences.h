@@ -21,6 +21,9 @@ void Delete(const std::string& key);
 // when it fails too.
 bool Unsaved();
 void Save();
+// While held, a change is not written at once but left unsaved, for whoever holds them to Save together with the
+// other files that the same act changed.
+void Hold(bool held);
 
 // For the engine. A damaged file is fatal, and stays as it is.
 void Load();

@@ -85,7 +85,7 @@ void UIDeviceCreate::BuildListChange() {
 
 void UIDeviceCreate::DoBuild(TowerType type) {
     SoundManager::Instance()->PlayBuildDevicesSound();
-    if (type == TowerType::DigTower || type == TowerType::DoorTower) {
+    if (ComesWithTheRoom(type)) {
         Log::Warning("InitBtnError");
     } else {
         const Handle<SceneObject> room = Brennock::Instance()->GetPlayerRoom();

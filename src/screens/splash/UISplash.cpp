@@ -13,6 +13,11 @@ namespace {
 constexpr float PauseSeconds = 1;
 constexpr float FillSeconds = 2;
 
+const AnimationAsk RunnerWalk{"walk",
+                              "rigs/cast/{0}.json",
+                              "a figure of the splash plays as it runs",
+                              {"the splash's runners", [] { return FillsOf(UISplash::Runners); }}};
+
 }  // namespace
 
 void UISplash::OnStart() {
@@ -29,9 +34,8 @@ void UISplash::OnProgressChange(const EventArgs& args) {
 void UISplash::SetData() {
     _backGroundMove->StartLoop = true;
     uiProgress->fillAmount = 0;
-    for (const auto& figure : {bossController, playerController1, playerController2, playerController3}) {
-        figure->PlayAnim("walk", true);
-    }
+    const std::array figures{bossController, playerController1, playerController2, playerController3};
+    for (std::size_t i = 0; i < figures.size(); ++i) figures[i]->PlayAnim(RunnerWalk(Runners[i]), true);
     DOProgress();
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "core/Prelude.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ class UISpineController;
 class UISplash : public Component {
 public:
     static constexpr const char* Path = "Assets/Asset/Menu/Prefabs/UISplash.prefab";
+    // The rigs of rigs/cast/ that run along the street: the boss, then the three miners.
+    static constexpr std::array<const char*, 4> Runners{"boss_101", "miner_3", "miner_2", "miner_1"};
 
     void Hide();
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Prelude.h"
+#include "engine/animation/RigAsks.h"
 
 namespace engine {
 class SkeletonImage;
@@ -12,11 +13,9 @@ namespace game {
 class UISpineController : public Component {
 public:
     // A looping animation that is already playing goes on undisturbed.
-    void PlayAnim(const std::string& name, bool isLoop);
+    void PlayAnim(const Asked<AnimationAsk>& animation, bool isLoop);
     void StopAnim();
     void SetComplete(Callback<const std::string&> action) { onComplete = std::move(action); }
-    // Rebuilds the skeleton in that skin, idling.
-    void ChangeSkin(const std::string& name);
 
     Handle<SkeletonImage> skeletonAnimation;
     std::string nowAnim;

@@ -19,7 +19,7 @@ void BuildPromoAd(UiBuilder root) {
 
     auto card = root.Plate("Card", Skin::Framed).Size(380, 560).Right(220, 0);
     view.root = card;
-    view.lbl_title = card.Label("Title", Font::Small).Size(320, 60).Top(0, 58);
+    view.lbl_title = card.Label("Title", Font::Small).Plain().Size(320, 60).Top(0, 58);
     auto video = card.Solid("Video", colors::Ink).Size(312).Top(0, 252).With<Button>();
     view.btn_video = video;
     view.m_rawImage = video.Child("Picture").Size(300).With<RawImage>();

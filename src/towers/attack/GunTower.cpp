@@ -8,6 +8,7 @@
 #include "core/pools/LightObjectPool.h"
 #include "core/sound/SoundManager.h"
 #include "screens/guide/NoviceGuideManager.h"
+#include "towers/PictureLevels.h"
 #include "towers/attack/TowerTargetHelper.h"
 
 namespace game {
@@ -16,6 +17,32 @@ namespace {
 
 constexpr int FirstPiercingLevel = 5;
 constexpr int LastPictureLevel = 12;
+
+// These levels have a slot and a recoil of their own in the rig.
+constexpr bool IsTwinLevel(int level) {
+    return level >= 5 && level <= 8;
+}
+
+constexpr std::string_view GunRig = "rigs/towers/gun.json";
+const AnimationAsk Fire{"fire", GunRig, "a gun plays when it fires, but at levels 5 to 8"};
+const AnimationAsk TwinFire{"fire5-8", GunRig, "a gun of levels 5 to 8 plays when it fires"};
+const SlotAsk Turret{"wuqi", GunRig, "shows a gun's turret, but at levels 5 to 8"};
+const SlotAsk TwinTurret{"wuqi5-8", GunRig, "shows the twin turret of a gun of levels 5 to 8"};
+const AttachmentAsk TurretAt{
+    Turret,
+    "wuqi_{0}",
+    GunRig,
+    "a gun shows at its level, the last one past 12",
+    {"the gun's levels but 5 to 8, up to the highest MaxClass of BuildingId 301 in LevelBuilding.csv", [] {
+         return PictureLevels(TowerType::GunTower, LastPictureLevel, [](int level) { return !IsTwinLevel(level); });
+     }}};
+const AttachmentAsk TwinTurretAt{
+    TwinTurret,
+    "wuqi_{0}",
+    GunRig,
+    "a gun of levels 5 to 8 shows at its level",
+    {"the gun's levels 5 to 8, up to the highest MaxClass of BuildingId 301 in LevelBuilding.csv",
+     [] { return PictureLevels(TowerType::GunTower, LastPictureLevel, IsTwinLevel); }}};
 
 }  // namespace
 
@@ -47,21 +74,21 @@ GunShootConfig* GunTower::curShootConfig() {
     return level >= 1 && level <= std::ssize(gunShootConfigs) ? &gunShootConfigs[level - 1] : nullptr;
 }
 
-// These levels have a slot and a recoil of their own in the rig.
 bool GunTower::HasTwinTurret() const {
-    return level >= 5 && level <= 8;
+    return IsTwinLevel(level);
 }
 
 void GunTower::ChangeIcon() {
     const bool twin = HasTwinTurret();
-    spineController->ChangeAnimtionName(twin ? "fire5-8" : "fire");
-    spineController->ChnageSlot(twin ? "wuqi" : "wuqi5-8", "");
-    spineController->ChnageSlot(twin ? "wuqi5-8" : "wuqi", fmt::format("wuqi_{}", std::min(level, LastPictureLevel)));
+    const int shown = std::min(level, LastPictureLevel);
+    spineController->ChangeAnimtionName(twin ? TwinFire : Fire);
+    spineController->ClearSlot(twin ? Turret : TwinTurret);
+    spineController->ChnageSlot(twin ? TwinTurretAt(shown) : TurretAt(shown));
     LevelScaleAnim();
 }
 
 void GunTower::PlayAttackAnim() {
-    if (spineController) spineController->PlayAnim(HasTwinTurret() ? "fire5-8" : "fire", false, 1);
+    if (spineController) spineController->PlayAnim(HasTwinTurret() ? TwinFire : Fire, false, 1);
 }
 
 void GunTower::CheckAttack(int time) {

@@ -12,6 +12,8 @@ namespace {
 constexpr float AreaStepsPerUnit = 100;
 constexpr float SmallestSplash = 0.01f;
 
+const AnimationAsk Fire{"fire", "rigs/towers/rocket_gun.json", "a rocket gun plays when it fires"};
+
 }  // namespace
 
 void RocketGunTower::Init() {
@@ -38,7 +40,7 @@ void RocketGunTower::CheckAttack(int time) {
 
 void RocketGunTower::Attack(Handle<SceneObject> trans, AttackObject attackObject) {
     const auto fire = [this, trans, attackObject] {
-        if (spineController) spineController->PlayAnim("fire", false, 1);
+        if (spineController) spineController->PlayAnim(Fire, false, 1);
         AttackEffect(trans, attackObject, {this, &RocketGunTower::OnAttackComplete}, nullptr,
                      {this, &RocketGunTower::SetBulletEffectColor});
     };

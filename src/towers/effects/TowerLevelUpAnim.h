@@ -14,7 +14,6 @@ public:
     void PlayeAnim(SceneObject& tower, Callback<> onComplete);
 
     Handle<SpineController> spineController;
-    std::string AnimName = "dead";
 };
 
 }  // namespace game

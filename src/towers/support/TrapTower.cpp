@@ -5,13 +5,18 @@
 #include "engine/render/world/SpriteRenderer.h"
 
 namespace game {
+namespace {
+
+const AnimationAsk Spring{"up", "rigs/towers/trap.json", "a trap plays when it catches the boss"};
+
+}  // namespace
 
 void TrapTower::PlayShootAnim() {
     ShowSprung(true);
     spineController->SetComplete({this, [this](const std::string& animation) {
-                                      if (animation == "up") ShowSprung(false);
+                                      if (animation == Spring.pattern) ShowSprung(false);
                                   }});
-    spineController->PlayAnim("up", false, 1);
+    spineController->PlayAnim(Spring, false, 1);
     trapEffect->Play();
 }
 

@@ -6,6 +6,7 @@
 #include "battle/map/ZombieHome.h"
 #include "engine/navigation/PathFollower.h"
 #include "engine/render/world/WorldText.h"
+#include "engine/system/Files.h"
 #include "game_support/EventLog.h"
 #include "game_support/MatchTest.h"
 #include "towers/support/RefrigeratorTower.h"
@@ -71,6 +72,32 @@ TEST_F(Bosses, WalksToADoorBreaksItTramplesTowersAndKillsTheDigger) {
     EXPECT_EQ(Match().m_robots.size(), 4u);
     EXPECT_NE(Boss().GetRoom(), room);
     EXPECT_THAT(Boss().checkList, IsEmpty());
+}
+
+// Its strike renamed in the built rig, after the build: the boss swings at the door and never lands a blow. Each
+// swing is the same fault, one error line in the match that names the rig and the animation, and how often it came
+// is told when the match ends.
+TEST_F(Bosses, AStrikeThatItsRigLacksIsOneErrorAMatchToldWithHowOftenItCame) {
+    std::string rig = Files::Read(Assets::Path("rigs/cast/boss.json"));
+    rig.replace(rig.find("\"skill1s\""), 9, "\"skill1x\"");
+    ReplaceResource("rigs/cast/boss.json", rig);
+    Restart();
+    StartQuietMatch();
+    SetBossAtDoor();
+    const EventLog log{ZombieAttack};
+    Wait(6);
+    EXPECT_THAT(log.posts, IsEmpty());
+    const std::string fault = "rigs/cast/boss_101.json: no animation \"skill1s\"";
+    EXPECT_THAT(TakeErrors(), ElementsAre(fault));
+    EXPECT_FALSE(Logged(fault + " (")) << "told before the match ends";
+
+    Match().GameOver(false);
+    int told = 0;
+    for (int times = 2; times < 100 && !told; ++times) {
+        if (Logged(fmt::format("{} ({} times in all)", fault, times))) told = times;
+    }
+    // A swing a second.
+    EXPECT_GE(told, 5);
 }
 
 TEST_F(Bosses, LevelsUpWithItsBlowsHealsFullyAndKeepsItsSpeed) {

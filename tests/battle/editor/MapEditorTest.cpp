@@ -61,7 +61,7 @@ TEST_F(MapEditorTest, ASaveThatCannotBeMadeIsAFailureAndThePanelStays) {
     std::filesystem::create_directories(Assets::Path(MapFolder + "Taken/inner"));
     for (const char* name : {"", "..", "../Map1", "/tmp/Map1", "Taken"}) {
         SaveAs(name);
-        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("Save map data failed"))) << name;
+        EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(": not saved"))) << name;
     }
     EXPECT_FALSE(Logged("Save map data complete"));
     EXPECT_THROW(OpenEditor("Map9"), FatalError);
@@ -91,7 +91,7 @@ TEST_F(MapEditorTest, APlanWiderThanTheGameTakesIsNotSaved) {
                     fmt::format("theme town\n\nX{}H\n{}\n{}\n{}\n", std::string(80, '.'), ground, boss, ground));
     OpenEditor("6");
     SaveAs("Map6");
-    EXPECT_THAT(TakeErrors(), ElementsAre("Save map data failed: maps/Map6.txt makes a map that the game refuses: "
+    EXPECT_THAT(TakeErrors(), ElementsAre("maps/Map6.txt: not saved, as it makes a map that the game refuses: "
                                           "tiles.Wilds.tiles holds the cell \"-41,1\", not one from -40 to 40 on both "
                                           "axes"));
     EXPECT_TRUE(playtest::IsShown("UITest/Save"));

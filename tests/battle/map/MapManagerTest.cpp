@@ -3,9 +3,11 @@
 #include <chrono>
 
 #include "battle/map/MapFixture.h"
+#include "battle/map/SimpleTileMap.h"
 #include "battle/map/plan/MapPlan.h"
 #include "engine/navigation/PathGraph.h"
 #include "engine/physics/Collider.h"
+#include "engine/system/Json.h"
 #include "support/Savings.h"
 #include "towers/DoorTower.h"
 #include "towers/TowerManager.h"
@@ -205,6 +207,29 @@ TEST_F(MapManagerTest, AShutBackDoorBarsTheWayOnceTheMatchRuns) {
 }
 
 // Each refusal is the whole line that the plan's author reads.
+// A map file may leave out what a layer holds by default, and the game writes it in full: a map is taken only where
+// what the game writes of it is a map that it reads again, the same.
+TEST(MapFileTest, AMapIsTakenOnlyWhereTheGameCanWriteItAgain) {
+    const auto layers = [](int count) {
+        std::string text = R"({"tiles":{)";
+        for (int i = 0; i < count; ++i) {
+            text += fmt::format(R"({}"L{}":{{"roomPos":{{}},"tiles":{{"0,0":"a"}}}})", i ? "," : "", i);
+        }
+        return text + "}}";
+    };
+    for (const int count : {10, 1000}) {
+        const SimpleTileMap map = SimpleTileMap::FromJson(layers(count));
+        ASSERT_EQ(map.tiles.size(), std::size_t(count));
+        const std::string written = map.ToJson();
+        EXPECT_EQ(SimpleTileMap::FromJson(written).ToJson(), written);
+    }
+    const std::string longWritten = layers(12000);
+    ASSERT_LT(longWritten.size(), engine::JsonLimit::Map.bytes);
+    EXPECT_THAT([&] { SimpleTileMap::FromJson(longWritten); },
+                testing::ThrowsMessage<engine::JsonError>(testing::MatchesRegex(
+                    "the map is [0-9]+ bytes as the game writes it again, longer than the 1048576 that it reads")));
+}
+
 TEST(MapPlanTest, SaysWhatIsWrongWithAPlan) {
     const std::pair<const char*, const char*> cases[] = {
         {"colour red\n\nZH\n..\n",

@@ -23,6 +23,13 @@ constexpr const char* Hop = R"({
   "objects": {"Toy": {"move": [[0, 0, 0], [0.5, 0, 100, "Linear"]], "alpha": [[0, 1], [0.5, 0, "Linear"]]}},
   "events": [[0.5, "landed"]]})";
 
+constexpr std::string_view FigureRig = "rigs/figure.json";
+const AnimationAsk Wave{"wave", FigureRig, "the figure plays to wave"};
+const AnimationAsk Vanish{"vanish", FigureRig, "the figure plays to vanish"};
+const SlotAsk Hand{"hand", FigureRig, "holds the figure's coin"};
+const AttachmentAsk Rich{Hand, "rich", FigureRig, "the figure's hand shows when it is rich"};
+const AnimationAsk AnyA{"a", "rigs/bad.json", "a damaged figure would play"};
+
 struct AnimationTest : EngineTest {
     void SetUp() override {
         ReplaceResource("rigs/figure.json", Figure);
@@ -50,14 +57,14 @@ struct AnimationTest : EngineTest {
 TEST_F(AnimationTest, UndrawnSkeletonPlaysAtItsSpeedAndTellsEventsAndEveryRound) {
     Skeleton& figure = MakeFigure();
     figure.timeScale = 2;
-    figure.Play("wave", true);
+    figure.Play(Wave, true);
     Step(15);
     EXPECT_LT(Distance(figure.Pose()[0].place.origin, {10, 20}), 0.01f);
     Step(45);
     EXPECT_EQ(heard, "lift top wave! lift top wave! ");
 
     heard.clear();
-    figure.Play("wave", false);
+    figure.Play(Wave, false);
     Wait(3);
     EXPECT_EQ(heard, "lift top wave! ");
     EXPECT_LT(Distance(figure.Pose()[0].place.origin, {-10, 0}), 0.01f);
@@ -68,12 +75,12 @@ TEST_F(AnimationTest, UndrawnSkeletonPlaysAtItsSpeedAndTellsEventsAndEveryRound)
 TEST_F(AnimationTest, ReplacedStoppedOrDestroyedAnimationDoesNotComplete) {
     const std::function<void(Skeleton&)> interruptions[]{
         [](Skeleton& figure) { figure.Stop(); }, [](Skeleton& figure) { figure.SetRig(nullptr); },
-        [](Skeleton& figure) { figure.Object().Destroy(); }, [](Skeleton& figure) { figure.Play("vanish", false); }};
+        [](Skeleton& figure) { figure.Object().Destroy(); }, [](Skeleton& figure) { figure.Play(Vanish, false); }};
     for (const auto& interrupt : interruptions) {
         Skeleton& figure = MakeFigure();
         figure.onEvent = {figure, [&](const std::string&) { interrupt(figure); }};
         figure.timeScale = 100;
-        figure.Play("wave", false);
+        figure.Play(Wave, false);
         Step(3);
     }
     EXPECT_EQ(heard, "vanish! ");
@@ -85,14 +92,14 @@ TEST_F(AnimationTest, SlotsShowTheirAttachmentsAndAnHeirPatchesThem) {
     Restart();
     Skeleton& heir = MakeFigure("rigs/heir.json");
     EXPECT_EQ(Pictures(heir), "electric coin ");
-    heir.SetAttachment("hand", "rich");
-    heir.Play("wave", true);
+    heir.SetAttachment(Rich);
+    heir.Play(Wave, true);
     Step();
     EXPECT_EQ(Pictures(heir), "electric gem ");
 
     heir.SetRig(Assets::Get<Rig>("rigs/figure.json"));
     EXPECT_EQ(heir.AnimationName(), "wave");
-    heir.Play("vanish", false);
+    heir.Play(Vanish, false);
     Step(9);
     EXPECT_EQ(Pictures(heir), "gem coin ");
     Step(9);
@@ -148,6 +155,8 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
          "slots[0].remove is a text, not true or false"},
         {R"({"extends": "figure.json", "bones": {"name": "arm"}})", "bones is an object, not a list"},
         {R"({"extends": 5})", "extends is 5, not a text"},
+        // A misspelt base is this rig's fault, not that of a file that is not there.
+        {R"({"extends": "figur.json"})", "extends \"rigs/figur.json\", which is no rig"},
         {deep, "[0][0][0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
         {R"({"slots": [], "animations": {"a": )" + deep.substr(0, 20) + "1" + deep.substr(0, 20) + "}}",
          "animations.a[0][0][0][0][0][0][0][0][0][0] is nested deeper than 12 levels"},
@@ -168,7 +177,7 @@ TEST_F(AnimationTest, MalformedRigIsOneErrorThatNamesTheMemberAndShowsNothing) {
         ReplaceResource("rigs/bad.json", text);
         Restart();
         Skeleton& figure = MakeFigure("rigs/bad.json");
-        figure.Play("a", true);
+        figure.Play(AnyA, true);
         Step();
         EXPECT_TRUE(figure.Pose().empty());
         EXPECT_THAT(TakeErrors(), testing::ElementsAre("Cannot load rigs/bad.json: " + why)) << text.substr(0, 100);
@@ -240,6 +249,71 @@ TEST_F(AnimationTest, AClipPathThatNamesNothingIsOneLineNamingTheClipAndTheObjec
     EXPECT_THAT(TakeErrors(), testing::ElementsAre("clips/Stray.json: World has nothing to animate at Toy/Nope"));
     Stop();
     EXPECT_TRUE(Logged("clips/Stray.json: World has nothing to animate at Toy/Nope (15 times in all)"));
+}
+
+// What the code asks of a rig that the rig lacks is a fault of content: one line a stretch of play for each, naming
+// the rig and the name, and how often it came when the stretch ends. The slot then shows nothing.
+TEST_F(AnimationTest, AnAskedNameThatTheRigLacksIsOneLineNamingTheRigAndTheName) {
+    const AnimationAsk skip{"skip", FigureRig, "the figure plays to skip"};
+    const SlotAsk foot{"foot", FigureRig, "holds the figure's shoe"};
+    const AttachmentAsk poor{Hand, "poor", FigureRig, "the figure's hand shows when it is poor"};
+    Skeleton& figure = MakeFigure();
+    for (int round = 0; round < 3; ++round) {
+        figure.Play(skip, true);
+        figure.ClearSlot(foot);
+        figure.SetAttachment(poor);
+        Step();
+    }
+    EXPECT_EQ(figure.AnimationName(), "");
+    EXPECT_EQ(Pictures(figure), "coin ");
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("rigs/figure.json: no animation \"skip\"", "rigs/figure.json: no slot \"foot\"",
+                                     "rigs/figure.json: no attachment \"poor\" in the slot \"hand\""));
+    figure.SetAttachment(Rich);
+    EXPECT_EQ(Pictures(figure), "gem coin ");
+    Stop();
+    EXPECT_TRUE(Logged("rigs/figure.json: no animation \"skip\" (3 times in all)"));
+    EXPECT_TRUE(Logged("rigs/figure.json: no attachment \"poor\" in the slot \"hand\" (3 times in all)"));
+}
+
+// The check asks a rig as play does. The file that should hold a name is the nearest in the line of rigs whose
+// source names it; for a name that none has, the first that gives the rig its animations or slots, and for an
+// attachment the nearest that lists the slot's attachments, as a patch of a slot replaces them whole.
+TEST_F(AnimationTest, AnAskIsAnsweredAsPlayFindsItAndHeldByTheSourceThatGivesIt) {
+    ReplaceResource("rigs/heir.json", R"({"extends": "figure.json", "animations": {"bow": {}},
+        "slots": [{"name": "hat", "attachments": {"cap": "gem"}}, {"name": "spark", "picture": "electric"}]})");
+    ReplaceResource("rigs/grandchild.json", R"({"extends": "heir.json", "pictures": "ComnRes/Icon/"})");
+    Restart();
+    const SlotAsk hat{"hat", "", ""};
+    const std::string heir = "rigs/heir.json", grandchild = "rigs/grandchild.json", figure = "rigs/figure.json";
+    struct Case {
+        const Ask& ask;
+        std::string rig, name;
+        std::optional<std::string> missing;
+        std::string holder;
+    };
+    const AnimationAsk animation{"", "", ""};
+    const SlotAsk slot{"", "", ""};
+    const AttachmentAsk inHand{Hand, "", "", ""}, inHat{hat, "", "", ""};
+    const Case cases[] = {
+        {animation, grandchild, "wave", {}, figure},
+        {animation, grandchild, "bow", {}, heir},
+        {animation, grandchild, "skip", "no animation \"skip\"", figure},
+        {slot, grandchild, "spark", {}, heir},
+        {slot, grandchild, "hand", {}, figure},
+        {slot, heir, "foot", "no slot \"foot\"", figure},
+        {inHand, grandchild, "rich", {}, figure},
+        {inHat, grandchild, "cap", {}, heir},
+        {inHat, grandchild, "brim", "no attachment \"brim\" in the slot \"hat\"", heir},
+        {inHat, figure, "brim", "no attachment \"brim\" in the slot \"hat\"", figure},
+        {inHand, "rigs/none.json", "rich", "no rig of that name", "rigs/none.json"},
+    };
+    for (const auto& [ask, rig, name, missing, holder] : cases) {
+        SCOPED_TRACE(fmt::format("{} {} in {}", NameOf(ask.kind), name, rig));
+        EXPECT_EQ(ask.Missing(rig, name), missing);
+        EXPECT_EQ(ask.Holder(rig, name), holder);
+    }
+    TakeErrors();
 }
 
 TEST_F(AnimationTest, EveryShippedRigAndClipLoads) {

@@ -123,11 +123,35 @@ void CheckBossLevels(const Reading& reading) {
     }
 }
 
+// A player climbs the levels of the characterlevel table one by one: one missing in the middle is passed without
+// the experience that it asks or the gems that it pays. The talents are bought in turn, so one that opens past the
+// highest level holds back every one after it too.
+void CheckPlayerLevels(const Reading& reading) {
+    const std::vector<int>& levels = Rows<characterlevel>().Id;
+    if (levels.empty()) return;
+    const int top = std::ranges::max(levels);
+    for (int level = 1; level <= top; ++level) {
+        if (std::ranges::find(levels, level) != levels.end()) continue;
+        reading.Refuse(KeyOf<characterlevel>(),
+                       fmt::format("{}, so a player passes it without its experience or its gems",
+                                   Gap("the player levels in Id", levels, level)));
+    }
+    const std::vector<int>& opens = Rows<Talent>().LevelId;
+    for (std::size_t row = 0; row < opens.size(); ++row) {
+        if (opens[row] <= top) continue;
+        RefuseRow<Talent>(reading, row,
+                          fmt::format("LevelId {} is past the highest player level, {} of {}, so its talents never "
+                                      "open, nor any after them",
+                                      opens[row], top, reading.Name(KeyOf<characterlevel>())));
+    }
+}
+
 }  // namespace
 
 void CheckLevels(const Reading& reading) {
     CheckTowerLevels(reading);
     CheckBossLevels(reading);
+    CheckPlayerLevels(reading);
 }
 
 }  // namespace game::check

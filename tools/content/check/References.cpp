@@ -2,6 +2,7 @@
 // and the rows and pictures that the game asks for by an id of theirs.
 
 #include "battle/characters/ZombieRules.h"
+#include "battle/map/plan/MapPlan.h"
 #include "content/check/Checks.h"
 #include "content/check/Lines.h"
 #include "content/check/Refusal.h"
@@ -49,9 +50,15 @@ template <class Table>
 void ExpectMaps(const Reading& reading) {
     const auto& levels = Rows<Table>().LevelId;
     for (std::size_t row = 0; row < levels.size(); ++row) {
-        if (!DataManager::Instance().GetLevelDuration(levels[row])) {
-            RefuseRow<Table>(reading, row, fmt::format("LevelId {} is no map of the LevelValue table", levels[row]));
+        if (DataManager::Instance().GetLevelDuration(levels[row])) continue;
+        // A map with its plan is one that the LevelValue table has lost, not a slip in this row.
+        const std::string plan = MapPlan::KeyOf(levels[row]);
+        if (std::filesystem::is_regular_file(engine::Assets::Path(plan))) {
+            reading.Refuse(KeyOf<LevelValue>(),
+                           fmt::format("no row has LevelId {}, the map of {}, which {} line {} refers to", levels[row],
+                                       reading.Name(plan), reading.Name(KeyOf<Table>()), LineOf(KeyOf<Table>(), row)));
         }
+        RefuseRow<Table>(reading, row, fmt::format("LevelId {} is no map of the LevelValue table", levels[row]));
     }
 }
 
@@ -112,11 +119,16 @@ void CheckMapRows(const Reading& reading) {
     const auto& buildings = Rows<LevelBuilding>();
     const auto& kinds = Rows<Building>().BuildingId;
     for (std::size_t row = 0; row < buildings.Id.size(); ++row) {
-        if (std::ranges::find(kinds, buildings.BuildingId[row]) == kinds.end()) {
-            RefuseRow<LevelBuilding>(
-                reading, row,
-                fmt::format("BuildingId {} is no tower of the Building table", buildings.BuildingId[row]));
+        const int kind = buildings.BuildingId[row];
+        if (std::ranges::find(kinds, kind) != kinds.end()) continue;
+        // A kind of the game's own is one that the Building table has lost.
+        if (TableOf(static_cast<TowerType>(kind)) != TowerTable::None) {
+            reading.Refuse(KeyOf<Building>(),
+                           fmt::format("no row has BuildingId {}, a tower that map {} offers ({} line {})", kind,
+                                       buildings.LevelId[row], reading.Name(KeyOf<LevelBuilding>()),
+                                       LineOf(KeyOf<LevelBuilding>(), row)));
         }
+        RefuseRow<LevelBuilding>(reading, row, fmt::format("BuildingId {} is no tower of the Building table", kind));
     }
 }
 
@@ -126,18 +138,31 @@ void CheckWaves(const Reading& reading) {
     const DataManager& data = DataManager::Instance();
     for (std::size_t row = 0; row < waves.Id.size(); ++row) {
         const int enemy = waves.EnemyId[row], map = waves.LevelId[row];
+        // A kind that no table knows is a slip in this row: it asks for no picture to be drawn.
+        const auto& zombies = Rows<Zombie>().Enemy_id;
+        if (!data.GetEnemy(enemy) && std::ranges::find(zombies, enemy) == zombies.end()) {
+            RefuseRow<LevelEnemy>(reading, row,
+                                  fmt::format("EnemyId {0} is no zombie kind: neither the Enemy table nor the Zombie "
+                                              "table has a row with Enemy_id {0}",
+                                              enemy));
+        }
         ExpectPicture<LevelEnemy>(reading, row, fmt::format("EnemyId {}", enemy), AssetPathUtil::GetMonsterIcon(enemy));
         if (enemy < ZombieRules::FirstSoldierId) continue;
+        // A kind that the tables know but lack a row of is named where the row should stand, with the wave that
+        // asks for it.
+        const std::string wave = fmt::format("map {} ({} line {})", map, reading.Name(KeyOf<LevelEnemy>()),
+                                             LineOf(KeyOf<LevelEnemy>(), row));
         if (!data.GetEnemy(enemy)) {
-            RefuseRow<LevelEnemy>(reading, row, fmt::format("EnemyId {} has no row in the Enemy table", enemy));
+            reading.Refuse(KeyOf<Enemy>(),
+                           fmt::format("no row has Enemy_id {}, a soldier of the waves of {}", enemy, wave));
         }
         const LevelEnemy::Row* boss = data.GetBoss(map);
         for (int level = 1; boss && data.GetZombieData(boss->EnemyId, level); ++level) {
             if (!data.GetZombieData(enemy, level)) {
-                RefuseRow<LevelEnemy>(reading, row,
-                                      fmt::format("EnemyId {} has no row of the Zombie table at Level_id {}, a level "
-                                                  "of the boss of map {}",
-                                                  enemy, level, map));
+                reading.Refuse(KeyOf<Zombie>(),
+                               fmt::format("no row has Enemy_id {} at Level_id {}, which the soldiers of {} need at "
+                                           "level {} of its boss",
+                                           enemy, level, wave, level));
             }
         }
     }

@@ -55,10 +55,12 @@ void CheckAll(const std::filesystem::path& resources, const std::optional<std::f
     check::CheckRigsAndClips(reading);
     check::CheckTables(reading, frames);
     check::CheckTableReferences(reading);
+    check::CheckTableRules(reading);
     check::CheckLevels(reading);
     check::CheckAsks(reading);
     check::CheckFilledTexts(reading);
     check::CheckMaps(reading, frames);
+    check::CheckPlanRules(reading, frames);
     check::CheckTemplates(reading, frames);
     if (list) check::ListAsks(std::cout);
 }

@@ -60,7 +60,7 @@ Offers AllOffers(Handle<SceneObject> room) {
     }
     if (MapManager::Instance()->GetCanBuild(room).empty()) return offers;
     for (const TowerType type : AllTowerTypes) {
-        if (!DeviceItemUtil::ReachCountLimit(type)) add(type, nullptr, 1);
+        if (!ComesWithTheRoom(type) && !DeviceItemUtil::ReachCountLimit(type)) add(type, nullptr, 1);
     }
     return offers;
 }

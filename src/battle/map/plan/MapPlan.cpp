@@ -1,10 +1,11 @@
 #include "battle/map/plan/MapPlan.h"
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <regex>
-#include <set>
 #include <sstream>
+#include <unordered_set>
 
 #include "engine/assets/TextLines.h"
 #include "engine/render/Sprite.h"
@@ -165,15 +166,17 @@ void MapPlan::ReadRow(std::string line, int number) {
 MapPlan::Room MapPlan::FindRoom(int number) const {
     Room room{number, CellsOf(char('0' + number))};
     std::vector<Vec2Int> mine, doors, backDoors;
-    std::set<std::pair<int, int>> found;
+    // The cells of the mine and the back doors met so far, by cell: a floor may touch as many of them as it has
+    // cells, and each is counted once.
+    std::unordered_set<std::uint64_t> found;
+    const auto keyOf = [](Vec2Int cell) { return std::uint64_t(std::uint32_t(cell.x)) << 32 | std::uint32_t(cell.y); };
     // The floor grows as the cells of the mine are found.
     for (std::size_t i = 0; i < room.floor.size(); ++i) {
         for (const Vec2Int side : FourSides) {
             const Vec2Int next = room.floor[i] + side;
             if (At(next) == signs::Door && side.x == 0) doors.push_back(next);
-            if (At(next) == signs::BackDoor && std::ranges::find(backDoors, next) == backDoors.end())
-                backDoors.push_back(next);
-            if (At(next) == signs::Mine && found.emplace(next.x, next.y).second) {
+            if (At(next) == signs::BackDoor && found.insert(keyOf(next)).second) backDoors.push_back(next);
+            if (At(next) == signs::Mine && found.insert(keyOf(next)).second) {
                 mine.push_back(next);
                 room.floor.push_back(next);
             }

@@ -1,5 +1,8 @@
 #include "battle/map/plan/PlanPainter.h"
 
+#include <cstdint>
+#include <unordered_set>
+
 #include "engine/physics/Layers.h"
 
 namespace game {
@@ -58,16 +61,21 @@ SimpleTile Terrain(const MapPlan& plan, SimpleTile layer, char sign, const std::
 // A road runs on under a marker that stands in it, and up to a door.
 SimpleTile Roads(const MapPlan& plan) {
     Cells cells = plan.CellsOf(signs::Road);
+    // The markers that the road runs on under, looked up by cell: a plan may hold as many markers as cells.
+    std::unordered_set<std::uint64_t> markers;
+    const auto keyOf = [](Vec2Int cell) { return std::uint64_t(std::uint32_t(cell.x)) << 32 | std::uint32_t(cell.y); };
     for (const char marker : {signs::BossStart, signs::BossHome, signs::Burrow}) {
         for (const Vec2Int cell : plan.CellsOf(marker)) {
             const auto isRoad = [&](Vec2Int side) { return plan.At(cell + side) == signs::Road; };
-            if (std::ranges::count_if(FourSides, isRoad) >= 2) cells.push_back(cell);
+            if (std::ranges::count_if(FourSides, isRoad) < 2) continue;
+            cells.push_back(cell);
+            markers.insert(keyOf(cell));
         }
     }
     return Joined(Layer("Road", orders::Road), cells, plan.theme + "_road", [&](Vec2Int cell) {
         const char sign = plan.At(cell);
-        return sign == signs::Door || sign == signs::BackDoor || sign == signs::Wilds ||
-               std::ranges::count(cells, cell) > 0;
+        return sign == signs::Door || sign == signs::BackDoor || sign == signs::Wilds || sign == signs::Road ||
+               markers.contains(keyOf(cell));
     });
 }
 

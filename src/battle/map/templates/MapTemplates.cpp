@@ -2,6 +2,7 @@
 #include "battle/map/plan/Palette.h"
 #include "battle/map/scenery/PulsingSprite.h"
 #include "battle/map/scenery/Scenery.h"
+#include "core/ui/KeepClear.h"
 #include "engine/assets/Localization.h"
 #include "engine/assets/Template.h"
 #include "engine/navigation/PathGraph.h"
@@ -75,6 +76,7 @@ Builder AddGuidePanel(Builder parent, const MapPlan::Room& room) {
                       .Add<WorldText>(Localization::Get(ThisWay), 52.0f, LabelOrder);
     label.style.align = TextAlign::Left;
     label.color = colors::Good;
+    label.Object().Add<KeepClear>();
     return panel;
 }
 

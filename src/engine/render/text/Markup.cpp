@@ -3,6 +3,7 @@
 #include <bit>
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <optional>
 
 namespace engine {
@@ -45,11 +46,19 @@ std::optional<Color> ColorOf(std::string_view tag) {
 struct OpenTags {
     std::vector<Color> colors;
     std::vector<float> sizes;
+    // The first '>' at or after the text still to read, or its end where there is none.
+    const char* close = nullptr;
 
     bool Take(std::string_view& text) {
         if (text.front() != '<') return false;
-        size_t end = text.find('>');
-        if (end == text.npos || !Apply(text.substr(1, end - 1))) return false;
+        // Every '<' before the same '>' would search the rest of the text for it: it is found once for them all.
+        if (std::less<>{}(close, text.data())) {
+            const size_t end = text.find('>');
+            close = end == text.npos ? text.data() + text.size() : text.data() + end;
+        }
+        if (close == text.data() + text.size()) return false;
+        const size_t end = size_t(close - text.data());
+        if (!Apply(text.substr(1, end - 1))) return false;
         text.remove_prefix(end + 1);
         return true;
     }
@@ -76,12 +85,29 @@ struct OpenTags {
 std::vector<TextLayout::Letter> ReadMarkup(std::string_view text, const TextStyle& style) {
     OpenTags open{{style.color}, {style.size}};
     std::vector<TextLayout::Letter> letters;
+    // A letter for each byte at most: no text grows its list again and again as it is read.
+    letters.reserve(text.size());
     while (!text.empty()) {
+        if (style.rich && text.starts_with("<<")) {
+            letters.push_back({U'<', open.sizes.back(), open.colors.back()});
+            text.remove_prefix(2);
+            continue;
+        }
         if (style.rich && open.Take(text)) continue;
         char32_t code = TakeCharacter(text);
         if (code != '\r') letters.push_back({code == '\t' ? U' ' : code, open.sizes.back(), open.colors.back()});
     }
     return letters;
+}
+
+std::string EscapeMarkup(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (const char letter : text) {
+        if (letter == '<') escaped += '<';
+        escaped += letter;
+    }
+    return escaped;
 }
 
 }  // namespace engine

@@ -151,6 +151,11 @@ UiBuilder UiBuilder::Says(std::string text) const {
     return *this;
 }
 
+UiBuilder UiBuilder::Plain() const {
+    Get<Text>().style.rich = false;
+    return *this;
+}
+
 UiBuilder UiBuilder::FontSize(float size) const {
     TextStyle& style = Get<Text>().style;
     style.outline *= size / style.size;

@@ -146,6 +146,8 @@ public:
     UiBuilder FontSize(float size) const;
     UiBuilder Align(TextAlign align, TextAnchor anchor = TextAnchor::Middle) const;
     UiBuilder Wrap() const;
+    // Shows its text as it is, tags and all: for a label that holds text from outside the game, such as a name.
+    UiBuilder Plain() const;
 
 private:
     UiBuilder Lined(Direction direction, float spacing, Padding padding, Vec2 alignment) const;

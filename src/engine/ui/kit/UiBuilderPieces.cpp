@@ -53,8 +53,7 @@ UiBuilder UiBuilder::Field(std::string name, const std::string& placeholder) con
     };
     auto& field = plate.Add<TextField>();
     field.placeholder = line("Placeholder").Says(placeholder).Alpha(0.4f);
-    const UiBuilder label = line("Text");
-    label.Get<Text>().style.rich = false;
+    const UiBuilder label = line("Text").Plain();
     field.label = label;
     field.caret = label.Solid("Caret", colors::Ink).Left(0).Size(4, 44).Inactive();
     return plate;

@@ -1,3 +1,4 @@
+#include "core/ui/KeepClear.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/kit/UiBuilder.h"
 #include "screens/common/UIRewardHelper.h"
@@ -10,12 +11,12 @@ namespace {
 
 void BuildToast(UiBuilder root) {
     auto& toast = Panel<UIToast>(root, PanelRoot::Effect);
-    const auto plate = root.Plate("Plate", Skin::Framed).Size(900, 130).Top(0, 345);
+    const auto plate = root.Plate("Plate", Skin::Framed).Size(900, 130).Top(0, 345).With<KeepClear>();
     toast.scaleRoot = toast.uiBg = plate;
     toast.uiTips = plate.Label("Text").FontSize(46).Wrap().Fill(44, 16, 44, 16);
 }
 
-// Below where toasts come, so that one can show beside it.
+// Below where toasts come, so that one can show beside it; UISaveNotice moves it from there when need be.
 void BuildSaveNotice(UiBuilder root) {
     auto& notice = Panel<UISaveNotice>(root, PanelRoot::Effect);
     const auto plate = root.Plate("Plate", Skin::Framed).Size(960, 330).Top(0, 620);

@@ -24,8 +24,8 @@ void BaseNoviceGuide::RefreshGuideReward() {
 void BaseNoviceGuide::ShowHand(Vec2 position) {
     AssetManager::GetGameObjectAsync(MapHandPath, {this, [position](SceneObject& hand) {
                                                        hand.SetPosition(position);
-                                                       hand.Find("Tip")->Get<SpineController>()->PlayAnim("teach", true,
-                                                                                                          1);
+                                                       hand.Find("Tip")->Get<SpineController>()->PlayAnim(MapHandTeach,
+                                                                                                          true, 1);
                                                    }});
 }
 

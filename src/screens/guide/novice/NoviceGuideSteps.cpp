@@ -17,6 +17,9 @@ namespace {
 
 constexpr Vec2 BuildHandOffset{0.6f, -0.6f};
 
+constexpr std::string_view HandRig = "rigs/guide/hand.json";
+const AnimationAsk ScreenHandClick{"HelpClick", HandRig, "the guide's hand over the screens plays as it points"};
+
 Handle<SceneObject> PlayerRoom() {
     const Handle<Brennock> match = Brennock::Instance();
     return match ? match->GetPlayerRoom() : nullptr;
@@ -26,7 +29,7 @@ Handle<SceneObject> PlayerRoom() {
 void ShowMapHand(GuidePointer& hand, Vec2 at) {
     hand.Load(MapHandPath, [at](SceneObject& arrived) {
         arrived.SetPosition(at);
-        arrived.Find("Tip")->Get<SpineController>()->PlayAnim("teach", true, 1);
+        arrived.Find("Tip")->Get<SpineController>()->PlayAnim(MapHandTeach, true, 1);
     });
 }
 
@@ -34,10 +37,12 @@ void ShowMapHand(GuidePointer& hand, Vec2 at) {
 void PointAt(SceneObject& hand, const SceneObject& target) {
     hand.SetParent(UIManager::Instance()->GetPanelParent(PanelRoot::Effect));
     hand.SetPosition(target.Position());
-    hand.Get<UISpineController>()->PlayAnim("HelpClick", true);
+    hand.Get<UISpineController>()->PlayAnim(ScreenHandClick, true);
 }
 
 }  // namespace
+
+const AnimationAsk MapHandTeach{"teach", HandRig, "the guide's hand on the map plays as it points"};
 
 void NoviceGuide1::InitView(int) {
     if (const Handle<Brennock> match = Brennock::Instance()) match->ShowNoviceGuide();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/TowerType.h"
+#include "engine/animation/RigAsks.h"
 #include "screens/guide/novice/BaseNoviceGuide.h"
 #include "screens/guide/novice/GuidePointer.h"
 
@@ -9,6 +10,8 @@ namespace game {
 // The hands' templates: one stands on the map, the other lies over the screens.
 inline constexpr const char* MapHandPath = "Assets/Asset/Level1/NoviceGuide/NoviceGuideHandSpine.prefab";
 inline constexpr const char* ScreenHandPath = "Assets/Asset/Level1/NoviceGuide/NoviceGuideDialogHandSpine.prefab";
+// What the hand on the map plays, over and over.
+extern const AnimationAsk MapHandTeach;
 
 // Take a room: the trail on the map leads the way until the door has shut.
 class NoviceGuide1 : public BaseNoviceGuide {

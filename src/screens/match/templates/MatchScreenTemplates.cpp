@@ -1,3 +1,4 @@
+#include "core/ui/KeepClear.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/assets/Template.h"
 #include "engine/ui/kit/UiBuilder.h"
@@ -71,11 +72,11 @@ void AddClocks(UiBuilder root, UIGame& screen) {
     screen.smallTimePart = small;
     screen.smallTime = small.Part("Text").Fill(78, 0, 12, 0);
     screen.timeIconAnimation = small.Part("Icon").With<ClipPlayer>("clips/TimerAlarm.json");
-    const auto big = timer.Label("Big", Font::Banner).Size(500, 130).Top(0, 440).Group(false);
+    const auto big = timer.Label("Big", Font::Banner).Size(500, 130).Top(0, 440).Group(false).With<KeepClear>();
     screen.bigTimePart = big;
     screen.bigTime = big;
 
-    const auto ready = root.Child("Ready").Size(900, 220).Top(0, 470).Group(false);
+    const auto ready = root.Child("Ready").Size(900, 220).Top(0, 470).Group(false).With<KeepClear>();
     screen.timeCanvas = ready;
     screen.timeText = ready.Label("Seconds", Font::Banner).Tint(colors::Coin).Size(400, 130).Top(0, 65);
     const auto hint =

@@ -37,7 +37,7 @@ void BuildParticipant(UiBuilder root) {
     entry.frameSprites = {Theme::Picture(Art("frame_robot")), Theme::Picture(Art("frame_user"))};
     entry.uiFrame = root.Picture("Frame").Fill();
     entry.uiAvatar = root.Picture("Miner").Size(236).Top(0, 126);
-    entry.uiPlayerName = root.Label("Name").FontSize(38).Size(244, 56).Bottom(0, 42);
+    entry.uiPlayerName = root.Label("Name").Plain().FontSize(38).Size(244, 56).Bottom(0, 42);
     const auto arrow = root.Child("Arrow").Size(0).Top(0, -20);
     arrow.Picture("Picture", Art("marker")).With<ShakeView>();
     entry.uiArrow = arrow;

@@ -54,7 +54,7 @@ void BuildHeader(UIMain& menu, UiBuilder root) {
     const auto bar = root.Picture("Header", "Menu/Sprites/UIMain/bar").Blocking();
     bar.Size(CanvasSize.x, HeaderHeight + 20).Top(0, HeaderHeight / 2 - 10);
     menu.uiAvatar = bar.Picture("Avatar").Size(152).Left(104, -4);
-    menu.uiNickName = bar.Label("Nickname", Font::Heading).Align(TextAlign::Left).Size(420, 66).Left(414, 34);
+    menu.uiNickName = bar.Label("Nickname", Font::Heading).Plain().Align(TextAlign::Left).Size(420, 66).Left(414, 34);
     const auto progress = bar.Bar("Experience", Hue::Blue).Size(400, 54).Left(400, -38);
     menu.uiSlider = progress;
     menu.uiLevel = progress.Label("Level", Font::Small).FontSize(34);

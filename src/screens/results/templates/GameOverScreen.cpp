@@ -1,3 +1,4 @@
+#include "core/ui/KeepClear.h"
 #include "engine/assets/Template.h"
 #include "screens/menu/templates/MenuKit.h"
 #include "screens/results/UIGameOver.h"
@@ -19,7 +20,7 @@ void BuildGameOver(UiBuilder root) {
     const auto sheet = content.Plate("Sheet", Skin::Dialog).Size(940, 940).Top(0, 970);
     screen.m_head = content.Picture("Head").Size(600, 400).Top(0, 270);
 
-    const auto ribbon = sheet.Ribbon("Title", Hue::Orange).Size(900, 170).Top(0, 20);
+    const auto ribbon = sheet.Ribbon("Title", Hue::Orange).Size(900, 170).Top(0, 20).With<KeepClear>();
     screen.m_ribbon = ribbon;
     screen.m_title = ribbon.Part("Text").FontSize(80);
     const auto town = sheet.Picture("Town").Size(780, 440).Top(0, 350);

@@ -30,10 +30,10 @@ void BuildSplash(UiBuilder root) {
     root.Picture("Logo", "Splash/logo").Top(0, 370);
     root.Label("Tagline", Font::Heading).Term(Tagline).Size(900, 80).Top(0, 640);
 
-    splash.bossController = Runner(street, "boss_101", 220, 440, 1.7f);
-    splash.playerController1 = Runner(street, "miner_3", 590, 440, 1.5f);
-    splash.playerController2 = Runner(street, "miner_2", 760, 400, 1.5f);
-    splash.playerController3 = Runner(street, "miner_1", 930, 430, 1.5f);
+    splash.bossController = Runner(street, UISplash::Runners[0], 220, 440, 1.7f);
+    splash.playerController1 = Runner(street, UISplash::Runners[1], 590, 440, 1.5f);
+    splash.playerController2 = Runner(street, UISplash::Runners[2], 760, 400, 1.5f);
+    splash.playerController3 = Runner(street, UISplash::Runners[3], 930, 430, 1.5f);
 
     const auto bar = root.Bar("Progress", Hue::Yellow).Size(820, 60).Bottom(0, 170);
     splash.uiProgress = bar.Part("Fill");
