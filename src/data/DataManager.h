@@ -10,8 +10,10 @@
 #include "data/Pay.h"
 #include "data/TowerType.h"
 #include "data/profile/TalentInfo.h"
+#include "data/tables/TableAsks.h"
 #include "data/tables/Tables.h"
 #include "engine/render/PictureAsk.h"
+#include "engine/assets/Localization.h"
 
 namespace game {
 
@@ -74,7 +76,8 @@ public:
     std::string GetGunDesc(TowerType type, int level) const;
     std::string GetPropsDesc(TowerType type) const;
     // Adds the line "term: value" unless the value is 0 or less.
-    void AppendDesc(const std::string& term, float value, std::string& builder) const;
+    void AppendDesc(const engine::Asked<engine::TermAsk>& term, float value, std::string& builder) const;
+
     std::string GetHighLightText(const std::string& text) const;
     // Turns each written-out backslash-n into a line feed.
     std::string Replace(std::string text) const;
@@ -94,8 +97,9 @@ public:
     std::optional<std::vector<int>> GetNewMonsterIdList(int mapId) const;
     const Zombie::Row* GetZombieData(int enemyId, int level) const;
     const Enemy::Row* GetEnemy(int enemyId) const;
-    // 0 for an unknown name.
-    int GetGlobalValue(const std::string& key) const;
+    // 0 for a name that the table lacks, told as a fault of the table.
+    int GetGlobalValue(const engine::Asked<KeyAsk>& key) const;
+    // Reads the values of Global.csv that the match plays by.
     void InitGlobal() const;
     const LevelValue::Row* GetLevelDuration(int mapId) const;
     // Gems; 0 for an unknown map.
@@ -107,6 +111,7 @@ public:
     const Character::Row* GetCharacterById(int id) const;
     const Room::Row* GetRoomData(int mapId, int roomId) const;
     std::string GetRandomNickname() const;
+    int GetNicknameCount() const;
     std::vector<std::string> GetRandomNicknameList(int count, const std::string& exclude = {}) const;
     const Sound::Row* GetSoundById(int id) const;
 

@@ -393,7 +393,7 @@ const std::vector<Row> Refused = {
      "assets/art/menu/menu.svg: no picture tab_lit (Assets/Asset/Menu/Sprites/UIMain/tab_lit.png), which the game's "
      "UIMain asks for"},
     {"AMenuTermRemoved", Changed("text/menus.csv", "Menu/tab_map,Battle,战斗\n", ""),
-     "assets/text: no file gives the term Menu/tab_map, which the game's UIMain asks for"},
+     "assets/text/menus.csv: no text for the term Menu/tab_map, which the menu's tab shows below its picture"},
     {"AMapPictureRenamed",
      Changed("art/menu/maps.svg", "data-key=\"Menu/Sprites/UIMap/map_1\"", "data-key=\"Menu/Sprites/UIMap/map_one\""),
      "assets/art/menu/maps.svg: no picture map_1 (Assets/Asset/Menu/Sprites/UIMap/map_1.png), which the map page "
@@ -529,15 +529,15 @@ const std::vector<Row> Refused = {
     {"ATermWithoutThePlaceTheGameFills",
      Changed("text/menus.csv", "Videos left today: {0},今日剩余次数：{0}", "Videos left today,今日剩余次数"),
      "assets/text/menus.csv: line 29, the English text of Store/free_count has 0 places, not the 1 that the game "
-     "fills in"},
+     "fills in, which the store says, with the videos left to watch today"},
     {"ATowerTextWithAPlaceTooMany",
      Changed("text/devices.csv", "Makes {0} power a second.,每秒产生{0}点电能。",
              "Makes {0} power in {1}.,{1}秒产生{0}点电能。"),
-     "assets/text/devices.csv: line 10, Device/102/Desc does not take the values that the game fills in for level 1 "
-     "of BuildingId 102"},
+     "assets/text/devices.csv: line 10, the English text of Device/102/Desc has 2 places, not the 1 that the game "
+     "fills in, which describes the power that a generator makes"},
     {"ATowerTextMissing",
      Changed("text/devices.csv", "Device/102/Desc,Makes {0} power a second.,每秒产生{0}点电能。\n", ""),
-     "assets/text: no file gives the term Device/102/Desc, which the game asks for level 1 of BuildingId 102"},
+     "assets/text/devices.csv: no text for the term Device/102/Desc, which describes the tower kind in its panels"},
 
     // Numbers where play holds, and the rows that the game looks up by a level.
     {"AMatchOfNoLength", Changed("tables/LevelValue.csv", "1,1,60,15,100,30,240,", "1,1,60,15,100,30,0,"),

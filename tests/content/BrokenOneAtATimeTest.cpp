@@ -366,6 +366,90 @@ std::vector<Break> AskedSounds(const fs::path& assets) {
     return breaks;
 }
 
+// ---- Names that the code asks of the texts, the tables and the settings, broken as the build lists them.
+
+// The file with the first cell of the line that begins with `cell` renamed, or nothing where none does.
+std::optional<std::string> WithFirstCellRenamed(const std::string& text, const std::string& cell) {
+    for (std::size_t line = 0; line < text.size(); line = text.find('\n', line) + 1) {
+        if (text.compare(line, cell.size() + 1, cell + ",") == 0) {
+            return text.substr(0, line) + Misspelt(cell) + text.substr(line + cell.size());
+        }
+        if (text.find('\n', line) == std::string::npos) break;
+    }
+    return std::nullopt;
+}
+
+// Each term that the code asks for, renamed where the texts give it.
+std::vector<Break> AskedTerms(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("term")) {
+        const auto broken = WithFirstCellRenamed(Files::Read(assets / ask.holder), ask.name);
+        if (!broken) ADD_FAILURE() << ask.holder << " gives no term " << ask.name;
+        if (broken) breaks.push_back({ask.name, ask.holder, *broken, "the term " + ask.name});
+    }
+    return breaks;
+}
+
+// Each value of Global.csv that the code reads, under another VarName.
+std::vector<Break> AskedKeys(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("key")) {
+        std::string table = Files::Read(assets / ask.holder);
+        const std::string cell = "," + ask.name + ",";
+        const std::size_t at = table.find(cell);
+        if (at == std::string::npos) ADD_FAILURE() << ask.holder << " has no VarName " << ask.name;
+        if (at == std::string::npos) continue;
+        table.replace(at, cell.size(), "," + Misspelt(ask.name) + ",");
+        breaks.push_back({ask.name, ask.holder, table, "VarName " + ask.name});
+    }
+    return breaks;
+}
+
+// Each row that the code looks up, taken away as its table's kind of row goes: a tower kind's row given to no
+// kind, the names cut to one too few.
+std::vector<Break> AskedRows(const fs::path& assets) {
+    std::vector<Break> breaks;
+    for (const content::ListedAsk& ask : AskedOfKind("row")) {
+        const std::string table = Files::Read(assets / ask.holder);
+        const auto rows = engine::ParseCsv(table);
+        std::string broken;
+        if (ask.holder == "tables/Props.csv") {
+            const auto& header = rows.front().cells;
+            const auto column = std::ranges::find(header, "BuildingId") - header.begin();
+            for (const auto& row : rows) {
+                if (row.line > 1 && row.cells.at(column) == ask.name) broken = WithoutLine(table, row.line);
+            }
+        } else if (ask.holder == "tables/Nickname.csv") {
+            broken = table;
+            for (int line = static_cast<int>(rows.size()); line > std::stoi(ask.name); --line) {
+                broken = WithoutLine(broken, line);
+            }
+        } else {
+            ADD_FAILURE() << "no break for a row of " << ask.holder;
+        }
+        if (!broken.empty()) breaks.push_back({ask.name, ask.holder, broken, ask.name});
+    }
+    return breaks;
+}
+
+// Each settings member that the code reads, renamed; and where the code picks by its value, given one that it
+// does not pick.
+std::vector<Break> AskedSettings(const fs::path& assets) {
+    std::vector<Break> breaks;
+    const Json shipped = Json::parse(Files::Read(assets / "settings.json"));
+    for (const content::ListedAsk& ask : AskedOfKind("setting")) {
+        if (!shipped.contains(ask.name)) ADD_FAILURE() << "settings.json has no member " << ask.name;
+        // The map export enciphers the map files with it before the check begins, and is refused in its own line.
+        if (ask.name == "data_key") continue;
+        breaks.push_back({ask.name, ask.holder, Renamed(shipped, ask.name, Misspelt(ask.name)).dump(2), ask.name});
+        if (ask.choices.empty()) continue;
+        Json unpicked = shipped;
+        unpicked[ask.name] = "nowhere";
+        breaks.push_back({ask.name + " as nowhere", ask.holder, unpicked.dump(2), ask.name});
+    }
+    return breaks;
+}
+
 // Each build of one break runs the whole check, in about a second; under the address sanitizer several. A kind
 // with more breaks than that takes an evenly spread sample of them, the same on every run.
 #ifdef __SANITIZE_ADDRESS__
@@ -393,6 +477,10 @@ const Kind Kinds[] = {
     {"AskedAttachments", AskedAttachments},
     {"AskedPictures", AskedPictures},
     {"AskedSounds", AskedSounds},
+    {"AskedTerms", AskedTerms},
+    {"AskedKeys", AskedKeys},
+    {"AskedRows", AskedRows},
+    {"AskedSettings", AskedSettings},
 };
 
 class BrokenOneAtATime : public testing::TestWithParam<Kind> {};

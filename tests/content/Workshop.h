@@ -57,6 +57,7 @@ struct ListedAsk {
     std::string purpose;  // "the door shows at its level"
     std::string name;     // the name for one value, "door_8"
     std::string holder;   // the resource that must hold it, "rigs/towers/door.json"
+    std::vector<std::string> choices;  // the values that the code picks by, where it picks: "Dev", "Online", ...
 };
 
 // Every ask of the code with every name it makes, from the build's list of them, made from the shipped content.
@@ -67,13 +68,18 @@ inline std::vector<ListedAsk> ListedAsks() {
     if (listed.status != 0) throw std::runtime_error("check_content --asks: " + listed.errors);
     static const std::regex askLine(R"re((\w+) "(.*)" at \S+: (.*))re");
     static const std::regex nameLine(R"re(    "(.*)" in (.*))re");
+    static const std::regex choicesLine(R"re(    one of "(.*)")re");
     std::vector<ListedAsk> asks;
     ListedAsk current;
     std::istringstream lines(listed.out);
     for (std::string line; std::getline(lines, line);) {
         std::smatch found;
         if (std::regex_match(line, found, askLine)) {
-            current = {found[1], found[2], found[3], "", ""};
+            current = {found[1], found[2], found[3], "", "", {}};
+        } else if (std::regex_match(line, found, choicesLine)) {
+            static const std::regex between(R"re(", ")re");
+            const std::string all = found[1];
+            current.choices = {std::sregex_token_iterator(all.begin(), all.end(), between, -1), {}};
         } else if (std::regex_match(line, found, nameLine)) {
             current.name = found[1];
             current.holder = found[2];

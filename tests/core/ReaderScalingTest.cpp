@@ -357,7 +357,7 @@ std::vector<Reader> ReaderScaling::Readers() {
         {"account request", "a body of many members", platform::LocalAccountServer::LongestRequestBytes,
          members("{", "}"),
          [](const std::string& body) {
-             platform::LocalAccounts accounts(Settings::Text("client_id"), Settings::Text("client_secret"));
+             platform::LocalAccounts accounts(Settings::TextNamed("client_id"), Settings::TextNamed("client_secret"));
              for (const std::string& path : platform::LocalAccounts::Paths()) accounts.Answer(path, body, "");
          }},
         {"markup", "many '<' and one '>'", 1 << 20, [](std::size_t bytes) { return std::string(bytes - 1, '<') + ">"; },

@@ -128,7 +128,7 @@ TEST_F(SaveRecords, TheShippedMapsAreInTheSameFormat) {
     Restart();
     std::string map;
     FileManager::GetData("Map1", {WholeRun(), [&](const std::string& text) { map = text; }});
-    const std::string key = engine::Settings::Text("data_key");
+    const std::string key = engine::Settings::TextNamed("data_key");
     const auto tool =
         Shell(fmt::format("openssl enc -d -des-ede -K \"$(printf %s '{}' | openssl md5 -r | cut -c1-32)\" "
                           "-base64 -A -in '{}'",

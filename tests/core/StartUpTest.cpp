@@ -136,7 +136,7 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
     Restart();
     const fs::path file = SaveDataMgr::FILEPATH("PlayerSaveData.json");
     const auto shipped = nlohmann::ordered_json::parse(
-        SaveDataMgr::AesDecrypt(Files::Read(file).substr(1), engine::Settings::Text("save_key")));
+        SaveDataMgr::AesDecrypt(Files::Read(file).substr(1), engine::Settings::TextNamed("save_key")));
     Stop();
     using Change = std::function<void(nlohmann::ordered_json&)>;
     const std::tuple<const char*, Change, const char*> cases[] = {
@@ -198,7 +198,7 @@ TEST_F(StartUp, AProfileOfWrongTypesOrImpossibleValuesEndsTheStartAndIsLeftAlone
 TEST_F(StartUp, AMapTheGameDoesNotHaveIsReportedOnceAndKeptWhileTheRestPlays) {
     Restart();
     const fs::path file = SaveDataMgr::FILEPATH("PlayerSaveData.json");
-    const std::string key = engine::Settings::Text("save_key");
+    const std::string key = engine::Settings::TextNamed("save_key");
     const auto read = [&] {
         const std::string content = Files::Read(file);
         return nlohmann::ordered_json::parse(content[0] == '0' ? content.substr(1)

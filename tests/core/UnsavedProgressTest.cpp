@@ -49,12 +49,12 @@ protected:
     static std::optional<std::string> Notice() { return playtest::TextOf("UISaveNotice/Text"); }
     // Whether the toast that progress is saved again comes within that many seconds.
     bool SavedAgainIsToasted(float seconds) {
-        const std::string savedAgain = Localization::Get(std::string(SaveNotices::SavedAgainTerm));
+        const std::string savedAgain = Localization::Get(SaveNotices::SavedAgainTerm);
         return WaitUntil([&] { return playtest::TextOf("UIToast/Text") == savedAgain; }, seconds);
     }
     static std::string CannotSave(SaveCause cause, const fs::path& where = SaveDataMgr::ROOTPATH()) {
-        return Localization::Format(std::string(SaveNotices::CannotSaveTerm), where.string(),
-                                    Localization::Get(std::string(SaveNotices::CauseTerms[int(cause)])));
+        return Localization::Format(SaveNotices::CannotSaveTerm, where.string(),
+                                    Localization::Get(SaveNotices::CauseTerm(cause)));
     }
     static std::vector<std::string> FilesIn() {
         std::vector<std::string> names;

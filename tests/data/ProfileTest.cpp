@@ -34,7 +34,7 @@ protected:
     static PlayerInfo& Player() { return PlayerInfoManager::Instance().Player(); }
     static std::filesystem::path File() { return SaveDataMgr::FILEPATH("PlayerSaveData.json"); }
     static Json Saved() {
-        return Json::parse(SaveDataMgr::AesDecrypt(Files::Read(File()).substr(1), Settings::Get("save_key")));
+        return Json::parse(SaveDataMgr::AesDecrypt(Files::Read(File()).substr(1), Settings::GetNamed("save_key")));
     }
 
     void CountPosts(GameEventType type) {

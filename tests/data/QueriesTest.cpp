@@ -46,12 +46,17 @@ TEST_F(Queries, PricesAndPayBacksComeFromTheKindsTable) {
         EXPECT_EQ(Data().GetLevelUpPay(type, level), price) << Code(type) << " at " << level;
         EXPECT_EQ(Data().GetRemoveResources(type, level), payBack) << Code(type) << " at " << level;
     }
+    // The trap's row is missing from its table: one fault however often it is asked for.
+    EXPECT_THAT(TakeErrors(), ElementsAre("tables/Props.csv: no row with BuildingId 204"));
 }
 
 TEST_F(Queries, DescriptionsShowTheLevelsValues) {
     LoadTowers();
-    using Localization::Format, Localization::Get;
-    const auto line = [](const std::string& term, const std::string& value) {
+    const auto Format = [](const std::string& term, const auto& value) {
+        return Localization::FormatNamed(term, value);
+    };
+    const auto Get = [](const std::string& term) { return Localization::GetNamed(term); };
+    const auto line = [&](const std::string& term, const std::string& value) {
         return Get("Device/Common/" + term) + ": <color=#C6494E><size=50>" + value + "</size></color>";
     };
     const std::tuple<TowerType, int, std::string> cases[] = {

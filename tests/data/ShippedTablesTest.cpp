@@ -30,6 +30,8 @@ protected:
     }
 };
 
+const KeyAsk StayRadius{"drone_stay_radius", "the test reads as the drone's distance from its zombie"};
+
 TEST_F(ShippedTables, EveryKindHasItsLevelsAndCostsSomething) {
     const std::map<TowerType, int> levels{
         {DoorTower, 15}, {DigTower, 13}, {GunTower, 15}, {GeneratorTower, 10}, {RocketGunTower, 8}};
@@ -38,7 +40,7 @@ TEST_F(ShippedTables, EveryKindHasItsLevelsAndCostsSomething) {
         EXPECT_GT(Data().GetDefaultPay(type).Coins() + Data().GetDefaultPay(type).Electric(), 0) << ToString(type);
     }
     for (int level = 1; level <= TopLevel(GunTower); ++level) EXPECT_EQ(Data().GetGunByLevel(GunTower, level)->Area, 0);
-    const int stayRadius = Data().GetGlobalValue("drone_stay_radius");
+    const int stayRadius = Data().GetGlobalValue(StayRadius);
     EXPECT_GT(stayRadius, 0);
     EXPECT_LT(stayRadius * 10, Data().GetGunByLevel(DronesTower, 1)->Distance);
 }

@@ -20,11 +20,11 @@ using testing::ThrowsMessage;
 using SystemTest = EngineTest;
 
 TEST_F(SystemTest, SettingsAreOverriddenByMemberAndBadOnesRefusedWithoutShowingKeys) {
-    const std::string shippedKey = Settings::Text("data_key");
+    const std::string shippedKey = Settings::TextNamed("data_key");
     OverrideSettings(R"({"save_key": "0123456789abcdef"})");
     Restart();
-    EXPECT_EQ(Settings::Text("save_key"), "0123456789abcdef");
-    EXPECT_EQ(Settings::Text("data_key"), shippedKey);
+    EXPECT_EQ(Settings::TextNamed("save_key"), "0123456789abcdef");
+    EXPECT_EQ(Settings::TextNamed("data_key"), shippedKey);
 
     // One line each, the file in place of {}, with the member and never the value: it may be a key.
     const std::pair<std::string, std::string> cases[] = {
@@ -75,8 +75,9 @@ TEST_F(SystemTest, AShippedSettingOfTheWrongKindStopsTheStartByName) {
     ReplaceResource("settings.json", shipped);
     Restart();
     const std::string file = (options.resourceFolder / "settings.json").string();
-    EXPECT_THAT([] { Settings::Text("lobby_url"); }, ThrowsMessage<JsonError>(StrEq(file + ": lobby_url is missing")));
-    EXPECT_THAT([] { Settings::Text("device_login_online"); },
+    EXPECT_THAT([] { Settings::TextNamed("lobby_url"); },
+                ThrowsMessage<JsonError>(StrEq(file + ": lobby_url is missing")));
+    EXPECT_THAT([] { Settings::TextNamed("device_login_online"); },
                 ThrowsMessage<JsonError>(StrEq(file + ": device_login_online is false, not a text")));
 }
 
@@ -144,7 +145,8 @@ TEST(CsvTest, ReadsQuotedCellsAndKeepsLineNumbers) {
 TEST(CsvTest, ATableSavedWithOtherSeparatorsOrInAnotherEncodingIsRefusedAsSuch) {
     using namespace std::string_literals;
     const std::pair<std::string, std::string> cases[] = {
-        {"Id;Name\n1;a\n", "line 1, the header is separated by semicolons ';', not by the commas ',' that the game reads"},
+        {"Id;Name\n1;a\n",
+         "line 1, the header is separated by semicolons ';', not by the commas ',' that the game reads"},
         {"# note\n\nId\tName\n", "line 3, the header is separated by tabs, not by the commas ',' that the game reads"},
         {"\xFF\xFEI\0d\0,\0"s, "saved as UTF-16 with a byte-order mark, not as the UTF-8 that the game reads"},
         {"I\0d\0,\0"s, "saved as UTF-16 without a byte-order mark, not as the UTF-8 that the game reads"},
@@ -162,14 +164,16 @@ TEST_F(SystemTest, TextsFollowTheLanguage) {
     ReplaceResource("text/test.csv",
                     "term,en,zh\nTest/level,Level {0},{0}级\nTest/unfit,Level {1},{0:>2000000000}级\n");
     Restart();
-    EXPECT_EQ(Localization::Format("Test/level", 3), "Level 3");
+    EXPECT_EQ(Localization::FormatNamed("Test/level", 3), "Level 3");
     // A text that does not fit its values stands unfilled, where it would have thrown out of the screen's set-up.
-    EXPECT_EQ(Localization::Format("Test/unfit", 3), "Level {1}");
+    EXPECT_EQ(Localization::FormatNamed("Test/unfit", 3), "Level {1}");
     Localization::SetLanguage(Language::ChineseSimplified);
-    EXPECT_EQ(Localization::Format("Test/level", 3), "3级");
-    EXPECT_EQ(Localization::Format("Test/unfit", "three"), "{0:>2000000000}级");
-    EXPECT_EQ(Localization::Get("Test/none"), "Test/none");
-    EXPECT_EQ(TakeErrors().size(), 3u);
+    EXPECT_EQ(Localization::FormatNamed("Test/level", 3), "3级");
+    EXPECT_EQ(Localization::FormatNamed("Test/unfit", "three"), "{0:>2000000000}级");
+    EXPECT_EQ(Localization::GetNamed("Test/none"), "Test/none");
+    EXPECT_EQ(Localization::GetNamed("Test/none"), "Test/none");
+    // Each fault of the texts is one line, however often it comes: the unfit text in both languages is one.
+    EXPECT_EQ(TakeErrors().size(), 2u);
 }
 
 TEST(FillPlaces, FillsNumberedAndNextPlacesAndRefusesEveryOtherForm) {

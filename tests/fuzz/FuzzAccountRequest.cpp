@@ -31,7 +31,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     fuzz::Reading(input);
 
-    LocalAccounts accounts(engine::Settings::Text("client_id"), engine::Settings::Text("client_secret"));
+    LocalAccounts accounts(engine::Settings::TextNamed("client_id"), engine::Settings::TextNamed("client_secret"));
     std::string answer;
     try {
         answer = accounts.Answer(paths[data[0] % paths.size()], body, caller);

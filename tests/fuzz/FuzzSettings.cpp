@@ -20,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         engine::Settings::Load();
         // What start-up then takes from them.
-        engine::Settings::Text("save_key");
-        engine::Settings::Get("device_login_online").get<bool>();
+        engine::Settings::TextNamed("save_key");
+        engine::Settings::GetNamed("device_login_online").get<bool>();
     } catch (const engine::FatalError& error) {
         fuzz::Refused(error);
     }

@@ -72,7 +72,7 @@ TEST_F(WithoutThePluginTest, TheMenuStillAppearsAndAVideoButtonOnlyToasts) {
     driver->Until("UIDeviceUpgrade");
     driver->Tap("UIDeviceUpgrade/Video/Buy");
     Step(2);
-    EXPECT_EQ(TextOf("UIToast/Text"), Localization::Get("AD_Loading"));
+    EXPECT_EQ(TextOf("UIToast/Text"), Localization::GetNamed("AD_Loading"));
     EXPECT_EQ(Time::Scale(), 1) << "the panel pauses only for a video";
     EXPECT_TRUE(Logged("reward_btn_click ad_ready=0 scene=scene_device_upgrade_dig"));
     UIManager::Instance()->HideView<UIDeviceUpgrade>();
@@ -81,7 +81,7 @@ TEST_F(WithoutThePluginTest, TheMenuStillAppearsAndAVideoButtonOnlyToasts) {
     driver->Until("UIRepairDoor");
     driver->Tap("UIRepairDoor/Video");
     Step(2);
-    EXPECT_EQ(TextOf("UIToast/Text"), Localization::Get("AD_Loading"));
+    EXPECT_EQ(TextOf("UIToast/Text"), Localization::GetNamed("AD_Loading"));
     EXPECT_FALSE(Scene::Find("HouseVideo"));
     EXPECT_TRUE(Showing<UIRepairDoor>());
     EXPECT_EQ(Time::Scale(), 0);

@@ -34,6 +34,8 @@ constexpr float ArrivalDistance = 0.2f;
 constexpr float CatchDistance = 1.5f;
 constexpr int AttackerIsBoss = 0;
 
+const TermAsk LevelHint{"Game/boss_upgrade_hint", 1, "the match shows when the boss levels up"};
+
 int BossIdOf(int mapId) {
     if (const LevelEnemy::Row* boss = DataManager::Instance().GetBoss(mapId)) return boss->EnemyId;
     throw std::runtime_error(fmt::format("The LevelEnemy table names no boss for map {}", mapId));
@@ -99,7 +101,7 @@ void ZombieConTroller::LevelUp() {
     RefresData();
     ResetBlood();
     SoundManager::Instance()->PlayBossLevelUpClip();
-    UIToast::Show(Localization::Format("Game/boss_upgrade_hint", level));
+    UIToast::Show(Localization::Format(LevelHint, level));
 }
 
 void ZombieConTroller::MoveToAttack(Handle<SceneObject> newTarget, Handle<BaseTower> tower) {

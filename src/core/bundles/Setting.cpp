@@ -5,13 +5,18 @@
 #include "core/files/ConfigFile.h"
 
 namespace game::AssetBundles {
+namespace {
+
+const SettingAsk BundleUrl{"bundle_url", "addresses the bundle server"};
+
+}  // namespace
 
 void Setting::InitSetting() {
     Setting& setting = Current();
     if (std::exchange(setting.inited, true)) return;
 
     AssetBundleConfig& config = setting.config;
-    config.RemoteBundleRootDomain = Settings::Text("bundle_url");
+    config.RemoteBundleRootDomain = Settings::Text(BundleUrl);
     ReadConfigFile("AssetBundleConfig", [&](const JsonField& json) {
         // Seconds: a day is more than any download waits.
         constexpr float LongestTimeOut = 24 * 60 * 60;

@@ -11,8 +11,10 @@ namespace {
 
 constexpr const char* ShippedFolder = "Assets/StreamingAssets";
 
+const SettingAsk DataKey{"data_key", "enciphers the data files and the design tables"};
+
 std::string Key() {
-    return Settings::Text("data_key");
+    return Settings::Text(DataKey);
 }
 
 const char* SubPath(FileType type) {

@@ -10,6 +10,25 @@
 #include "screens/common/UIToast.h"
 
 namespace game {
+namespace {
+
+// In the order of SaveCause.
+constexpr std::array<std::string_view, 5> CauseNames{"no_space", "read_only", "no_permission", "disk_error", "other"};
+
+const engine::TermAsk Cause{"Save/cause_{0}",
+                            0,
+                            "says why progress cannot be saved",
+                            {"the causes of a failed save", [] { return engine::FillsOf(CauseNames); }}};
+
+}  // namespace
+
+const engine::TermAsk SaveNotices::CannotSaveTerm{"Save/cannot_save", 2,
+                                                  "tells that progress cannot be saved, in which folder and why"};
+const engine::TermAsk SaveNotices::SavedAgainTerm{"Save/saved_again", 0, "tells that progress is saved again"};
+
+engine::Asked<engine::TermAsk> SaveNotices::CauseTerm(SaveCause cause) {
+    return Cause(CauseNames[static_cast<std::size_t>(cause)]);
+}
 
 SaveCause SaveNotices::CauseOf(const std::error_code& error) {
     if (error.category() != std::generic_category() && error.category() != std::system_category()) {
@@ -41,9 +60,9 @@ void SaveNotices::Failed(const std::filesystem::path& folder, const std::system_
     if (told == cause) return;
     told = cause;
     Log::Error(std::string("存档出错: ") + error.what());
-    const std::string why = Localization::Get(std::string(CauseTerms[static_cast<std::size_t>(cause)]));
+    const std::string why = Localization::Get(CauseTerm(cause));
     // The folder's name is the player's own, and is shown as it is, whatever signs it holds.
-    Tell({Localization::Format(std::string(CannotSaveTerm), EscapeMarkup(folder.string()), why), true});
+    Tell({Localization::Format(CannotSaveTerm, EscapeMarkup(folder.string()), why), true});
 }
 
 void SaveNotices::Succeeded() {
@@ -52,7 +71,7 @@ void SaveNotices::Succeeded() {
     Log::Info("Progress is saved again");
     // Told of nothing yet, the player has nothing to be told.
     if (!screensReady && waiting) return waiting.reset();
-    Tell({Localization::Get(std::string(SavedAgainTerm)), false});
+    Tell({Localization::Get(SavedAgainTerm), false});
 }
 
 void SaveNotices::CheckFolder(const std::filesystem::path& folder) {

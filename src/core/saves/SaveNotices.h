@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/singletons/Singleton.h"
+#include "engine/assets/Localization.h"
 
 namespace game {
 
@@ -15,17 +16,15 @@ namespace game {
 enum class SaveCause { NoSpace, ReadOnly, NoPermission, DiskError, Other };
 
 // Tells the player that progress cannot be saved, the folder and why, once for each cause while writes keep failing,
-// and once, in a toast, that progress is saved again when a write succeeds after that. Play goes on either way. What is to be
-// said before the screens are up waits for them. Main thread only.
+// and once, in a toast, that progress is saved again when a write succeeds after that. Play goes on either way. What is
+// to be said before the screens are up waits for them. Main thread only.
 class SaveNotices : public Singleton<SaveNotices> {
 public:
     // The texts asked for: the message with its folder {0} and its cause {1}, the note when it is over, and the
-    // words of each cause, in the order of SaveCause.
-    static constexpr std::string_view CannotSaveTerm = "Save/cannot_save";
-    static constexpr std::string_view SavedAgainTerm = "Save/saved_again";
-    static constexpr std::array<std::string_view, 5> CauseTerms{
-        "Save/cause_no_space", "Save/cause_read_only", "Save/cause_no_permission", "Save/cause_disk_error",
-        "Save/cause_other"};
+    // words of each cause.
+    static const engine::TermAsk CannotSaveTerm;
+    static const engine::TermAsk SavedAgainTerm;
+    static engine::Asked<engine::TermAsk> CauseTerm(SaveCause cause);
 
     static SaveCause CauseOf(const std::error_code& error);
     // Why nothing could be written into the folder, found without writing into it; none when it can be.

@@ -70,8 +70,7 @@ Routine GameManager::AppStartCor() {
 }
 
 Routine GameManager::InitManagers() {
-    Drone_stay_radius = DataManager::Instance().GetGlobalValue("drone_stay_radius");
-    Min_protect_time = DataManager::Instance().GetGlobalValue("min_protect_time");
+    DataManager::Instance().InitGlobal();
     m_configDone = true;
     SaveDataMgr::Initialize({this, &GameManager::onSaveVersionChange});
     ThreadUtil::Init();

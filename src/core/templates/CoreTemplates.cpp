@@ -7,10 +7,12 @@
 namespace game {
 namespace {
 
+const TermAsk Restarting{"Common/loading", 0, "the cover shows while the game starts again", {}, "text/menus.csv"};
+
 void BuildRestartCover(UiBuilder root) {
     root.Add<RestartCover>();
     root.Solid("Bg", colors::Ground).Blocking();
-    root.Label("Text", Font::Title).Term("Common/loading");
+    root.Label("Text", Font::Title).Term(Restarting);
 }
 
 void BuildLogConsole(UiBuilder root) {

@@ -5,12 +5,16 @@
 #include "core/utils/ListEx.h"
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
+#include "engine/base/Faults.h"
 
 namespace game {
 namespace {
 
 constexpr int FirstMap = 1;
 constexpr int MonsterIdsAbove = 200;
+
+const KeyAsk DroneStayRadius{"drone_stay_radius", "the drone keeps from the zombie it fights"};
+const KeyAsk MinProtectTime{"min_protect_time", "the game reads at its start as its least time of protection"};
 
 std::vector<int> MonsterIds(const std::vector<const LevelEnemy::Row*>& sortedRows) {
     std::vector<int> ids;
@@ -55,14 +59,16 @@ const Enemy::Row* DataManager::GetEnemy(int enemyId) const {
     return FirstRow<Enemy>([&](const auto& row) { return row.Enemy_id == enemyId; });
 }
 
-int DataManager::GetGlobalValue(const std::string& key) const {
-    const auto* found = FirstRow<Global>([&](const auto& row) { return row.VarName == key; });
-    return found ? found->VarValue : 0;
+int DataManager::GetGlobalValue(const engine::Asked<KeyAsk>& key) const {
+    const auto* found = FirstRow<Global>([&](const auto& row) { return row.VarName == key.Name(); });
+    if (found) return found->VarValue;
+    engine::Faults::Report("tables", engine::ContentFault(key.In(), *key.GetAsk().Missing(key.In(), key.Name())));
+    return 0;
 }
 
 void DataManager::InitGlobal() const {
-    GameManager::Drone_stay_radius = GetGlobalValue("drone_stay_radius");
-    GameManager::Min_protect_time = GetGlobalValue("min_protect_time");
+    GameManager::Drone_stay_radius = GetGlobalValue(DroneStayRadius);
+    GameManager::Min_protect_time = GetGlobalValue(MinProtectTime);
 }
 
 const LevelValue::Row* DataManager::GetLevelDuration(int mapId) const {
@@ -107,6 +113,10 @@ const Room::Row* DataManager::GetRoomData(int mapId, int roomId) const {
 std::string DataManager::GetRandomNickname() const {
     const auto names = GetRandomNicknameList(1);
     return names.empty() ? std::string() : names.front();
+}
+
+int DataManager::GetNicknameCount() const {
+    return static_cast<int>(RowsOf<Nickname>().size());
 }
 
 std::vector<std::string> DataManager::GetRandomNicknameList(int count, const std::string& exclude) const {

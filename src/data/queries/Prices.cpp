@@ -123,8 +123,33 @@ const Gun::Row* DataManager::GetGunByLevel(TowerType type, int level) const {
     return LevelRow<Gun>(type, level);
 }
 
+namespace {
+
+const Props::Row* PropsRowOf(int buildingId) {
+    return FirstRow<Props>([&](const auto& row) { return row.BuildingId == buildingId; });
+}
+
+std::vector<engine::Ask::Fill> PropKinds() {
+    std::vector<int> codes;
+    for (TowerType type : AllTowerTypes) {
+        if (TableOf(type) == TowerTable::Props) codes.push_back(Code(type));
+    }
+    return engine::FillsOf(codes);
+}
+
+const RowAsk PropsRow{"{0}",
+                      "tables/Props.csv",
+                      "no row with BuildingId {0}",
+                      "prices the tower kind, and gives what it does",
+                      [](const std::string& id) { return PropsRowOf(std::stoi(id)) != nullptr; },
+                      {"the BuildingId of every tower kind that Props.csv prices", PropKinds}};
+
+}  // namespace
+
 const Props::Row* DataManager::GetPropsById(TowerType type) const {
-    return FirstRow<Props>([&](const auto& row) { return row.BuildingId == Code(type); });
+    const Props::Row* row = PropsRowOf(Code(type));
+    if (!row && TableOf(type) == TowerTable::Props) ReportMissing(PropsRow(Code(type)));
+    return row;
 }
 
 }  // namespace game

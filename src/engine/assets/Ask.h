@@ -78,6 +78,9 @@ public:
     virtual std::optional<std::string> Missing(const std::string& in, const std::string& name) const = 0;
     // The resource whose source should hold the name: `in` for most kinds.
     virtual std::string Holder(const std::string& in, const std::string& name) const;
+    // The values that the code tells apart where it picks by the value content gives the name, as a settings
+    // member that picks a server: empty for most.
+    virtual std::vector<std::string> Choices() const { return {}; }
 
     // Every ask of the program, in the order they were declared.
     static const std::vector<const Ask*>& All();

@@ -1,11 +1,13 @@
 #include "engine/assets/Localization.h"
 
 #include <array>
+#include <functional>
 #include <map>
 
 #include "engine/assets/Assets.h"
 #include "engine/assets/ContentFiles.h"
 #include "engine/assets/Csv.h"
+#include "engine/base/Faults.h"
 #include "engine/base/Log.h"
 #include "engine/base/Service.h"
 #include "engine/system/Files.h"
@@ -134,17 +136,104 @@ std::optional<std::string> Localization::FillPlaces(std::string_view text, const
     return filled;
 }
 
-void Localization::ReportUnfit(const std::string& term) {
-    Log::Error(fmt::format("The text for the term {} does not fit what is filled in", term));
+void Localization::ReportUnfit(const std::string& holder, const std::string& term) {
+    Faults::Report("Localization",
+                   ContentFault(holder, fmt::format("the text for the term {} does not fit what is filled in", term)));
 }
 
-std::string Localization::Get(const std::string& term) {
+namespace {
+
+std::string TextOr(const std::string& term, const std::function<std::string()>& holder) {
     const Texts& texts = Service<Texts>();
     if (const auto found = texts.byTerm.find(term); found != texts.byTerm.end()) {
         return found->second.second[static_cast<int>(texts.language)];
     }
-    Log::Error("No text for the term " + term);
+    Faults::Report("Localization", ContentFault(holder(), "no text for the term " + term));
     return term;
+}
+
+}  // namespace
+
+std::string Localization::Get(const Asked<TermAsk>& term) {
+    return TextOr(term.Name(), [&] { return term.GetAsk().Holder(term.In(), term.Name()); });
+}
+
+std::string Localization::GetNamed(const std::string& term) {
+    return TextOr(term, [] { return std::string("text"); });
+}
+
+std::optional<std::string> Localization::TextIn(const std::string& term, Language language) {
+    const Texts& texts = Service<Texts>();
+    const auto found = texts.byTerm.find(term);
+    if (found == texts.byTerm.end()) return std::nullopt;
+    return found->second.second[static_cast<int>(language)];
+}
+
+std::optional<Localization::Given> Localization::WhereGiven(const std::string& term) {
+    const Texts& texts = Service<Texts>();
+    const auto found = texts.byTerm.find(term);
+    if (found == texts.byTerm.end()) return std::nullopt;
+    return Given{found->second.first.file, found->second.first.line};
+}
+
+std::optional<std::filesystem::path> Localization::FileOfGroup(const std::string& term) {
+    const Texts& texts = Service<Texts>();
+    // The longest group first: "Device/203/" before "Device/". In it, the term that would follow this one, else
+    // the one before: a term misspelt or taken out sorts beside its neighbours in the file that should give it.
+    const auto next = texts.byTerm.lower_bound(term);
+    for (std::size_t cut = term.rfind('/'); cut != std::string::npos && cut > 0; cut = term.rfind('/', cut - 1)) {
+        const std::string group = term.substr(0, cut + 1);
+        if (next != texts.byTerm.end() && next->first.starts_with(group)) return next->second.first.file;
+        if (next != texts.byTerm.begin() && std::prev(next)->first.starts_with(group)) {
+            return std::prev(next)->second.first.file;
+        }
+    }
+    return std::nullopt;
+}
+
+namespace {
+
+// How many values the text takes, as the filling of places reads it: the fewest that fill it, up to `most`.
+std::optional<int> PlacesOf(const std::string& text, int most) {
+    std::vector<std::string> values;
+    for (int count = 0; count <= most; ++count, values.emplace_back()) {
+        if (Localization::FillPlaces(text, values)) return count;
+    }
+    return std::nullopt;
+}
+
+constexpr std::array<const char*, 2> LanguageNames{"English", "Chinese"};
+// More than any text of the game takes.
+constexpr int MostPlaces = 16;
+
+}  // namespace
+
+TermAsk::TermAsk(std::string_view pattern, int places, std::string_view purpose, AskValues values, std::string_view in,
+                 std::source_location where)
+    : AskOf(AskKind::Term, pattern, in.empty() ? "text" : in, purpose, std::move(values), where), places(places) {}
+
+std::optional<std::string> TermAsk::Missing(const std::string&, const std::string& name) const {
+    const auto given = Localization::WhereGiven(name);
+    if (!given) return "no text for the term " + name;
+    if (places == AsItsRowFills) return std::nullopt;
+    for (Language language : {Language::English, Language::ChineseSimplified}) {
+        const std::string text = *Localization::TextIn(name, language);
+        const std::optional<int> found = PlacesOf(text, std::max(places, MostPlaces));
+        if (found == places) continue;
+        const std::string what = found ? fmt::format("{} place{}", *found, *found == 1 ? "" : "s")
+                                       : std::string("places that no values fill");
+        return fmt::format("line {}, the {} text of {} has {}, not the {} that the game fills in", given->line,
+                           LanguageNames[static_cast<std::size_t>(language)], name, what, places);
+    }
+    return std::nullopt;
+}
+
+std::string TermAsk::Holder(const std::string& in, const std::string& name) const {
+    const auto given = Localization::WhereGiven(name);
+    if (given) return "text/" + given->file.filename().string();
+    if (in != "text") return in;
+    if (const auto group = Localization::FileOfGroup(name)) return "text/" + group->filename().string();
+    return in;
 }
 
 }  // namespace engine

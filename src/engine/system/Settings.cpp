@@ -108,15 +108,42 @@ void Settings::Load() {
     for (const auto& [name, value] : overrides.items()) members[name] = value;
 }
 
-const Json& Settings::Get(const std::string& name) {
+const Json& Settings::Get(const Asked<SettingAsk>& name) {
+    return Member(name.Name());
+}
+
+const Json& Settings::GetNamed(const std::string& name) {
     return Member(name);
 }
 
-void Settings::Supply(const std::string& name, const std::string& text) {
-    Member(name) = text;
+void Settings::Supply(const Asked<SettingAsk>& name, const std::string& text) {
+    Member(name.Name()) = text;
 }
 
-std::string Settings::Text(const std::string& name) {
+std::string Settings::Text(const Asked<SettingAsk>& name) {
+    return TextNamed(name.Name());
+}
+
+SettingAsk::SettingAsk(std::string_view pattern, std::string_view purpose, std::vector<std::string> choices,
+                       AskValues values, std::source_location where)
+    : AskOf(AskKind::Setting, pattern, "settings.json", purpose, std::move(values), where),
+      choices(std::move(choices)) {}
+
+std::optional<std::string> SettingAsk::Missing(const std::string&, const std::string& name) const {
+    const Json& members = Service<Values>().members;
+    const auto found = members.find(name);
+    if (found == members.end()) return fmt::format("no member \"{}\"", name);
+    if (choices.empty()) return std::nullopt;
+    const std::string value = found->is_string() ? found->get<std::string>() : found->dump();
+    if (std::ranges::find(choices, value) != choices.end()) return std::nullopt;
+    std::string wanted;
+    for (std::size_t at = 0; at < choices.size(); ++at) {
+        wanted += (at == 0 ? "" : at + 1 == choices.size() ? " or " : ", ") + choices[at];
+    }
+    return fmt::format("\"{}\" is {}, not {}", name, Log::Quote(value), wanted);
+}
+
+std::string Settings::TextNamed(const std::string& name) {
     const JsonField value(Member(name), name);
     try {
         return value.Text();

@@ -4,6 +4,9 @@
 
 namespace game {
 
+inline const engine::SettingAsk ClientId{"client_id", "names the game to the account service"};
+inline const engine::SettingAsk ClientSecret{"client_secret", "signs the game's requests to the account service"};
+
 // Who the game is to the account service. The gem report signs with the same id and secret.
 struct PayConstant {
     struct Cas {
@@ -11,8 +14,8 @@ struct PayConstant {
         static constexpr const char* CasParamProvider = "androidDevice";
 
         static std::string CasBaseUrl() { return Constant::CasBaseUrl(); }
-        static std::string CasClientId() { return engine::Settings::Text("client_id"); }
-        static std::string CasClientSecret() { return engine::Settings::Text("client_secret"); }
+        static std::string CasClientId() { return engine::Settings::Text(ClientId); }
+        static std::string CasClientSecret() { return engine::Settings::Text(ClientSecret); }
     };
 };
 

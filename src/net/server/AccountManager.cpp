@@ -27,6 +27,15 @@ constexpr int FirstCounter = 7100;
 constexpr const char* UserIdKey = "UserID";
 constexpr const char* UserInfoAction = "user/v1/info";
 
+const SettingAsk DeviceClientId{"device_client_id", "names the game to the device login"};
+const SettingAsk DeviceClientSecret{"device_client_secret", "signs the game's device login"};
+const SettingAsk DeviceLoginOnline{
+    "device_login_online", "picks the online device login over the one for development", {"true", "false"}};
+const SettingAsk DeviceLoginUrl{
+    "device_login_url_{0}", "addresses that device login", {}, {"the device logins", [] {
+                                                                    return FillsOf(std::array{"dev", "online"});
+                                                                }}};
+
 // The service writes its codes and expiry times as numbers or as text.
 std::string TextOf(const JsonField& field) {
     const JsonValue& value = field.Value();
@@ -69,24 +78,25 @@ void PostStep(const char* path, const HttpRequest::Fields& form, const std::stri
 }  // namespace
 
 std::string AccountManager::CLIENT_ID() {
-    return Settings::Text("device_client_id");
+    return Settings::Text(DeviceClientId);
 }
 
 std::string AccountManager::CLIENT_SECRET() {
-    return Settings::Text("device_client_secret");
+    return Settings::Text(DeviceClientSecret);
 }
 
 std::string AccountManager::LOGIN_URL_DEV() {
-    return Settings::Text("device_login_url_dev");
+    return Settings::Text(DeviceLoginUrl("dev"));
 }
 
 std::string AccountManager::LOGIN_URL_ONLINE() {
-    return Settings::Text("device_login_url_online");
+    return Settings::Text(DeviceLoginUrl("online"));
 }
 
 std::string AccountManager::LOGIN_URL() {
-    constexpr const char* Online = "device_login_online";
-    return JsonField(Settings::Get(Online), Online).Bool() ? LOGIN_URL_ONLINE() : LOGIN_URL_DEV();
+    return JsonField(Settings::Get(DeviceLoginOnline), std::string(DeviceLoginOnline.pattern)).Bool()
+               ? LOGIN_URL_ONLINE()
+               : LOGIN_URL_DEV();
 }
 
 std::string AccountManager::DECICE_ID_ADDED() {

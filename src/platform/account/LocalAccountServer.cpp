@@ -14,17 +14,21 @@ namespace {
 constexpr const char* Loopback = "127.0.0.1";
 constexpr size_t WorkerCount = 2;
 
+const SettingAsk AccountUrl{"account_url", "addresses the account service; where empty, the game serves it itself"};
+const SettingAsk BusinessUrl{"business_url", "addresses the business server; where empty, the game serves it itself"};
+const SettingAsk ClientId{"client_id", "names the game to the account service that the game serves itself"};
+const SettingAsk ClientSecret{"client_secret", "checks the signs of requests to the service that the game serves"};
+
 }  // namespace
 
 void LocalAccountServer::StartWhereNoServerIsSet() {
-    for (const char* setting : {"account_url", "business_url"}) {
-        if (Settings::Text(setting).empty()) Settings::Supply(setting, Service<LocalAccountServer>().Url());
+    for (const SettingAsk* setting : {&AccountUrl, &BusinessUrl}) {
+        if (Settings::Text(*setting).empty()) Settings::Supply(*setting, Service<LocalAccountServer>().Url());
     }
 }
 
 LocalAccountServer::LocalAccountServer()
-    : accounts(Settings::Text("client_id"), Settings::Text("client_secret")),
-      server(std::make_unique<httplib::Server>()) {
+    : accounts(Settings::Text(ClientId), Settings::Text(ClientSecret)), server(std::make_unique<httplib::Server>()) {
     Route();
     server->new_task_queue = [] { return std::make_unique<httplib::ThreadPool>(WorkerCount).release(); };
     // The library's default options would let another process share the port. A connection that was kept open

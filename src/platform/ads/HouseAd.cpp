@@ -41,14 +41,18 @@ Properties BlankRecord() {
 constexpr const char* VideoClass = "com.ziruzuro.sdk.export.entity.OmbeVideo";
 constexpr const char* NativeClass = "com.ziruzuro.sdk.export.entity.OmbeNative";
 
+const TermAsk RecordTitle{"Ads/title", 0, "the house ad's record gives as its title"};
+const TermAsk RecordSlogan{"Ads/slogan", 0, "the house ad's record gives as its description"};
+
 }  // namespace
 
 BridgeRef Record(const std::string& placement) {
     Properties properties = {
         {"AdId", Id},
         {"PlacementId", placement},
-        {"Title", Localization::Get("Ads/title")},
-        {"Desc", Localization::Get("Ads/slogan")},
+        {"Title", Localization::Get(RecordTitle)},
+        {"Desc", Localization::Get(RecordSlogan)},
+
         {"VideoUrl", VideoUrl},
         {"VideoTime", std::to_string(HouseVideo::LengthSeconds)},
     };

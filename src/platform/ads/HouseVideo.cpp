@@ -20,6 +20,11 @@ constexpr int AboveTheWholeGame = 100000;
 constexpr float TitleEntrySeconds = 0.5f;
 constexpr float TitleScale = 1.25f;
 
+const TermAsk Title{"Ads/title", 0, "the house video shows on its ribbon"};
+const TermAsk Slogan{"Ads/slogan", 0, "the house video shows below its title"};
+const TermAsk Tag{"Ads/tag", 0, "the house video's tag shows"};
+const TermAsk Watch{"Ads/watch", 0, "the house video shows while a reward waits at its end"};
+
 }  // namespace
 
 void HouseVideo::Play(bool promisesReward, std::function<void(bool)> onClosed) {
@@ -34,14 +39,14 @@ void HouseVideo::Build(UiBuilder root) {
     auto& video = root.With<Canvas>(AboveTheWholeGame).Showing("Ads/cave").Blocking().Add<HouseVideo>();
     video.ride = root.Child("Ride", CartRide::Build);
 
-    video.title = root.Ribbon("Title", Hue::Orange, "Ads/title").Top(0, 320);
-    root.Label("Slogan", Font::Heading).Term("Ads/slogan").Size(960, 90).Top(0, 480);
+    video.title = root.Ribbon("Title", Hue::Orange, Title).Top(0, 320);
+    root.Label("Slogan", Font::Heading).Term(Slogan).Size(960, 90).Top(0, 480);
     auto disc = root.Picture("Countdown", "Ads/disc").TopLeft(104, 104);
     video.countdown = disc.Label("Seconds", Font::Heading).Fill(20);
-    root.Plate("Tag", Skin::Dark).Size(130, 64).Top(0, 104).Label("Text", Font::Small).Term("Ads/tag");
+    root.Plate("Tag", Skin::Dark).Size(130, 64).Top(0, 104).Label("Text", Font::Small).Term(Tag);
     video.closeButton = root.CloseButton().TopRight(104, 104);
 
-    video.hint = root.Label("Hint").Term("Ads/watch").Size(960, 80).Bottom(0, 230).Tint(colors::Coin);
+    video.hint = root.Label("Hint").Term(Watch).Size(960, 80).Bottom(0, 230).Tint(colors::Coin);
     video.progress = root.Bar("Progress", Hue::Yellow).Size(880, 52).Bottom(0, 140);
 }
 

@@ -44,6 +44,10 @@ void PlaceMarker(Vec2 position, SceneObject& marker) {
     marker.SetPosition(position);
 }
 
+const TermAsk DeviceLimit{
+    "Game/device_limit", 2,
+    "the build panel says of a tower that needs a higher door or generator, naming it and its level"};
+
 }  // namespace
 
 void ShowDevicePage(Vec2 position, int defaultPage) {
@@ -82,7 +86,7 @@ Prerequisite OtherDeviceLimit(const Pay& pay) {
     for (const TowerType needed : {TowerType::DoorTower, TowerType::GeneratorTower}) {
         const int level = pay.Amount(Code(needed));
         if (TowerManager::Instance().HighestLevel(needed, PlayerRoom()) >= level) continue;
-        return {false, Localization::Format("Game/device_limit", DataManager::Instance().GetName(needed, 1), level)};
+        return {false, Localization::Format(DeviceLimit, DataManager::Instance().GetName(needed, 1), level)};
     }
     return {};
 }

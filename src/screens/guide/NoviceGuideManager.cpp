@@ -6,9 +6,9 @@
 namespace game {
 
 // The order of the steps is the order of the tasks, which is not the order of the keys.
-void NoviceGuideManager::InitData() {
+std::vector<std::pair<NoviceGuideStep, std::unique_ptr<BaseNoviceGuide>>> NoviceGuideManager::MakeSteps() {
     using enum NoviceGuideStep;
-    steps.clear();
+    std::vector<std::pair<NoviceGuideStep, std::unique_ptr<BaseNoviceGuide>>> steps;
     steps.emplace_back(StartDigging, std::make_unique<NoviceGuide1>(false));
     steps.emplace_back(AirDropGuide, std::make_unique<AirdropGuide>(true));
     steps.emplace_back(DigTowerLv2, std::make_unique<DiggingTowerUpgradeGuide>(true));
@@ -18,6 +18,15 @@ void NoviceGuideManager::InitData() {
     steps.emplace_back(GunLv2, std::make_unique<GunTowerUpgradeGuide>(false));
     steps.emplace_back(DoorLv3, std::make_unique<DoorTowerUpgradeGuide>(false));
     steps.emplace_back(BuildGeneratorTower, std::make_unique<BuildTowerGuide>(false));
+    return steps;
+}
+
+int NoviceGuideManager::StepCount() {
+    return static_cast<int>(MakeSteps().size());
+}
+
+void NoviceGuideManager::InitData() {
+    steps = MakeSteps();
 }
 
 void NoviceGuideManager::Start() {

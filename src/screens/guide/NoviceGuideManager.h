@@ -26,12 +26,16 @@ public:
     NoviceGuideStep GetCurrentStep() const { return GetTypeByIndex(currentStep); }
     NoviceGuideStep GetTypeByIndex(int stepNum) const;
     int GetStepNumByKey(NoviceGuideStep step) const;
+    // How many steps the guide has.
+    static int StepCount();
 
     int currentStep = -1;
     int rewardViewStep = -1;
 
 private:
+    static std::vector<std::pair<NoviceGuideStep, std::unique_ptr<BaseNoviceGuide>>> MakeSteps();
     void InitData();
+
     BaseNoviceGuide* StepAt(int stepNum) const;
 
     std::vector<std::pair<NoviceGuideStep, std::unique_ptr<BaseNoviceGuide>>> steps;

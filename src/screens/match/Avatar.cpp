@@ -22,6 +22,8 @@ constexpr float PulseScale = 0.9f;
 constexpr float PulseSeconds = 0.05f;
 constexpr int Pulses = 4;
 
+const TermAsk You{"Match/you", 0, "the user's avatar shows as its name"};
+
 }  // namespace
 
 void Avatar::SetAvatar(const PlayerInfo& playerInfo, int index, Callback<int> onClick) {
@@ -37,7 +39,7 @@ void Avatar::SetAvatar(const PlayerInfo& playerInfo, int index, Callback<int> on
         case PlayerType::GamePlayer:
             ImageAssetExtension::SetSprite(m_avatarBg, UserFrame);
             m_nameCanvasGroup->SetShown(true);
-            m_name->SetTerm("Match/you");
+            m_name->SetTerm(You);
             m_name->style.color = UserNameColor;
             break;
     }

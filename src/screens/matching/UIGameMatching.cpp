@@ -20,6 +20,17 @@ namespace {
 constexpr int RobotCount = 5;
 constexpr int FirstRobotId = 10;
 
+const TermAsk MapFailed{"Matching/map_failed", 0, "the matching screen shows when the match cannot start"};
+
+// The user's own name is one of them, and each robot takes another.
+const RowAsk Nicknames{
+    "{0}",
+    "tables/Nickname.csv",
+    "it has fewer than {0} rows",
+    "names the user and each robot of a match, one row each",
+    [](const std::string& rows) { return DataManager::Instance().GetNicknameCount() >= std::stoi(rows); },
+    {"the user and the robots of a match", [] { return FillsOf(std::array{RobotCount + 1}); }}};
+
 }  // namespace
 
 void UIGameMatching::Show(int mapId) {
@@ -93,6 +104,8 @@ void UIGameMatching::InitPlayerData() {
     std::erase(roles, user.RoleId);
     ListEx::Shuffle(roles);
 
+    // Too few names is a fault of the table, and makes a smaller crew.
+    if (std::ssize(names) < RobotCount) ReportMissing(Nicknames(RobotCount + 1));
     _playerInfos = {user};
     for (int i = 0; i < std::ssize(names) && i < std::ssize(roles); ++i) {
         _playerInfos.push_back({.Id = FirstRobotId + i,
@@ -116,7 +129,7 @@ void UIGameMatching::GotoStart() {
     // The log has said what went wrong; the player learns that the match cannot start, and may try again or go back.
     const auto onFailed = [this] {
         ShowLoading(false);
-        UIToast::Show(Localization::Get("Matching/map_failed"));
+        UIToast::Show(Localization::Get(MapFailed));
     };
     match->StartBrennock(_mapId, {this, onLoad}, {this, onFailed});
 }

@@ -32,6 +32,8 @@ constexpr float MusicDelay = 1.5f;
 constexpr float GemFlightDelay = 0.25f;
 constexpr int FlyingGems = 20;
 
+const TermAsk PlayerLevel{"Device/Common/Level_N", 1, "the menu shows as the player's level"};
+
 void PlayMusic() {
     SoundManager::Instance()->PlayUIMainBgm();
 }
@@ -97,7 +99,7 @@ void UIMain::InitPlayerInfo() {
     uiAvatar->sprite = engine::LoadPicture(AssetPathUtil::GetMainRoleAvatar(player.RoleId));
     uiSlider->SetMaxValue(100);
     uiSlider->SetValue(PlayerLevelManager::Instance().LvRatio() * 100);
-    uiLevel->SetText(Localization::Format("Device/Common/Level_N", player.playerLevel));
+    uiLevel->SetText(Localization::Format(PlayerLevel, player.playerLevel));
 }
 
 void UIMain::InitMenu() {

@@ -35,6 +35,9 @@ const engine::PictureAsk LostHead{"Assets/Asset/GameComn/Sprites/fail_head_icon.
                                   "the results show above the title of a lost match"};
 const engine::PictureAsk LostTown{"Assets/Asset/GameComn/Sprites/fail_town.png",
                                   "the results show of the town after a lost match"};
+const TermAsk Won{"Game/rescue_success", 0, "the result screen shows on its ribbon after a win"};
+const TermAsk Lost{"Game/rescue_failed", 0, "the result screen shows on its ribbon after a loss"};
+const TermAsk Result{"Game/game_result", 3, "the result screen says, with the minutes, seconds and share held out"};
 
 }  // namespace
 
@@ -48,10 +51,8 @@ void UIGameOver::Hide() {
 
 void UIGameOver::OnCreate() {
     UIPanelBase::OnCreate();
-    m_data[GameResult::Success] = {Localization::Get("Game/rescue_success"), &WonHead, &WonTown,
-                                   Theme::Ribbon(Hue::Orange)};
-    m_data[GameResult::Failure] = {Localization::Get("Game/rescue_failed"), &LostHead, &LostTown,
-                                   Theme::Ribbon(Hue::Red)};
+    m_data[GameResult::Success] = {Localization::Get(Won), &WonHead, &WonTown, Theme::Ribbon(Hue::Orange)};
+    m_data[GameResult::Failure] = {Localization::Get(Lost), &LostHead, &LostTown, Theme::Ribbon(Hue::Red)};
 }
 
 float UIGameOver::SetData(bool win) {
@@ -108,7 +109,7 @@ void UIGameOver::SetSurvivalTime() {
     const int survived = map ? map->Duration - match->remainTimes : 0;
     const auto [minutes, seconds] = Tools::TimestampToArray(survived);
     const std::string percent = fmt::format("{}%", Tools::GetProportion(survived));
-    m_result->SetText(Localization::Format("Game/game_result", minutes, seconds, percent));
+    m_result->SetText(Localization::Format(Result, minutes, seconds, percent));
 }
 
 void UIGameOver::ShowVideoAd() {

@@ -13,6 +13,9 @@ auto Logging(const char* line) {
     return [line](const auto&...) { Log::Info(line); };
 }
 
+const TermAsk StillLoading{
+    "AD_Loading", 0, "the game shows when a video is asked for before it has loaded", {}, "text/ads.csv"};
+
 }  // namespace
 
 AdRewardVideo::AdRewardVideo() : _placementId(AdConstant::PlatformInfo::Android().PlacementId.RewardVideo) {}
@@ -42,7 +45,7 @@ bool AdRewardVideo::IsAdAvailable() {
 
 void AdRewardVideo::ClickAdBtn(const std::string& scene, Callback<> onShowAd, Callback<bool> onAdCompleted) {
     LogRewardBtnClick(scene);
-    if (!IsAdAvailable()) return UIToast::Show(Localization::Get("AD_Loading"));
+    if (!IsAdAvailable()) return UIToast::Show(Localization::Get(StillLoading));
     onShowAd();
     ShowAd(scene, std::move(onAdCompleted));
 }

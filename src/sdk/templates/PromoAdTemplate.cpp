@@ -10,6 +10,9 @@ namespace {
 
 constexpr int AboveTheScreens = 50;
 
+const TermAsk Tag{"Ads/tag", 0, "the promotion's video shows on its tag"};
+const TermAsk Visit{"Ads/visit", 0, "the promotion's button shows"};
+
 void BuildPromoAd(UiBuilder root) {
     auto& view = root.With<Canvas>(AboveTheScreens).Add<PromoAd>();
     view.m_videoPlayer = root.Add<VideoPlayer>();
@@ -20,8 +23,8 @@ void BuildPromoAd(UiBuilder root) {
     auto video = card.Solid("Video", colors::Ink).Size(312).Top(0, 252).With<Button>();
     view.btn_video = video;
     view.m_rawImage = video.Child("Picture").Size(300).With<RawImage>();
-    video.Plate("Tag", Skin::Dark).Size(84, 48).TopLeft(56, 38).Label("Text", Font::Small).FontSize(28).Term("Ads/tag");
-    view.btn_click = card.Button("Visit", Hue::Green, "Ads/visit").Size(320, 104).Bottom(0, 82);
+    video.Plate("Tag", Skin::Dark).Size(84, 48).TopLeft(56, 38).Label("Text", Font::Small).FontSize(28).Term(Tag);
+    view.btn_click = card.Button("Visit", Hue::Green, Visit).Size(320, 104).Bottom(0, 82);
 }
 
 const RegisterTemplates templates{{"PromoAd.prefab", BuildPromoAd}};

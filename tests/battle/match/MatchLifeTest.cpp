@@ -177,7 +177,9 @@ TEST_F(MatchLife, RobotsWithoutARecordPlayTheFirstCharacterInsteadOfFailing) {
     Match().StartBrennock(1, {WholeRun(), [&](Callback<>) { loaded = true; }});
     ASSERT_TRUE(WaitUntil([&] { return loaded; }));
     EXPECT_THAT(Match().m_robots, SizeIs(5));
-    EXPECT_THAT(TakeErrors(), SizeIs(5));
+    // One line for the five, told once for the match.
+    EXPECT_THAT(TakeErrors(),
+                testing::ElementsAre("tables/Character.csv: there is no character 0; the miner plays character 1"));
     for (const Handle<RobotController>& robot : Match().m_robots) EXPECT_EQ(robot->m_charecterData->Id, 1);
 }
 
@@ -268,6 +270,24 @@ TEST_F(MatchLife, APictureGoneAfterTheBuildIsOneErrorAMatchToldWithHowOftenItCam
     Match().GameOver(false);
     // Only the count at the end follows the line so.
     EXPECT_TRUE(Logged(fault + " ("));
+}
+
+// A text lost past the build, as a clip's object: each boss level asks for it, and it is told once a match.
+TEST_F(MatchLife, AMissingTermIsOneErrorAMatchToldWithHowOftenItCame) {
+    std::string texts = Files::Read(Assets::Path("text/battle.csv"));
+    texts.replace(texts.find("Game/boss_upgrade_hint,"), 22, "Game/boss_upgrade_hunt");
+    ReplaceResource("text/battle.csv", texts);
+    Restart();
+    const std::string fault = "text/battle.csv: no text for the term Game/boss_upgrade_hint";
+    for (int match = 0; match < 2; ++match) {
+        StartMatch();
+        for (int level = 0; level < 3; ++level) Boss().LevelUp();
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(fault));
+        Match().GameOver(false);
+        EXPECT_TRUE(Logged(fault + " (3 times in all)"));
+        ForgetLog();
+        BackToMenu();
+    }
 }
 
 TEST_F(MatchLife, EachRoomButOneGetsARobotUpToFive) {

@@ -72,8 +72,8 @@ TEST_F(TextsTest, TextsReadTheSameWhateverTheEditorSavedThemWith) {
     }
     ReplaceResource("text/test.csv", "\xEF\xBB\xBFterm,en,zh\rTest/a,a,甲\rTest/last,Last,末");
     Restart();
-    EXPECT_EQ(Localization::Get("Test/a"), "a");
-    EXPECT_EQ(Localization::Get("Test/last"), "Last");
+    EXPECT_EQ(Localization::GetNamed("Test/a"), "a");
+    EXPECT_EQ(Localization::GetNamed("Test/last"), "Last");
 }
 
 // What editors leave beside a file of texts is no text: the lock file of a spreadsheet, swap files, backups. Each
@@ -85,7 +85,7 @@ TEST_F(TextsTest, OnlyTheTextsThemselvesAreRead) {
         ReplaceResource("text/" + name, "not, a, file, of, texts\n");
     }
     Restart();
-    EXPECT_EQ(Localization::Get("Test/a"), "a");
+    EXPECT_EQ(Localization::GetNamed("Test/a"), "a");
 }
 
 }  // namespace

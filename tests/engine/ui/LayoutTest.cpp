@@ -81,10 +81,12 @@ TEST_F(LayoutTest, AGridCentresItsLastRow) {
     ExpectBox(c, {55, 0}, {155, 50});
 }
 
+const TermAsk Greeting{"hello", 0, "the test's label shows"};
+
 TEST_F(LayoutTest, ALabelFollowsTheLanguageAndShrinksIntoItsRoom) {
     ReplaceResource("text/greeting.csv", "term,en,zh\nhello,A very long greeting indeed,你好\n");
     Restart();
-    Text& text = UiBuilder(Builder(Scene::Create("Top"))).Label("Label").Size(300, 60).Term("hello").Get<Text>();
+    Text& text = UiBuilder(Builder(Scene::Create("Top"))).Label("Label").Size(300, 60).Term(Greeting).Get<Text>();
     EXPECT_LE(text.Arranged().Size().x, 300);
     Localization::SetLanguage(Language::ChineseSimplified);
     EXPECT_EQ(text.GetText(), "你好");

@@ -83,11 +83,11 @@ struct Refusal {
 };
 
 std::string Term(const char* term) {
-    return Localization::Get(term);
+    return Localization::GetNamed(term);
 }
 
 std::string Needs(TowerType type, int level) {
-    return Localization::Format("Game/device_limit", DataManager::Instance().GetName(type, 1), level);
+    return Localization::FormatNamed("Game/device_limit", DataManager::Instance().GetName(type, 1), level);
 }
 
 TEST_F(DevicePanelsTest, ATapOpensAPanelOnlyOnTheUsersRoomAndNotAfterADrag) {

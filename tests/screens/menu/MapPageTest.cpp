@@ -25,7 +25,7 @@ protected:
         return cards;
     }
     static std::string Name(int map) {
-        return fmt::format("{}.{}", map, Localization::Get(fmt::format("Map/{}/Name", map)));
+        return fmt::format("{}.{}", map, Localization::GetNamed(fmt::format("Map/{}/Name", map)));
     }
     struct Page {
         std::string name;
@@ -58,12 +58,12 @@ TEST_F(MapPageTest, OpensOnTheNewestMapAndTurnsAsFarAsTheLastCard) {
         EXPECT_EQ(Shown(), page) << arrow;
         EXPECT_LE(Cards().size(), 3u);
     }
-    EXPECT_EQ(TextOf("UIMain/Condition"), Localization::Format("Menu/unlock_condition", 4));
+    EXPECT_EQ(TextOf("UIMain/Condition"), Localization::FormatNamed("Menu/unlock_condition", 4));
 
     Turn("Right");
     const UIMapItem& end = *Cards().at(5);
     EXPECT_TRUE(end.uiLock->IsActive());
-    EXPECT_EQ(end.uiLockText->GetText(), Localization::Get("Menu/coming_soon"));
+    EXPECT_EQ(end.uiLockText->GetText(), Localization::GetNamed("Menu/coming_soon"));
     EXPECT_EQ(end.uiMapThumb->color, colors::Black.WithAlpha(0.6f));
 
     // Cards that come back into view are filled again for their own map.

@@ -96,6 +96,7 @@ TEST_F(MatchingTest, FewerNamesThanRobotsMakeASmallerCrew) {
     }
     EXPECT_EQ(robots, names);
     EXPECT_EQ(Entries("Participants").size(), names.size() + 1);
+    EXPECT_THAT(TakeErrors(), testing::ElementsAre("tables/Nickname.csv: it has fewer than 6 rows"));
 }
 
 // Start cannot build a second match, neither while the first loads nor while it runs. Going back during the load
@@ -153,7 +154,7 @@ TEST_F(MatchingTest, AMapThatFailsToLoadGivesTheStartButtonBack) {
         ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
         EXPECT_FALSE(IsShown("UIGameMatching/Loading"));
         EXPECT_THAT(TakeErrors(), ElementsAre(AllOf(testing::HasSubstr(copy.string()), testing::HasSubstr(error))));
-        EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+        EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::GetNamed("Matching/map_failed"));
         EXPECT_EQ(Files::Read(copy), content);
         Step(2 * 60);
         EXPECT_FALSE(Showing<UIToast>());
@@ -174,7 +175,7 @@ TEST_F(MatchingTest, AMapWhoseBossTheTablesLackGivesTheStartButtonBack) {
     Play("tap UIGameMatching/Start");
     ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("LevelEnemy.csv: map 2 has no row with a boss")));
-    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::GetNamed("Matching/map_failed"));
     EXPECT_FALSE(Match().MatchOwner());
 }
 
@@ -191,7 +192,7 @@ TEST_F(MatchingTest, AMapWhoseRoomLacksItsBackDoorGivesTheStartButtonBack) {
     Play("tap UIGameMatching/Start");
     ASSERT_TRUE(WaitUntil([] { return IsShown("UIGameMatching/Start"); }));
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("maps/Map2.txt: line 24, Room3 has no back door 'B'")));
-    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::Get("Matching/map_failed"));
+    EXPECT_EQ(playtest::TextOf("UIToast/Text"), Localization::GetNamed("Matching/map_failed"));
     EXPECT_FALSE(Match().MatchOwner());
 }
 

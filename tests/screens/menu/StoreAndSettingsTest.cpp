@@ -22,7 +22,7 @@ class StorePageTest : public MenuTest {
 protected:
     void ToStore() { Play("until UIMain\ntap UIMain/StoreTab\nwait 0.5"); }
     static std::string FreeVideos() { return TextOf("UIMain/FreeCount"); }
-    static std::string Saying(int left) { return Localization::Format("Store/free_count", left); }
+    static std::string Saying(int left) { return Localization::FormatNamed("Store/free_count", left); }
 };
 
 TEST_F(StorePageTest, ThreeVideosADayThenNoneUntilTomorrow) {
@@ -154,8 +154,8 @@ using LoadingPopupTest = MenuTest;
 
 TEST_F(LoadingPopupTest, ShowsItsTipUntilDismissed) {
     driver->Until("UIMain");
-    for (const std::string& tip : {Localization::Get("Common/loading"), std::string("Digging deeper")}) {
-        tip == Localization::Get("Common/loading") ? UILoading::Show() : UILoading::Show(tip);
+    for (const std::string& tip : {Localization::GetNamed("Common/loading"), std::string("Digging deeper")}) {
+        tip == Localization::GetNamed("Common/loading") ? UILoading::Show() : UILoading::Show(tip);
         driver->Until("UILoading");
         EXPECT_EQ(TextOf("UILoading/Tips"), tip);
         EXPECT_FALSE(playtest::TapPointOf("UIMain/Start"));

@@ -113,7 +113,8 @@ TEST_F(TalentPageTest, ATalentThatIsRefusedOrCannotBeReportedCostsNothingAndStay
         const size_t asked = server.Requests().size();
         OpenBubble(first.Id);
         driver->Tap("UITalentBubble/Unlock");
-        ASSERT_TRUE(WaitUntil([&] { return Logged("==POST==End:\t" + Settings::Text("business_url") + ReportPath); }));
+        ASSERT_TRUE(
+            WaitUntil([&] { return Logged("==POST==End:\t" + Settings::TextNamed("business_url") + ReportPath); }));
         EXPECT_FALSE(TalentSoundPlays());
         EXPECT_EQ(Gems(), first.Price);
         EXPECT_EQ(Bought(), 0);

@@ -4,6 +4,7 @@
 #include <map>
 
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "content/check/Checks.h"
 #include "engine/assets/Ask.h"
@@ -41,6 +42,9 @@ void ListAsks(std::ostream& out) {
         const std::vector<engine::Ask::Fill> fills = ask->Fills();
         out << fmt::format("{} \"{}\" at {}: {}\n", engine::NameOf(ask->kind), ask->pattern, MadeAt(*ask), ask->purpose);
         if (ask->IsPattern()) out << fmt::format("    {} values, from {}\n", fills.size(), ask->values.from);
+        if (const auto choices = ask->Choices(); !choices.empty()) {
+            out << fmt::format("    one of \"{}\"\n", fmt::join(choices, "\", \""));
+        }
         for (const engine::Ask::Fill& fill : fills) {
             const std::string in = ask->InFor(fill);
             const std::string name = ask->NameFor(fill);

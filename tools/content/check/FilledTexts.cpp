@@ -1,13 +1,11 @@
-// The texts that the game fills with values: those it always fills alike, and those of the towers, which it fills
-// from their rows. Each must be given, and take as many values as it is filled with.
+// The texts of the towers, which the game fills from their rows: each must be given, and take as many values as its
+// row fills in. The texts that the game always fills alike are asked for where the game fills them.
 
 #include <regex>
 
-#include "content/check/AskedTerms.h"
 #include "content/check/Checks.h"
 #include "content/check/Refusal.h"
 #include "content/check/Terms.h"
-#include "core/saves/SaveNotices.h"
 #include "data/DataManager.h"
 #include "data/queries/Lookup.h"
 #include "engine/assets/Localization.h"
@@ -35,7 +33,7 @@ std::string TableKeyOf(TowerType type) {
 // The log names the term; the line names where it is given, or that it is given nowhere.
 Reading::Reword TermAt(const Reading& reading, const std::string& asker) {
     return [&reading, asker](const std::string& line) -> std::optional<std::string> {
-        static const std::regex unfit("The text for the term (.+) does not fit what is filled in");
+        static const std::regex unfit("(?:[^ ]+: )?the text for the term (.+) does not fit what is filled in");
         std::smatch found;
         if (std::regex_match(line, found, unfit)) {
             const auto place = Terms().find(found[1].str());
@@ -74,27 +72,6 @@ void CheckTowers(const Reading& reading) {
 }  // namespace
 
 void CheckFilledTexts(const Reading& reading) {
-    std::vector<AskedTerm> asked(AskedTerms.begin(), AskedTerms.end());
-    // What the player is told of a save that fails, from where the game asks for it.
-    asked.push_back({SaveNotices::CannotSaveTerm, 2});
-    asked.push_back({SaveNotices::SavedAgainTerm, 0});
-    for (const std::string_view cause : SaveNotices::CauseTerms) asked.push_back({cause, 0});
-    for (const auto& [term, values] : asked) {
-        const auto place = Terms().find(std::string(term));
-        if (place == Terms().end()) {
-            reading.Refuse("text", fmt::format("no file gives the term {}, which the game fills in", term));
-        }
-        for (std::size_t language = 0; language < LanguageNames.size(); ++language) {
-            const int count = *place->second.places[language].count;
-            if (count != values) {
-                reading.Refuse(
-                    place->second.key,
-                    fmt::format("line {}, the {} text of {} has {} place{}, not the {} that the game fills in",
-                                place->second.line, LanguageNames[language], term, count, count == 1 ? "" : "s",
-                                values));
-            }
-        }
-    }
     CheckTowers(reading);
 }
 

@@ -43,7 +43,7 @@ std::optional<std::string> Reading::MissingPicture(const std::string& line) {
 }
 
 std::optional<std::string> Reading::MissingTerm(const std::string& line) {
-    static const std::regex missing("No text for the term (.+)");
+    static const std::regex missing("(?:[^ ]+: )?no text for the term (.+)");
     std::smatch found;
     return std::regex_match(line, found, missing) ? std::optional(found[1].str()) : std::nullopt;
 }

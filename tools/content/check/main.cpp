@@ -39,8 +39,7 @@ private:
     int kept;
 };
 
-void CheckAll(const std::filesystem::path& resources, const std::optional<std::filesystem::path>& assets,
-              bool list) {
+void CheckAll(const std::filesystem::path& resources, const std::optional<std::filesystem::path>& assets, bool list) {
     const check::Reading reading({resources, assets});
     const engine::TempFolder dataFolder;
     std::optional<engine::Engine> run;
@@ -58,8 +57,8 @@ void CheckAll(const std::filesystem::path& resources, const std::optional<std::f
     check::CheckTableReferences(reading);
     check::CheckTableRules(reading);
     check::CheckLevels(reading);
-    check::CheckFilledTexts(reading);
     check::CheckAsks(reading);
+    check::CheckFilledTexts(reading);
     check::CheckMaps(reading, frames);
     check::CheckPlanRules(reading, frames);
     check::CheckTemplates(reading, frames);

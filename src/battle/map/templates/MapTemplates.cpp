@@ -24,6 +24,8 @@ constexpr std::size_t BurrowsPerRoom = 2;
 constexpr float ShortestMarch = 6;
 constexpr int FloorMarkOrder = 0, StandingOrder = 10, LabelOrder = 50;
 
+const TermAsk ThisWay{"Map/this_way", 0, "the map shows by the arrow to a free room"};
+
 DoorPos& AddDoorMarker(Builder parent, const MapPlan& plan, const MapPlan::Room& room) {
     const Vec2 door = MapPlan::Center(room.door), outwards = -plan.Inwards(room.door);
     const bool onTop = outwards.y > 0;
@@ -74,7 +76,7 @@ Builder AddGuidePanel(Builder parent, const MapPlan::Room& room) {
     }
     auto& label = panel.Child("Label")
                       .At(door.x + 0.6f, FirstStep + Stride)
-                      .Add<WorldText>(Localization::Get("Map/this_way"), 52.0f, LabelOrder);
+                      .Add<WorldText>(Localization::Get(ThisWay), 52.0f, LabelOrder);
     label.style.align = TextAlign::Left;
     label.color = colors::Good;
     label.Object().Add<KeepClear>();

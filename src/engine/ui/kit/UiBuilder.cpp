@@ -141,8 +141,8 @@ UiBuilder UiBuilder::Blocking(bool blocks) const {
     return *this;
 }
 
-UiBuilder UiBuilder::Term(const std::string& term) const {
-    if (!term.empty()) Get<Text>().SetTerm(term);
+UiBuilder UiBuilder::Term(const Asked<TermAsk>& term) const {
+    Get<Text>().SetTerm(term);
     return *this;
 }
 

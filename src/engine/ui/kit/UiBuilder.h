@@ -62,7 +62,7 @@ public:
     UiBuilder Dim(std::string name, float alpha = 0.7f) const;
 
     // 380 by 130. Its "Content" is a centred row with the label "Text" when a term is given; see ButtonIcon.
-    UiBuilder Button(std::string name, Hue hue, const std::string& term = "") const;
+    UiBuilder Button(std::string name, Hue hue, const std::optional<Asked<TermAsk>>& term = {}) const;
     // 150 across, with the picture "Icon".
     UiBuilder RoundButton(std::string name, Hue hue, const std::string& icon) const;
     // On this widget's top right corner.
@@ -71,15 +71,16 @@ public:
     UiBuilder ButtonIcon(std::string name, const std::string& icon) const;
 
     // 700 by 140, with the label "Text".
-    UiBuilder Ribbon(std::string name, Hue hue, const std::string& term = "") const;
+    UiBuilder Ribbon(std::string name, Hue hue, const std::optional<Asked<TermAsk>>& term = {}) const;
     // A framed plate of 880 by 900 with the ribbon "Title" across its top edge, which reaches 80 pixels into it.
-    UiBuilder Dialog(std::string name, const std::string& titleTerm, Hue hue = Hue::Orange) const;
+    UiBuilder Dialog(std::string name, const std::optional<Asked<TermAsk>>& titleTerm, Hue hue = Hue::Orange) const;
+
     // A pill of 240 by 72 with the picture "Icon" on its left end and the label "Text".
     UiBuilder Counter(std::string name, const std::string& icon) const;
     // A Slider of 400 by 44, with the image "Fill".
     UiBuilder Bar(std::string name, Hue hue) const;
     // 220 by 96, with the canvas group "Selected" (hidden) and the label "Text".
-    UiBuilder Tab(std::string name, const std::string& term = "") const;
+    UiBuilder Tab(std::string name, const std::optional<Asked<TermAsk>>& term = {}) const;
     // A ScrollView with a masked "Viewport" and, in that, the "Content": as wide (or high) as the viewport and
     // pivoted at its top left. For a list: `scroll.Part("Viewport/Content").Column(12).FitHeight()`.
     UiBuilder Scroll(std::string name, Direction direction) const;
@@ -140,7 +141,7 @@ public:
 
     // ---- Labels
 
-    UiBuilder Term(const std::string& term) const;
+    UiBuilder Term(const Asked<TermAsk>& term) const;
     UiBuilder Says(std::string text) const;
     UiBuilder FontSize(float size) const;
     UiBuilder Align(TextAlign align, TextAnchor anchor = TextAnchor::Middle) const;

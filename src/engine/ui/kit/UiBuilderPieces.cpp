@@ -63,10 +63,10 @@ UiBuilder UiBuilder::Dim(std::string name, float alpha) const {
     return Solid(std::move(name), Night.WithAlpha(alpha)).Fill(-CanvasSize.y).Blocking();
 }
 
-UiBuilder UiBuilder::Button(std::string name, Hue hue, const std::string& term) const {
+UiBuilder UiBuilder::Button(std::string name, Hue hue, const std::optional<Asked<TermAsk>>& term) const {
     const UiBuilder button = Child(std::move(name)).Size(380, 130).Showing(Theme::Button(hue)).With<engine::Button>();
     const UiBuilder content = button.Child("Content").Fill(20, 6, 20, Lip + 6).Row(14);
-    if (!term.empty()) content.Label("Text", Font::Heading).Term(term).FitWidth();
+    if (term) content.Label("Text", Font::Heading).Term(*term).FitWidth();
     return button;
 }
 
@@ -86,13 +86,14 @@ UiBuilder UiBuilder::ButtonIcon(std::string name, const std::string& icon) const
     return picture;
 }
 
-UiBuilder UiBuilder::Ribbon(std::string name, Hue hue, const std::string& term) const {
+UiBuilder UiBuilder::Ribbon(std::string name, Hue hue, const std::optional<Asked<TermAsk>>& term) const {
     const UiBuilder ribbon = Child(std::move(name)).Size(700, 140).Showing(Theme::Ribbon(hue));
-    ribbon.Label("Text", Font::Title).Term(term).Fill(84, 12, 84, 28 + Lip);
+    const UiBuilder text = ribbon.Label("Text", Font::Title).Fill(84, 12, 84, 28 + Lip);
+    if (term) text.Term(*term);
     return ribbon;
 }
 
-UiBuilder UiBuilder::Dialog(std::string name, const std::string& titleTerm, Hue hue) const {
+UiBuilder UiBuilder::Dialog(std::string name, const std::optional<Asked<TermAsk>>& titleTerm, Hue hue) const {
     const UiBuilder dialog = Plate(std::move(name), Skin::Dialog).Size(880, 900);
     dialog.Ribbon("Title", hue, titleTerm).Size(660, 140).Top(0, 20).Blocking().OutOfLayout();
     return dialog;
@@ -111,10 +112,11 @@ UiBuilder UiBuilder::Bar(std::string name, Hue hue) const {
     return track;
 }
 
-UiBuilder UiBuilder::Tab(std::string name, const std::string& term) const {
+UiBuilder UiBuilder::Tab(std::string name, const std::optional<Asked<TermAsk>>& term) const {
     const UiBuilder tab = Picture(std::move(name), "ComnRes/Kit/tab_off").Size(220, 96).With<engine::Button>();
     tab.Picture("Selected", "ComnRes/Kit/tab_on").Fill(0, -10, 0, 0).Group(false);
-    tab.Label("Text").Term(term).Fill(18, 10, 18, 8);
+    const UiBuilder text = tab.Label("Text").Fill(18, 10, 18, 8);
+    if (term) text.Term(*term);
     return tab;
 }
 

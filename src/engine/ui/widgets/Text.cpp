@@ -7,17 +7,17 @@
 namespace engine {
 
 std::string Text::GetText() const {
-    return term.empty() || !Localization::Has(term) ? text : Localization::Get(term);
+    return !term || !Localization::Has(term->Name()) ? text : Localization::Get(*term);
 }
 
 void Text::SetText(std::string newText) {
     text = std::move(newText);
-    term.clear();
+    term.reset();
 }
 
-void Text::SetTerm(std::string newTerm) {
+void Text::SetTerm(const Asked<TermAsk>& newTerm) {
     text = Localization::Get(newTerm);  // Reports an unknown term once, not with every frame.
-    term = std::move(newTerm);
+    term = newTerm;
 }
 
 const TextLayout& Text::Cached::For(Inputs wanted) {

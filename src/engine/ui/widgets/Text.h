@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "engine/assets/Localization.h"
 #include "engine/render/text/TextLayout.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/layout/Layout.h"
@@ -18,7 +19,7 @@ public:
     std::string GetText() const;
     void SetText(std::string newText);
     // Shows that term in the current language, until a text is set.
-    void SetTerm(std::string newTerm);
+    void SetTerm(const Asked<TermAsk>& newTerm);
 
     // The text as it is drawn.
     const TextLayout& Arranged() const;
@@ -43,7 +44,7 @@ private:
     void OnDraw(Painter& painter, const Paint& paint) override;
 
     std::string text;
-    std::string term;
+    std::optional<Asked<TermAsk>> term;
     mutable Cached drawn;
     mutable Cached measured[2];
 };

@@ -21,6 +21,14 @@ constexpr GameEventType MoneyEvents[] = {GameEventType::CoinUpdate, GameEventTyp
 // The tables name no picture for the drone.
 const engine::PictureAsk DroneIcon{"Assets/Asset/Towers/Drones/icon.png", "the tower panels show of the drones"};
 
+const TermAsk MaxGrade{"Game/reach_max_grade", 0, "a tower's row says at the highest level that the map allows"};
+const TermAsk GetByVideo{"Game/get", 0, "a tower's video button shows"};
+const TermAsk CanBuild{"Device/Common/can_build", 1, "a tower's row says, with how many are built"};
+const TermAsk RemoveGain{"Game/remove_gain_coin", 0, "a tower's row says where removing it pays coins"};
+const TermAsk MaxCount{"Game/reach_max_count", 0, "a tower's row says where no more may be built"};
+const TermAsk TooFewCoins{"Game/coin_not_enough", 0, "a tower's row says where the user has too few coins"};
+const TermAsk TooLittlePower{"Game/elect_not_enough", 0, "a tower's row says where the user has too little power"};
+
 }  // namespace
 
 void UpgradeDevicesItem::OnCreate() {
@@ -44,7 +52,7 @@ void UpgradeDevicesItem::RenderDeviceUI(TowerType type, int level, bool isAd) {
     if (level == 1) _reachCountLimit = DeviceItemUtil::ReachCountLimit(type);
     const bool reachLevelLimit = level > 1 && DeviceItemUtil::ReachLevelLimit(type, level - 1);
     _btnImg->SetEnabled(!reachLevelLimit);
-    if (reachLevelLimit) return ShowTower(type, level - 1, Localization::Get("Game/reach_max_grade"));
+    if (reachLevelLimit) return ShowTower(type, level - 1, Localization::Get(MaxGrade));
 
     ShowTower(type, level, DataManager::Instance().GetDescribe(type, level));
     isAd ? OfferForVideo() : OfferForPrice(type, level);
@@ -61,7 +69,7 @@ void UpgradeDevicesItem::ShowTower(TowerType type, int level, const std::string&
 }
 
 void UpgradeDevicesItem::OfferForVideo() {
-    _upgradeDevicesItemBtn->AddBtn(DeviceItemType::Ad, Localization::Get("Game/get"));
+    _upgradeDevicesItemBtn->AddBtn(DeviceItemType::Ad, Localization::Get(GetByVideo));
     _grayBtn->SetGray(!AdRewardVideo::Instance().IsAdAvailable());
     OnQuietClick(*uiBtn, {this, [this] { OnAdClick(); }});
 }
@@ -76,7 +84,7 @@ void UpgradeDevicesItem::OfferForPrice(TowerType type, int level) {
     const auto [built, maximum] = DeviceItemUtil::CountLimitValue(type);
     if (level == 1 && maximum != DeviceItemUtil::NoCountLimit) {
         const std::string count = fmt::format("{}/{}", built, maximum);
-        _upgradeDevicesItemBtn->AddCountBtn(Localization::Format("Device/Common/can_build", count));
+        _upgradeDevicesItemBtn->AddCountBtn(Localization::Format(CanBuild, count));
     }
     SetBtnStatus();
     OnQuietClick(*uiBtn, {this, &UpgradeDevicesItem::OnBtnClick});
@@ -85,7 +93,7 @@ void UpgradeDevicesItem::OfferForPrice(TowerType type, int level) {
 void UpgradeDevicesItem::RenderRemoveUI(TowerType type, int level) {
     _otherDeviceLimit.reset();
     uiDeviceIcon->sprite = removeSprite;
-    uiDeviceDesc->SetText(Localization::Get("Game/remove_gain_coin"));
+    uiDeviceDesc->SetText(Localization::Get(RemoveGain));
     uiDeviceName->Object().SetActive(false);
     uiDeviceCondition->Object().SetActive(false);
     _pay = DataManager::Instance().GetRemoveResources(type, level);
@@ -109,10 +117,10 @@ void UpgradeDevicesItem::SetBtnStatus() {
 }
 
 std::string UpgradeDevicesItem::Refusal() const {
-    if (_reachCountLimit) return Localization::Get("Game/reach_max_count");
+    if (_reachCountLimit) return Localization::Get(MaxCount);
     if (!_otherDeviceLimit->ok) return _otherDeviceLimit->message;
-    if (!PlayerDataManager::Instance().CheckCoinEnough(_pay)) return Localization::Get("Game/coin_not_enough");
-    if (!PlayerDataManager::Instance().CheckElectEnough(_pay)) return Localization::Get("Game/elect_not_enough");
+    if (!PlayerDataManager::Instance().CheckCoinEnough(_pay)) return Localization::Get(TooFewCoins);
+    if (!PlayerDataManager::Instance().CheckElectEnough(_pay)) return Localization::Get(TooLittlePower);
     return "";
 }
 

@@ -23,8 +23,14 @@ constexpr float TextWidth = 430;
 constexpr Color Highlight = Color::Hex(0xc6494e);
 constexpr Color SoftInk = Color::Hex(0x4a4570);
 
+const TermAsk Build{"Device/Common/build", 0, "the build panel shows on its ribbon"};
+const TermAsk Affordable{"Device/Tab/affordable", 0, "the build panel's tab of what the user can pay for shows"};
+const TermAsk Attack{"Device/Tab/attack", 0, "the build panel's tab of guns shows"};
+const TermAsk Income{"Device/Tab/income", 0, "the build panel's tab of what earns shows"};
+const TermAsk Defence{"Device/Tab/defence", 0, "the build panel's tab of what holds the boss back shows"};
+
 struct TabPlan {
-    const char* term;
+    const TermAsk& term;
     std::vector<TowerType> offers;
 };
 
@@ -62,7 +68,7 @@ void BuildRow(UiBuilder root) {
 }
 
 // A dialog that is as high as what is put in it.
-UiBuilder AddSheet(UiBuilder root, UIDeviceBase& panel, const std::string& titleTerm, float spacing) {
+UiBuilder AddSheet(UiBuilder root, UIDeviceBase& panel, const std::optional<Asked<TermAsk>>& titleTerm, float spacing) {
     panel.uiBg = root.Dim("Bg", 0.45f);
     const auto sheet = root.Dialog("Sheet", titleTerm).Size(SheetWidth, 0).Column(spacing, {0, 100, 0, 68}).FitHeight();
     panel.uiClose = sheet.CloseButton();
@@ -73,16 +79,16 @@ UiBuilder AddSheet(UiBuilder root, UIDeviceBase& panel, const std::string& title
 void BuildCreatePanel(UiBuilder root) {
     using enum TowerType;
     const TabPlan tabs[] = {
-        {"Device/Tab/affordable", {}},
-        {"Device/Tab/attack", {GunTower, RocketGunTower, DronesTower}},
-        {"Device/Tab/income", {GeneratorTower, Mining1Tower, Mining2Tower, Mining3Tower, ATMTower}},
-        {"Device/Tab/defence", {RepairStationTower, RefrigeratorTower, TrapTower, ThornTower}},
+        {Affordable, {}},
+        {Attack, {GunTower, RocketGunTower, DronesTower}},
+        {Income, {GeneratorTower, Mining1Tower, Mining2Tower, Mining3Tower, ATMTower}},
+        {Defence, {RepairStationTower, RefrigeratorTower, TrapTower, ThornTower}},
     };
 
     auto& panel = Panel<UIDeviceCreate>(root, PanelRoot::Popup);
     panel.devicesItemPref = BuildRow;
     // It hangs from its top, so that the tabs stay under the finger when the list changes its height.
-    const auto sheet = AddSheet(root, panel, "Device/Common/build", 4).Pivot(0.5f, 1).Top(0, 440);
+    const auto sheet = AddSheet(root, panel, Build, 4).Pivot(0.5f, 1).Top(0, 440);
     const auto headers = sheet.Child("Tabs").Size(RowWidth, 100).Row(8);
     for (const auto& [term, offers] : tabs) {
         const std::size_t page = panel.tabList.size();
@@ -101,7 +107,7 @@ void BuildCreatePanel(UiBuilder root) {
 void BuildUpgradePanel(UiBuilder root) {
     auto& panel = Panel<UIDeviceUpgrade>(root, PanelRoot::Popup);
     panel.uiDevicesItem = BuildRow;
-    panel.uiTitle = AddSheet(root, panel, "", RowGap).Part("Title/Text");
+    panel.uiTitle = AddSheet(root, panel, std::nullopt, RowGap).Part("Title/Text");
 }
 
 const RegisterTemplates templates{{UIDeviceCreate::Path, BuildCreatePanel}, {UIDeviceUpgrade::Path, BuildUpgradePanel}};

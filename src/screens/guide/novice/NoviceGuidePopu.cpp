@@ -14,12 +14,22 @@ namespace {
 
 constexpr int FlyingCoins = 5;
 
+std::vector<Ask::Fill> Steps() {
+    std::vector<int> steps;
+    for (int step = 1; step <= NoviceGuideManager::StepCount(); ++step) steps.push_back(step);
+    return FillsOf(steps);
+}
+
+const TermAsk Task{"Guide/guide{0}", 0, "the guide's card shows as the task of its step", {"the guide's steps", Steps}};
+const TermAsk Claim{"Guide/get", 0, "the guide's button shows once its task is done"};
+const TermAsk NotYet{"Guide/uncomplete", 0, "the guide's button shows while its task is not done"};
+
 struct ButtonLook {
-    const char* term;
+    const TermAsk& term;
     Color text, outline;
 };
-constexpr ButtonLook Done{"Guide/get", Color::Hex(0x7eee42), Color::Hex(0x172f03)};
-constexpr ButtonLook NotDone{"Guide/uncomplete", Color::Hex(0xe44343), Color::Hex(0x422810)};
+const ButtonLook Done{Claim, Color::Hex(0x7eee42), Color::Hex(0x172f03)};
+const ButtonLook NotDone{NotYet, Color::Hex(0xe44343), Color::Hex(0x422810)};
 
 }  // namespace
 
@@ -32,7 +42,7 @@ void NoviceGuidePopu::ShowView(int step, bool complete, Callback<NoviceGuidePopu
 
 void NoviceGuidePopu::SetData(int shownStep, bool complete) {
     step = shownStep;
-    contentText->SetText(Localization::Get(fmt::format("Guide/guide{}", shownStep)));
+    contentText->SetText(Localization::Get(Task(shownStep)));
     hasComplete = complete;
     RefreshUI(complete);
 }

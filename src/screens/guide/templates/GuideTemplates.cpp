@@ -17,13 +17,16 @@ constexpr const char* HandRig = "rigs/guide/hand.json";
 // Over the towers, the feedback bars and the labels on the map.
 constexpr int MapHandOrder = 60;
 
+const TermAsk Title{"Guide/title", 0, "the guide's task card shows on top"};
+const TermAsk NotDone{"Guide/uncomplete", 0, "the guide's button shows while its task is not done"};
+
 // A card in the bottom-left corner, clear of the repair button. Only the card takes taps.
 void BuildTaskCard(UiBuilder root) {
     auto& popup = Panel<NoviceGuidePopu>(root, PanelRoot::Popup);
     const auto card = root.Plate("Card", Skin::Panel).Size(700, 250).Pivot(0, 0).BottomLeft(24, 40);
     popup.scaleRoot = card;
     card.Label("Title", Font::Small)
-        .Term("Guide/title")
+        .Term(Title)
         .Tint(colors::Coin)
         .Align(TextAlign::Left)
         .Size(400, 46)
@@ -36,8 +39,7 @@ void BuildTaskCard(UiBuilder root) {
     popup.coinRect = reward.Picture("Coin", icons::Coin).Size(60);
     reward.Label("Amount", Font::Heading).Says(fmt::format("+{}", NoviceGuidePopu::StepReward)).FitWidth();
 
-    const auto gain =
-        card.Button("Gain", Hue::Slate, "Guide/uncomplete").Size(200, 104).Pivot(1, 0).BottomRight(24, 26);
+    const auto gain = card.Button("Gain", Hue::Slate, NotDone).Size(200, 104).Pivot(1, 0).BottomRight(24, 26);
     gain.With<BtnAnim>();
     popup.gainBtn = gain;
     popup.btnRect = gain.Part("Content");

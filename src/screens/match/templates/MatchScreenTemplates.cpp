@@ -13,6 +13,8 @@
 namespace game {
 namespace {
 
+const TermAsk GetReady{"Match/get_ready", 0, "the match screen shows before the match begins"};
+
 void BuildAvatar(UiBuilder root) {
     auto& avatar = root.Size(112).Add<Avatar>();
     avatar.m_avatarBg = root.Showing("ComnRes/Sprites/robot_avatar_bg");
@@ -79,7 +81,7 @@ void AddClocks(UiBuilder root, UIGame& screen) {
     screen.timeText = ready.Label("Seconds", Font::Banner).Tint(colors::Coin).Size(400, 130).Top(0, 65);
     const auto hint =
         ready.Plate("Hint", Skin::Dark).PassThrough().Size(0, 72).Bottom(0, 36).Row(0, {36, 0, 36, 0}).FitWidth();
-    hint.Label("Text").FontSize(38).Term("Match/get_ready").FitWidth();
+    hint.Label("Text").FontSize(38).Term(GetReady).FitWidth();
 }
 
 void AddAvatars(UiBuilder root, UIGame& screen) {

@@ -12,6 +12,13 @@ namespace {
 
 constexpr Vec2 EntrySize{280, 320};
 
+const TermAsk New{"Matching/new", 0, "the matching screen shows on a zombie kind not met before"};
+const TermAsk Title{"Matching/title", 0, "heads the matching screen"};
+const TermAsk Monsters{"Matching/monsters", 0, "heads the zombies of the match on the matching screen"};
+const TermAsk Crew{"Matching/crew", 0, "heads the miners of the match on the matching screen"};
+const TermAsk Start{"Matching/start", 0, "the matching screen's start button shows"};
+const TermAsk Loading{"Common/loading", 0, "the matching screen shows while the match loads", {}, "text/menus.csv"};
+
 std::string Art(const std::string& name) {
     return "Menu/Sprites/UIMatching/" + name;
 }
@@ -21,7 +28,7 @@ void BuildMonster(UiBuilder root) {
     monster.uiMask = root.Picture("Lair", Art("lair"));
     monster.uiMonster = root.Picture("Picture");
     const auto tag = root.Picture("New", Art("tag")).Top(0, -28);
-    tag.Label("Text", Font::Small).Term("Matching/new").Fill(10, 2, 10, 2);
+    tag.Label("Text", Font::Small).Term(New).Fill(10, 2, 10, 2);
     monster.uiTag = tag;
 }
 
@@ -36,7 +43,7 @@ void BuildParticipant(UiBuilder root) {
     entry.uiArrow = arrow;
 }
 
-UiBuilder Section(UiBuilder root, const char* name, Hue hue, const std::string& term, float top, float height) {
+UiBuilder Section(UiBuilder root, const char* name, Hue hue, const TermAsk& term, float top, float height) {
     const auto plate = root.Plate(name, Skin::Panel).Size(1010, height).Top(0, top + height / 2);
     plate.Ribbon("Title", hue, term).Size(620, 126).Top(0, 4).Part("Text").FontSize(54);
     return plate;
@@ -48,20 +55,20 @@ void BuildMatching(UiBuilder root) {
     const auto content = root.Child("Content");
     screen.scaleRoot = content;
     screen.uiBack = content.RoundButton("Back", Hue::Slate, icons::Left).Size(130).TopLeft(100, 110).With<BtnAnim>();
-    MenuKit::GoldLabel(content, "Heading", Font::Title).FontSize(84).Term("Matching/title").Size(700, 120).Top(0, 106);
+    MenuKit::GoldLabel(content, "Heading", Font::Title).FontSize(84).Term(Title).Size(700, 120).Top(0, 106);
 
-    const auto monsters = Section(content, "Horde", Hue::Red, "Matching/monsters", 270, 420);
+    const auto monsters = Section(content, "Horde", Hue::Red, Monsters, 270, 420);
     screen.uiMonsterPanel = monsters.Child("Monsters").Fill(30, 70, 30, 44).Row(0, {}, {0.5f, 0.3f});
     screen.monsterItem = root.Child("Monster", BuildMonster).Inactive();
 
-    const auto crew = Section(content, "Crew", Hue::Blue, "Matching/crew", 790, 830);
+    const auto crew = Section(content, "Crew", Hue::Blue, Crew, 790, 830);
     screen.uiPlayerPanel = crew.Child("Participants").Fill(30, 104, 30, 40).Grid(3, EntrySize, {36, 30});
     screen.item = root.Child("Participant", BuildParticipant).Inactive();
 
-    screen.uiStart = MenuKit::StartButton(content, "Matching/start").Bottom(0, 155);
+    screen.uiStart = MenuKit::StartButton(content, Start).Bottom(0, 155);
     const auto loading = content.Child("Loading").Size(700, 130).Bottom(0, 155).Row(30).Inactive();
     MenuKit::Spinner(loading);
-    loading.Label("Text", Font::Title).Term("Common/loading").FitWidth();
+    loading.Label("Text", Font::Title).Term(Loading).FitWidth();
     screen.uiLoading = loading;
 }
 

@@ -8,6 +8,11 @@
 #include "screens/menu/UIMain.h"
 
 namespace game {
+namespace {
+
+const TermAsk LevelHint{"LevelUpgrade/level_hint", 1, "the level-up dialog says, with the player's new level"};
+
+}  // namespace
 
 void UILevelUpgrade::Show(int newLevel, int reward, int levelGem, Handle<UIMain> uiMain) {
     const Callback<> pay = EarnedGems::Instance().OweMatchAndLevel(levelGem, newLevel, reward);
@@ -21,7 +26,7 @@ float UILevelUpgrade::SetData(int newLevel, int reward, Callback<> pay, Handle<U
     uiMain = menu;
     if (!isShowing) CloseBtn->onClick.Add({this, &UILevelUpgrade::ClosePage});
     LevelNumText->SetText(std::to_string(newLevel));
-    LevelHintText->SetText(Localization::Format("LevelUpgrade/level_hint", newLevel));
+    LevelHintText->SetText(Localization::Format(LevelHint, newLevel));
     RewardNumText->SetText(fmt::format("x{}", reward));
     glowBg->SetLocalRotation(0);
     return 0;

@@ -5,9 +5,14 @@
 #include "engine/ui/widgets/Text.h"
 
 namespace game {
+namespace {
+
+const TermAsk Loading{"Common/loading", 0, "the loading popup shows where it is given no tip", {}, "text/menus.csv"};
+
+}  // namespace
 
 void UILoading::Show() {
-    Show(Localization::Get("Common/loading"));
+    Show(Localization::Get(Loading));
 }
 
 void UILoading::Show(const std::string& tips) {

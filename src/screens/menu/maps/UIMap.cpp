@@ -1,6 +1,7 @@
 #include "screens/menu/maps/UIMap.h"
 
 #include "core/ui/ClickListener.h"
+#include "data/DataManager.h"
 #include "data/profile/MapInfoManager.h"
 #include "data/profile/TalentInfoManager.h"
 #include "engine/assets/Localization.h"
@@ -16,6 +17,12 @@ namespace {
 
 constexpr int EndCardId = -1;
 constexpr float StartInterval = 0.5f;
+
+const TermAsk UnlockCondition{"Menu/unlock_condition", 1, "a locked map's card says, with the map to win first"};
+const TermAsk MapName{
+    "Map/{0}/Name", 0, "names the map on its card", {"the LevelId of each map in LevelValue.csv", [] {
+                                                         return FillsOf(DataManager::Instance().GetMapMapIdList());
+                                                     }}};
 
 }  // namespace
 
@@ -55,9 +62,8 @@ void UIMap::ScrollToUnLockLastIndex() {
 void UIMap::OnPageSelected(int index) {
     const MapInfo& card = _mapList.at(index);
     const bool isMap = card.Id != EndCardId;
-    uiUnLockLimit->SetText(Localization::Format("Menu/unlock_condition", card.UnlockCondition));
-    if (isMap)
-        uiTownName->SetText(fmt::format("{}.{}", card.Id, Localization::Get(fmt::format("Map/{}/Name", card.Id))));
+    uiUnLockLimit->SetText(Localization::Format(UnlockCondition, card.UnlockCondition));
+    if (isMap) uiTownName->SetText(fmt::format("{}.{}", card.Id, Localization::Get(MapName(card.Id))));
     uiTownName->Object().SetActive(isMap);
     uiUnLockLimit->Object().SetActive(isMap && !card.Unlock);
     startGameBtn->SetActive(isMap && card.Unlock);

@@ -6,17 +6,23 @@
 #include "engine/ui/widgets/Text.h"
 
 namespace game {
+namespace {
+
+const TermAsk LockedLevel{"Menu/lock_level", 0, "a locked map's card shows"};
+const TermAsk ComingSoon{"Menu/coming_soon", 0, "the card past the last map shows"};
+
+}  // namespace
 
 void UIMapItem::ChangeMapStatus(bool isLock) {
     uiLock->SetActive(isLock);
     uiMapThumb->color = isLock ? Color{0.5f, 0.5f, 0.5f, 1} : colors::White;
-    uiLockText->SetTerm("Menu/lock_level");
+    uiLockText->SetTerm(LockedLevel);
 }
 
 void UIMapItem::SetEndMap() {
     uiLock->SetActive(true);
     uiMapThumb->color = colors::Black.WithAlpha(0.6f);
-    uiLockText->SetTerm("Menu/coming_soon");
+    uiLockText->SetTerm(ComingSoon);
 }
 
 void UIMapItem::SetMapIcon(int mapId) {

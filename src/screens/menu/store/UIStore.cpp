@@ -11,6 +11,11 @@
 #include "sdk/ads/AdUtils.h"
 
 namespace game {
+namespace {
+
+const TermAsk FreeCount{"Store/free_count", 1, "the store says, with the videos left to watch today"};
+
+}  // namespace
 
 void UIStore::Init(Callback<> onFinished) {
     ClickListener::Get(btnAd).onClick = {this, &UIStore::ShowAd};
@@ -20,7 +25,7 @@ void UIStore::Init(Callback<> onFinished) {
 
 void UIStore::InitAdCount() {
     _adCount = AdUtils::GetStoreGemAdCount();
-    adCount->SetText(Localization::Format("Store/free_count", _adCount));
+    adCount->SetText(Localization::Format(FreeCount, _adCount));
     // The button does nothing once the day's videos are gone, so it does not look as if it would.
     btnAd->Get<AdBtn>()->SetUsedUp(_adCount <= 0);
 }

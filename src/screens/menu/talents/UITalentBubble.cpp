@@ -18,6 +18,30 @@ namespace {
 // From the tip of the bubble's tail to its middle.
 constexpr float TailOffset = 122;
 
+// The tower kinds that the talent tree strengthens, each once.
+std::vector<Ask::Fill> TalentTowers() {
+    std::vector<int> codes;
+    for (const TalentItemData& row : DataManager::Instance().GetAllTalentInfo()) {
+        for (const auto& talent : {std::optional(row.TalentLeft), row.TalentRight}) {
+            if (talent && std::ranges::find(codes, talent->BuildingId) == codes.end())
+                codes.push_back(talent->BuildingId);
+        }
+    }
+    return FillsOf(codes);
+}
+
+const TermAsk TowerName{"Device/{0}/Name",
+                        0,
+                        "heads a talent's bubble, naming the tower it strengthens",
+                        {"the BuildingId of each talent in Talent.csv", TalentTowers}};
+
+// In the order of TalentAttributeType.
+constexpr std::array AttributeNames{"gun_harm", "door_blood", "door_harm", "door_repair", "mining_income"};
+const TermAsk Attribute{"Talent/{0}",
+                        1,
+                        "says what a talent adds, in its bubble",
+                        {"the attributes that talents raise", [] { return FillsOf(AttributeNames); }}};
+
 // Outlives the bubble, which closes before the server answers.
 struct Purchase {
     bool pending = false;
@@ -80,7 +104,7 @@ float UITalentBubble::SetData(const TalentInfo& talent, Vec2 position, BobbleTyp
                                              Buy(talent, bobbleType, callBack);
                                              Hide();
                                          }};
-    uiTitle->SetTerm(fmt::format("Device/{}/Name", talent.BuildingId));
+    uiTitle->SetTerm(TowerName(talent.BuildingId));
     uiDesc->SetText(GetAttributeDesc(talent));
     uiPrice->SetText(std::to_string(talent.Price));
     uiBtn->SetActive(IsOnOffer(talent, bobbleType));
@@ -93,11 +117,10 @@ float UITalentBubble::SetData(const TalentInfo& talent, Vec2 position, BobbleTyp
 }
 
 std::string UITalentBubble::GetAttributeDesc(const TalentInfo& talent) {
-    constexpr std::array terms{"Talent/gun_harm", "Talent/door_blood", "Talent/door_harm", "Talent/door_repair",
-                               "Talent/mining_income"};
     const auto type = static_cast<std::size_t>(talent.AttributeType);
-    if (type >= terms.size()) return "";
-    return Localization::Format(terms[type],
+    if (type >= AttributeNames.size()) return "";
+    return Localization::Format(Attribute(AttributeNames[type]),
+
                                 fmt::format("<color=#C6494E><size=66>+{}%</size></color>", talent.Attribute));
 }
 

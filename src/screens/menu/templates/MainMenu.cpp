@@ -17,6 +17,21 @@ namespace {
 constexpr float HeaderHeight = 200;
 constexpr float TabBarHeight = 200;
 
+// Each tab of the menu's bar: its object and its kind, which names its picture and its term.
+struct TabOf {
+    const char* name;
+    const char* kind;
+};
+constexpr std::array<TabOf, 3> Tabs{{{"StoreTab", "store"}, {"MapTab", "map"}, {"TalentTab", "talent"}}};
+
+std::vector<Ask::Fill> TabKinds() {
+    std::vector<Ask::Fill> kinds;
+    for (const TabOf& tab : Tabs) kinds.push_back({tab.kind});
+    return kinds;
+}
+
+const TermAsk TabName{"Menu/tab_{0}", 0, "the menu's tab shows below its picture", {"the menu's tabs", TabKinds}};
+
 void BuildPages(UIMain& menu, UiBuilder root) {
     // The bars' outlines overlap the pages a little.
     const auto strip = root.Child("Pages").Fill(0, HeaderHeight - 6, 0, TabBarHeight - 6);
@@ -64,12 +79,10 @@ void BuildTabs(UIMain& menu, UiBuilder root) {
             made.Picture("Lit", "Menu/Sprites/UIMain/tab_lit").Size(300, 204).Pivot(0.5f, 0).Bottom(0, -4).Group(false);
         item.uiImg =
             made.Picture("Icon", "Menu/Sprites/UIMain/tab_" + kind).Size(176).Pivot(0.5f, 0).Bottom(0, 52).Scaled(0.7f);
-        item.uiText = made.Label("Text").Term("Menu/tab_" + kind).Size(300, 56).Bottom(0, 34);
+        item.uiText = made.Label("Text").Term(TabName(kind)).Size(300, 56).Bottom(0, 34);
         menu.tabs.push_back(made);
     };
-    tab("StoreTab", "store");
-    tab("MapTab", "map");
-    tab("TalentTab", "talent");
+    for (const TabOf& each : Tabs) tab(each.name, each.kind);
 }
 
 void BuildMainMenu(UiBuilder root) {

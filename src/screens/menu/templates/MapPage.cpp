@@ -12,6 +12,8 @@ namespace {
 constexpr Vec2 CardSize{780, 860};
 constexpr float CardMiddle = 590;
 
+const TermAsk Start{"Menu/start", 0, "the map page's start button shows"};
+
 void BuildCard(UiBuilder root) {
     auto& card = root.Size(CardSize.x, CardSize.y).TopLeft(0, 0).Add<UIMapItem>();
     card.uiMapThumb = root.Picture("Picture").Fill();
@@ -48,7 +50,7 @@ void BuildMapPage(UiBuilder page) {
     maps.rightArrow = Arrow(page, "RightArrow", 1);
     maps.uiTownName = MenuKit::GoldLabel(page, "MapName", Font::Title).FontSize(84).Size(980, 120).Top(0, 1115);
     maps.uiUnLockLimit = page.Label("Condition", Font::Heading).Size(900, 90).Top(0, 1300);
-    maps.startGameBtn = MenuKit::StartButton(page, "Menu/start").Top(0, 1320);
+    maps.startGameBtn = MenuKit::StartButton(page, Start).Top(0, 1320);
 }
 
 }  // namespace game

@@ -37,7 +37,7 @@ UiBuilder Reward(UiBuilder plate, const std::string& icon) {
     return plate.Label("Amount", Font::Title).Size(100, 100).FitWidth();
 }
 
-UiBuilder StartButton(UiBuilder parent, const std::string& term) {
+UiBuilder StartButton(UiBuilder parent, const Asked<TermAsk>& term) {
     const auto button = parent.Button("Start", Hue::Orange, term).Size(560, 190).With<BtnAnim>();
     button.Part("Content/Text").FontSize(84);
     return button;

@@ -17,7 +17,7 @@ UiBuilder Rays(UiBuilder parent, Color color);
 // A sunken plate with an icon and, beside it, the label that it returns.
 UiBuilder Reward(UiBuilder plate, const std::string& icon);
 // The large button that starts a match.
-UiBuilder StartButton(UiBuilder parent, const std::string& term);
+UiBuilder StartButton(UiBuilder parent, const Asked<TermAsk>& term);
 
 }  // namespace game::MenuKit
 

@@ -16,6 +16,8 @@ constexpr float HalfRow = RowHeight / 2;
 constexpr float NormalX = -110, HighX = 270;
 constexpr Color Shade = Color::Hex(0x171430, 0.72f);
 
+const TermAsk Level{"Talent/level", 0, "a row of talents shows above the level that unlocks it"};
+
 std::string Art(const std::string& name) {
     return "Menu/Sprites/UITalent/" + name;
 }
@@ -60,7 +62,7 @@ void BuildRow(UiBuilder row) {
 
     const auto badge = row.Picture("Level", Art("level")).Size(132, 140).Left(130);
     item.uiLevelNumBg = badge;
-    badge.Label("Caption", Font::Small).FontSize(26).Term("Talent/level").Size(90, 34).Centered(0, 28);
+    badge.Label("Caption", Font::Small).FontSize(26).Term(Level).Size(90, 34).Centered(0, 28);
     item.uiLevelNum = badge.Label("Number", Font::Heading).Size(90, 60).Centered(0, -12);
 }
 

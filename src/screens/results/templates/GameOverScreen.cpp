@@ -7,6 +7,10 @@
 namespace game {
 namespace {
 
+const TermAsk Rewards{"Game/rewards", 0, "the result screen shows above the rewards"};
+const TermAsk MoreRewards{"Game/more_rewards", 0, "the result screen's video button shows"};
+const TermAsk Receive{"Game/receive", 0, "the result screen's button that takes the rewards shows"};
+
 void BuildGameOver(UiBuilder root) {
     auto& screen = Panel<UIGameOver>(root, PanelRoot::Popup);
     MenuKit::Backdrop(root);
@@ -26,18 +30,18 @@ void BuildGameOver(UiBuilder root) {
     screen.m_desCanvasGroup = description;
     screen.m_result = description.Label("Text").FontSize(38).Wrap().Fill(20, 6, 20, 6);
 
-    sheet.Label("Caption", Font::Heading).Term("Game/rewards").Size(700, 70).Top(0, 635);
+    sheet.Label("Caption", Font::Heading).Term(Rewards).Size(700, 70).Top(0, 635);
     screen.m_coinAmount = MenuKit::Reward(sheet.Child("Gems"), icons::Gem);
     screen.m_expAmount = MenuKit::Reward(sheet.Child("Experience"), "ComnRes/Icon/exp");
     sheet.Part("Gems").Top(-200, 765);
     sheet.Part("Experience").Top(200, 765);
 
-    const auto video = content.Button("Video", Hue::Green, "Game/more_rewards").Size(660, 170).Bottom(0, 350);
+    const auto video = content.Button("Video", Hue::Green, MoreRewards).Size(660, 170).Bottom(0, 350);
     video.ButtonIcon("Badge", icons::Video).Size(96);
     screen.m_betAmount = video.Part("Content").Label("Factor", Font::Title).Tint(colors::Coin).FontSize(76).FitWidth();
     screen.m_adGameObject = video.With<BtnAnim>();
     screen.m_receiveGameObject =
-        content.Button("Receive", Hue::Blue, "Game/receive").Size(480, 140).Bottom(0, 160).With<BtnAnim>();
+        content.Button("Receive", Hue::Blue, Receive).Size(480, 140).Bottom(0, 160).With<BtnAnim>();
 }
 
 const RegisterTemplates templates{{UIGameOver::Path, BuildGameOver}};

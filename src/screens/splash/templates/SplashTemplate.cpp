@@ -11,6 +11,9 @@ namespace {
 
 constexpr int AboveAllScreens = 100;
 
+const TermAsk Tagline{"Splash/tagline", 0, "the splash shows below the logo"};
+const TermAsk Loading{"Splash/loading", 0, "the splash shows below its progress"};
+
 // Rigs face left; these run to the right.
 UiBuilder Runner(UiBuilder street, const std::string& rig, float x, float y, float scale) {
     const auto figure = street.Child(rig).Size(0).BottomLeft(x, y).Scaled(-scale, scale);
@@ -25,7 +28,7 @@ void BuildSplash(UiBuilder root) {
     splash.uiBg = street;
 
     root.Picture("Logo", "Splash/logo").Top(0, 370);
-    root.Label("Tagline", Font::Heading).Term("Splash/tagline").Size(900, 80).Top(0, 640);
+    root.Label("Tagline", Font::Heading).Term(Tagline).Size(900, 80).Top(0, 640);
 
     splash.bossController = Runner(street, UISplash::Runners[0], 220, 440, 1.7f);
     splash.playerController1 = Runner(street, UISplash::Runners[1], 590, 440, 1.5f);
@@ -35,7 +38,7 @@ void BuildSplash(UiBuilder root) {
     const auto bar = root.Bar("Progress", Hue::Yellow).Size(820, 60).Bottom(0, 170);
     splash.uiProgress = bar.Part("Fill");
     splash.uiPercent = bar.Label("Percent", Font::Small).FontSize(38).Says("0%");
-    root.Label("Loading", Font::Small).Term("Splash/loading").Size(820, 50).Bottom(0, 100);
+    root.Label("Loading", Font::Small).Term(Loading).Size(820, 50).Bottom(0, 100);
 }
 
 const RegisterTemplates templates{{UISplash::Path, BuildSplash}};

@@ -5,6 +5,12 @@
 #include "engine/system/Settings.h"
 
 namespace game {
+namespace {
+
+const SettingAsk SiteUrl{"promo_site_url", "addresses the site that the promotion opens"};
+const SettingAsk ResourceUrl{"promo_resource_url", "addresses the server of the promotion's video"};
+
+}  // namespace
 
 void StandAlonePromoAds::Load(const std::string&, AdAction success, AdErrorAction) {
     isLoaded = true;
@@ -16,11 +22,11 @@ void StandAlonePromoAds::CacheCurAd(const std::string& placementId) {
 }
 
 void StandAlonePromoAds::ClickAd(const std::string&) {
-    Device::OpenUrl(Settings::Text("promo_site_url"));
+    Device::OpenUrl(Settings::Text(SiteUrl));
 }
 
 std::string StandAlonePromoAds::VideoUrl(const std::string&) {
-    return Settings::Text("promo_resource_url") + "/mobi/2021/03/22/e1b1f3bfdf14485cb63650d4e75068e7.mp4";
+    return Settings::Text(ResourceUrl) + "/mobi/2021/03/22/e1b1f3bfdf14485cb63650d4e75068e7.mp4";
 }
 
 }  // namespace game
