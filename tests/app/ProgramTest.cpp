@@ -124,7 +124,7 @@ TEST_F(ProgramTest, ClosingTheRealWindowEndsTheGameAndThePlaytest) {
         {fmt::format("'{}' data {} {} {} {}", program, first.x, first.y, second.x, second.y), 0, "window 540x960"},
         // The match is known to have begun once it logs its map, which may come while the tap is still a step.
         {fmt::format("'{}' data -- --window run long.play", playtestProgram), 1,
-         R"re("failed":"line [45], \"(tap UIGameMatching/Start|wait 3600)\": stopped by closing its window")re"},
+         R"re("failed":"line [45], \\"(tap UIGameMatching/Start|wait 3600)\\": stopped by closing its window")re"},
     };
     for (const auto& [arguments, status, said] : cases) {
         SCOPED_TRACE(arguments);
