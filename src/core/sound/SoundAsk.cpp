@@ -17,7 +17,7 @@ const Sound::Row* RowOf(const std::string& id) {
 
 }  // namespace
 
-SoundAsk::SoundAsk(std::string_view id, std::string_view purpose, std::source_location where)
+SoundAsk::SoundAsk(std::string_view id, std::string_view purpose, engine::SourcePlace where)
     : AskOf(engine::AskKind::Sound, id, "tables/Sound.csv", purpose, {}, where) {}
 
 std::optional<std::string> SoundAsk::Missing(const std::string&, const std::string& id) const {

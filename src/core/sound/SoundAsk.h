@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 #include "engine/assets/Ask.h"
 
 namespace game {
@@ -14,7 +12,7 @@ namespace game {
 class SoundAsk : public engine::AskOf<SoundAsk> {
 public:
     SoundAsk(std::string_view id, std::string_view purpose,
-             std::source_location where = std::source_location::current());
+             engine::SourcePlace where = engine::SourcePlace::current());
 
     std::optional<std::string> Missing(const std::string& in, const std::string& id) const override;
     // The row's recipe; the table where the row is missing.

@@ -8,7 +8,7 @@
 
 namespace game {
 
-KeyAsk::KeyAsk(std::string_view name, std::string_view purpose, std::source_location where)
+KeyAsk::KeyAsk(std::string_view name, std::string_view purpose, engine::SourcePlace where)
     : AskOf(engine::AskKind::Key, name, "tables/Global.csv", purpose, {}, where) {}
 
 std::optional<std::string> KeyAsk::Missing(const std::string&, const std::string& name) const {
@@ -17,7 +17,7 @@ std::optional<std::string> KeyAsk::Missing(const std::string&, const std::string
 }
 
 RowAsk::RowAsk(std::string_view pattern, std::string_view table, std::string_view lacking, std::string_view purpose,
-               Finds finds, engine::AskValues values, std::source_location where)
+               Finds finds, engine::AskValues values, engine::SourcePlace where)
     : AskOf(engine::AskKind::Row, pattern, table, purpose, std::move(values), where),
       lacking(lacking),
       finds(std::move(finds)) {}

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <source_location>
 #include <string>
 #include <string_view>
 
@@ -17,7 +16,7 @@ namespace game {
 class KeyAsk : public engine::AskOf<KeyAsk> {
 public:
     explicit KeyAsk(std::string_view name, std::string_view purpose,
-                    std::source_location where = std::source_location::current());
+                    engine::SourcePlace where = engine::SourcePlace::current());
 
     std::optional<std::string> Missing(const std::string& in, const std::string& name) const override;
 };
@@ -30,7 +29,7 @@ public:
     using Finds = std::function<bool(const std::string& name)>;
 
     RowAsk(std::string_view pattern, std::string_view table, std::string_view lacking, std::string_view purpose,
-           Finds finds, engine::AskValues values = {}, std::source_location where = std::source_location::current());
+           Finds finds, engine::AskValues values = {}, engine::SourcePlace where = engine::SourcePlace::current());
 
     std::optional<std::string> Missing(const std::string& in, const std::string& name) const override;
     // The line that play tells when the row is not there: "tables/Props.csv: no row with BuildingId 203".

@@ -209,7 +209,7 @@ constexpr int MostPlaces = 16;
 }  // namespace
 
 TermAsk::TermAsk(std::string_view pattern, int places, std::string_view purpose, AskValues values, std::string_view in,
-                 std::source_location where)
+                 engine::SourcePlace where)
     : AskOf(AskKind::Term, pattern, in.empty() ? "text" : in, purpose, std::move(values), where), places(places) {}
 
 std::optional<std::string> TermAsk::Missing(const std::string&, const std::string& name) const {

@@ -28,7 +28,7 @@ public:
     // `in` names the file of text/ that should give the term, for a term whose group ("Guide/...") has no other
     // term to show where it belongs.
     TermAsk(std::string_view pattern, int places, std::string_view purpose, AskValues values = {},
-            std::string_view in = {}, std::source_location where = std::source_location::current());
+            std::string_view in = {}, engine::SourcePlace where = engine::SourcePlace::current());
 
     const int places;
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-PictureAsk::PictureAsk(std::string_view key, std::string_view purpose, AskValues values, std::source_location where)
+PictureAsk::PictureAsk(std::string_view key, std::string_view purpose, AskValues values, engine::SourcePlace where)
     : AskOf(AskKind::Picture, key, "", purpose, std::move(values), where) {}
 
 std::optional<std::string> PictureAsk::Missing(const std::string&, const std::string& key) const {

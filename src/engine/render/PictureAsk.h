@@ -1,7 +1,5 @@
 #pragma once
 
-#include <source_location>
-
 #include "engine/assets/Ask.h"
 #include "engine/assets/Assets.h"
 
@@ -19,7 +17,7 @@ class Sprite;
 class PictureAsk : public AskOf<PictureAsk> {
 public:
     PictureAsk(std::string_view key, std::string_view purpose, AskValues values = {},
-               std::source_location where = std::source_location::current());
+               engine::SourcePlace where = engine::SourcePlace::current());
 
     std::optional<std::string> Missing(const std::string& in, const std::string& key) const override;
     std::string Holder(const std::string& in, const std::string& key) const override;

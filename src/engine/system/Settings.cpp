@@ -125,7 +125,7 @@ std::string Settings::Text(const Asked<SettingAsk>& name) {
 }
 
 SettingAsk::SettingAsk(std::string_view pattern, std::string_view purpose, std::vector<std::string> choices,
-                       AskValues values, std::source_location where)
+                       AskValues values, engine::SourcePlace where)
     : AskOf(AskKind::Setting, pattern, "settings.json", purpose, std::move(values), where),
       choices(std::move(choices)) {}
 

@@ -18,7 +18,7 @@ using Json = nlohmann::ordered_json;
 class SettingAsk : public AskOf<SettingAsk> {
 public:
     SettingAsk(std::string_view pattern, std::string_view purpose, std::vector<std::string> choices = {},
-               AskValues values = {}, std::source_location where = std::source_location::current());
+               AskValues values = {}, engine::SourcePlace where = engine::SourcePlace::current());
 
     const std::vector<std::string> choices;
 
