@@ -62,8 +62,10 @@ struct ListedAsk {
 
 // Every ask of the code with every name it makes, from the build's list of them, made from the shipped content.
 inline std::vector<ListedAsk> ListedAsks() {
+    // In a folder of its own, as the tests that list them run side by side and each keeps what it prints there.
+    const engine::TempFolder folder{"asks"};
     const support::Outcome listed = support::Shell(
-        buildFolder, fmt::format("'{}' --asks '{}' '{}'", (buildFolder / "check_content").string(),
+        folder.Path(), fmt::format("'{}' --asks '{}' '{}'", (buildFolder / "check_content").string(),
                                  (buildFolder / "content").string(), (sourceFolder / "assets").string()));
     if (listed.status != 0) throw std::runtime_error("check_content --asks: " + listed.errors);
     static const std::regex askLine(R"re((\w+) "(.*)" at \S+: (.*))re");
